@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+
+namespace zel {
+
+// Every value the program keeps in its per-user store, with its default, in one place.
+// Read once at start-up, written at once on change; a missing or malformed value silently
+// takes its default and a failed write is lost silently.
+namespace AppSettings {
+
+#ifdef Q_OS_WIN
+inline constexpr const char *DefaultFolder = "c:\\";
+#else
+// A drive letter means nothing here; an empty folder falls back to the user's home.
+inline constexpr const char *DefaultFolder = "";
+#endif
+
+// The key of the program's own values ("Software\ZEL-WiFi").
+QString keyPath();
+
+struct TextSetting
+{
+    const char *name;
+    const char *defaultValue;
+    QString read() const;
+    void write(const QString &value) const;
+};
+
+struct BoolSetting
+{
+    const char *name;
+    bool defaultValue;
+    bool read() const;
+    void write(bool value) const;
+};
+
+struct IntSetting
+{
+    const char *name;
+    int defaultValue;
+    int read() const;
+    void write(int value) const;
+};
+
+inline constexpr TextSetting ComPort { "comport", "COM1" };
+inline constexpr TextSetting Baud { "baud", "115200" };
+inline constexpr BoolSetting ComAutostart { "ComAutostart", false };
+inline constexpr BoolSetting UdpAutostart { "UdpAutostart", false };
+inline constexpr TextSetting UdpTxPort { "udp_txport", "6789" };
+inline constexpr TextSetting UdpRxPort { "udp_rxport", "9876" };
+// Its default is the PC's first IPv4 address: see udpLocalIp().
+inline constexpr TextSetting UdpIpIdx { "udp_ip_idx", "" };
+inline constexpr BoolSetting MaintainUdp { "maintainudp", false };
+inline constexpr BoolSetting AutoRestartAferUdpUpload { "AutoRestartAferUdpUpload", false };
+inline constexpr BoolSetting AutoFill { "AutoFill", true };
+inline constexpr TextSetting GmtShift { "GmtShift", "2" };
+inline constexpr TextSetting LoadProfileDir { "LoadProfileDir", DefaultFolder };
+inline constexpr TextSetting SaveProfileDir { "SaveProfileDir", DefaultFolder };
+inline constexpr IntSetting HtmlSplitY { "htmlsplity", 150 };
+inline constexpr TextSetting ZapiszC { "zapisz_c", DefaultFolder };
+inline constexpr TextSetting WczytajHtml { "wczytaj_html", DefaultFolder };
+
+// Addresses and hosts the program refers to; settings so that a rebranded build or a user
+// behind a proxy can change them without a rebuild.
+inline constexpr TextSetting PingTarget { "PingTarget", "www.zel-wifi.example" };
+inline constexpr TextSetting UrlHome { "UrlHome", "https://www.zel-wifi.example/" };
+inline constexpr TextSetting UrlShop { "UrlShop", "https://shop.zel-wifi.example/wifi-rs232-kit" };
+inline constexpr TextSetting UrlGuide { "UrlGuide", "https://video.zel-wifi.example/guides" };
+inline constexpr TextSetting UrlPhoneApp { "UrlPhoneApp", "https://apps.zel-wifi.example/zel-wifi-config" };
+
+// "udp_ip_idx" with its live default.
+QString udpLocalIp();
+// Folder offered by a file dialog: the stored one, or the user's home when none is stored.
+QString folderOrHome(const TextSetting &setting);
+
+} // namespace AppSettings
+} // namespace zel

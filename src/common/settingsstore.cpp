@@ -1,0 +1,125 @@
+#include "settingsstore.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <memory>
+#include <optional>
+
+namespace zel {
+
+namespace {
+
+struct Location
+{
+    QString file; // INI file, or the native registry key on Windows
+    QString group;
+};
+
+std::optional<Location> locate(const QString &keyPath)
+{
+    QStringList parts = keyPath.split(u'\\', Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return std::nullopt;
+#ifdef Q_OS_WIN
+    return Location { QStringLiteral("HKEY_CURRENT_USER\\") + parts.join(u'\\'), {} };
+#else
+    if (parts.size() >= 2 && parts.front().compare(u"Software", Qt::CaseInsensitive) == 0)
+        parts.removeFirst();
+    const QString app = parts.takeFirst();
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return Location { QDir(dir).filePath(app + QStringLiteral(".conf")), parts.join(u'/') };
+#endif
+}
+
+std::unique_ptr<QSettings> open(const Location &where)
+{
+#ifdef Q_OS_WIN
+    auto settings = std::make_unique<QSettings>(where.file, QSettings::NativeFormat);
+#else
+    auto settings = std::make_unique<QSettings>(where.file, QSettings::IniFormat);
+#endif
+    if (!where.group.isEmpty())
+        settings->beginGroup(where.group);
+    return settings;
+}
+
+std::optional<QString> readText(const QString &name, const QString &keyPath)
+{
+    if (name.isEmpty())
+        return std::nullopt;
+    const auto where = locate(keyPath);
+    if (!where)
+        return std::nullopt;
+    const auto settings = open(*where);
+    if (settings->status() != QSettings::NoError)
+        return std::nullopt;
+    const QVariant value = settings->value(name);
+    if (!value.isValid() || !value.canConvert<QString>())
+        return std::nullopt;
+    return value.toString();
+}
+
+bool writeText(const QString &name, const QString &value, const QString &keyPath)
+{
+    if (name.isEmpty())
+        return false;
+    const auto where = locate(keyPath);
+    if (!where)
+        return false;
+    const auto settings = open(*where);
+    settings->setValue(name, value);
+    settings->sync();
+    return settings->status() == QSettings::NoError;
+}
+
+std::optional<int> toInteger(const std::optional<QString> &text)
+{
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    const int value = text->trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+} // namespace
+
+QString RegReadString(const QString &name, const QString &defaultValue, const QString &keyPath)
+{
+    return readText(name, keyPath).value_or(defaultValue);
+}
+
+bool RegReadBool(const QString &name, bool defaultValue, const QString &keyPath)
+{
+    const auto value = toInteger(readText(name, keyPath));
+    return value ? *value != 0 : defaultValue;
+}
+
+int RegReadInteger(const QString &name, int defaultValue, const QString &keyPath)
+{
+    return toInteger(readText(name, keyPath)).value_or(defaultValue);
+}
+
+bool RegWriteString(const QString &name, const QString &value, const QString &keyPath)
+{
+    return writeText(name, value, keyPath);
+}
+
+bool RegWriteBool(const QString &name, bool value, const QString &keyPath)
+{
+    return writeText(name, value ? QStringLiteral("1") : QStringLiteral("0"), keyPath);
+}
+
+bool RegWriteInteger(const QString &name, int value, const QString &keyPath)
+{
+    return writeText(name, QString::number(value), keyPath);
+}
+
+QString settingsLocation(const QString &keyPath)
+{
+    const auto where = locate(keyPath);
+    return where ? where->file : QString();
+}
+
+} // namespace zel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace zel {
+
+// What the RS232 link controller needs of a serial port: the real TVxComPort, or a simulated
+// module driven in virtual time by tests. Events are delivered on the main thread.
+class AbstractComPort : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    virtual bool Active() const = 0;
+    // True starts the worker, false stops it (and closes the port).
+    virtual void setActive(bool active) = 0;
+    virtual bool Connected() const = 0;
+    // Only stores the request: the worker opens the port while Active and Connected are set.
+    virtual void setConnected(bool connected) = 0;
+
+    virtual QString ComPort() const = 0;
+    virtual void setComPort(const QString &port) = 0;
+    virtual QString BaudRate() const = 0;
+    virtual void setBaudRate(const QString &baud) = 0;
+
+    // Line mode (cut at CR, append CR) or packet mode, both directions.
+    virtual bool AutoCR() const = 0;
+    virtual void setAutoCR(bool autoCR) = 0;
+
+    // Queues one line: sets AutoCR := withCR and the end marker := atend (empty: none).
+    // Silently ignored while the port is not open.
+    virtual void SendStringEx(const QString &text, const QString &atend, bool withCR) = 0;
+
+    // The ports of the PC, sorted case-insensitively, enumerated afresh on each call.
+    virtual QStringList AvailableComPorts() = 0;
+
+signals:
+    void OnActive();
+    void OnConnected();
+    void OnDisconnected();
+    void OnComError(int error, const QString &desc);
+    void OnRxString(const QString &line);
+    void OnSendStr(const QString &line);
+};
+
+} // namespace zel

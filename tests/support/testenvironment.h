@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/manualscheduler.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace zel::test {
+
+// Gives a test its own settings store and temporary folder (XDG_CONFIG_HOME, XDG_RUNTIME_DIR
+// and TMPDIR point into a fresh directory), so tests never read or write the user's settings.
+// Create it in initTestCase(), before anything reads a setting.
+class IsolatedEnvironment
+{
+public:
+    IsolatedEnvironment();
+    ~IsolatedEnvironment();
+
+    QString configDir() const;
+    QString path() const { return m_root.path(); }
+    // Removes every stored setting.
+    void clearSettings() const;
+
+private:
+    QTemporaryDir m_root;
+};
+
+// Installs a ManualScheduler as the program's scheduler for the lifetime of this object.
+// Declare it before any object that makes timers, so that those die first.
+class VirtualTime
+{
+public:
+    VirtualTime();
+    ~VirtualTime();
+
+    ManualScheduler &scheduler() { return m_scheduler; }
+    void advanceBy(Millis span) { m_scheduler.advanceBy(span); }
+    Millis now() const { return m_scheduler.now(); }
+
+private:
+    ManualScheduler m_scheduler;
+};
+
+// Path of a program built by this project (zelwifi-config, zelwifi-modsim, ...).
+QString binaryPath(const QString &name);
+
+} // namespace zel::test
