@@ -1,0 +1,24 @@
+#include "lamp.h"
+
+namespace zel {
+
+Lamp::Lamp(QWidget *parent)
+    : QFrame(parent)
+{
+    setFrameShape(QFrame::Box);
+    setLineWidth(1);
+    setFixedSize(22, 11);
+    setAutoFillBackground(true);
+    setColor(Qt::gray);
+}
+
+void Lamp::setColor(const QColor &color)
+{
+    m_color = color;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, color);
+    pal.setColor(QPalette::WindowText, color.darker(160));
+    setPalette(pal);
+}
+
+} // namespace zel

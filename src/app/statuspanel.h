@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QFrame>
+#include <QIcon>
+#include <QVector>
+
+class QLabel;
+
+namespace zel {
+
+// The images of the status panels: 0 inactive, 1 active, 2 AT mode left.
+class StatusImageList
+{
+public:
+    static const StatusImageList &instance();
+    int count() const { return int(m_icons.size()); }
+    QPixmap pixmap(int index) const;
+
+private:
+    StatusImageList();
+    QVector<QIcon> m_icons;
+};
+
+// One of the UDP, COM and AT panels of the status bar: a 16 x 16 icon and a caption.
+// Its background is the window colour while the link it shows is down, white while it is up.
+class StatusPanel : public QFrame
+{
+    Q_OBJECT
+
+public:
+    StatusPanel(const QString &caption, QWidget *parent = nullptr);
+
+    QLabel *icon() const { return m_icon; }
+    QLabel *label() const { return m_label; }
+    void setHighlighted(bool white);
+    int imageIndex() const { return m_imageIndex; }
+
+private:
+    friend void SetStatusIcon(const StatusImageList &, int, StatusPanel *);
+    QLabel *m_icon;
+    QLabel *m_label;
+    int m_imageIndex = 0;
+};
+
+// Replaces the picture of a status panel's icon with image `index` of the list.
+void SetStatusIcon(const StatusImageList &images, int index, StatusPanel *panel);
+
+} // namespace zel

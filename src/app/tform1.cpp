@@ -1,0 +1,234 @@
+#include "tform1.h"
+
+#include "common/appsettings.h"
+#include "common/sysinfo.h"
+#include "fonts.h"
+#include "lamp.h"
+#include "linkgroup.h"
+#include "pagetabbar.h"
+#include "statuspanel.h"
+#include "toolspage.h"
+#include "ui_tform1.h"
+#include "uihelpers.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QVBoxLayout>
+
+// Resources compiled into a static library are registered only when asked for.
+static void initAppResources()
+{
+    Q_INIT_RESOURCE(app);
+}
+
+namespace zel {
+
+namespace {
+
+constexpr QColor TickerColour(126, 146, 211);
+constexpr QColor LinkColour(41, 114, 203);
+constexpr int StatusPanelWidth = 80;
+constexpr int LampLeft = 12;
+constexpr int StatusTextWidth = 200;
+const char *const TickerStep = "tag";
+
+const QStringList BaudRates = { QStringLiteral("600"), QStringLiteral("1200"),
+    QStringLiteral("1800"), QStringLiteral("2400"), QStringLiteral("4800"), QStringLiteral("9600"),
+    QStringLiteral("19200"), QStringLiteral("38400"), QStringLiteral("57600"),
+    QStringLiteral("115200"), QStringLiteral("230400"), QStringLiteral("380400"),
+    QStringLiteral("460800") };
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    widget->setPalette(pal);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent)
+    , m_ui(std::make_unique<Ui::TForm1>())
+{
+    initAppResources();
+    m_ui->setupUi(this);
+    setFont(baseFont());
+    setWindowIcon(QIcon(QStringLiteral(":/app/icon.svg")));
+    resize(784, 589 + 22);
+
+    const QString version = VersionText();
+    setWindowTitle(version.isEmpty() ? QStringLiteral("ZEL WIFI Config ")
+                                     : QStringLiteral("ZEL WIFI Config ") + version);
+    setupHeader();
+    setupBand();
+    setupAbout();
+    setupTabs();
+    fillLocalAddresses();
+    readSettings();
+    setupStatusBar();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setupHeader()
+{
+    QPalette black = m_ui->pnlHeader->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    m_ui->pnlHeader->setPalette(black);
+    m_ui->imgIcon->setPixmap(QIcon(QStringLiteral(":/app/icon.svg")).pixmap(30, 30));
+    m_ui->imgHeader->setPixmap(QIcon(QStringLiteral(":/app/header.svg")).pixmap(300, 41));
+
+    for (QLabel *label : { m_ui->lbTicker1, m_ui->lbTicker2, m_ui->lbTicker3 }) {
+        label->setFont(designFont(QStringLiteral("Courier New"), 11));
+        setTextColour(label, TickerColour);
+        label->move(m_ui->lbTicker1->pos());
+    }
+    m_ui->lbTicker1->setProperty(TickerStep, 0);
+    m_ui->lbTicker2->hide();
+    m_ui->lbTicker3->hide();
+    for (QLabel *label : { m_ui->lbDiag1, m_ui->lbDiag2 })
+        setTextColour(label, Qt::white);
+}
+
+void TForm1::StepActivityTicker()
+{
+    const int step = (tickerStep() + 1) % 3;
+    m_ui->lbTicker1->setProperty(TickerStep, step);
+    m_ui->lbTicker1->setVisible(step == 0);
+    m_ui->lbTicker2->setVisible(step == 1);
+    m_ui->lbTicker3->setVisible(step == 2);
+}
+
+int TForm1::tickerStep() const
+{
+    return m_ui->lbTicker1->property(TickerStep).toInt();
+}
+
+void TForm1::setupBand()
+{
+    m_ui->ComboBox4->addItems(BaudRates);
+    m_ui->ComboBox1->lineEdit()->setPlaceholderText(QStringLiteral("COM1 or /dev/ttyUSB0"));
+
+    // The lamps sit in the blank start of their group box captions.
+    auto *rs232Lamp = new Lamp(m_ui->grRS232);
+    rs232Lamp->setObjectName(QStringLiteral("Panel6"));
+    rs232Lamp->setAccessibleName(QStringLiteral("RS232 link state"));
+    rs232Lamp->move(LampLeft, 2);
+    m_Panel6 = rs232Lamp;
+    auto *udpLamp = new Lamp(m_ui->grUdpServer);
+    udpLamp->setObjectName(QStringLiteral("pnlUdpStat"));
+    udpLamp->setAccessibleName(QStringLiteral("UDP server state"));
+    udpLamp->move(LampLeft, 2);
+    m_pnlUdpStat = udpLamp;
+
+    // The UDP server arrives with module discovery; until then its button cannot start it.
+    m_ui->btnUdpStartStop->setEnabled(false);
+    m_ui->btnUdpStartStop->setToolTip(QStringLiteral("Start or stop the UDP server"));
+}
+
+void TForm1::setupAbout()
+{
+    m_ui->imgLogo->setPixmap(QIcon(QStringLiteral(":/app/icon.svg")).pixmap(28, 28));
+    QFont maker = m_ui->lbMaker->font();
+    maker.setBold(true);
+    maker.setPixelSize(13);
+    m_ui->lbMaker->setFont(maker);
+    m_ui->pnlAbout->setStyleSheet(QStringLiteral(
+        "#pnlAbout { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #f4f7ff, "
+        "stop:1 #dde6fb); border: 1px solid #b9c6e6; border-radius: 3px; }"));
+
+    auto *home = new LinkGroup(QUrl(AppSettings::UrlHome.read()), { LinkColour },
+        { Qt::blue, true, true }, this);
+    home->addCaption(m_ui->lbMakerWeb);
+    m_ui->lbMakerWeb->setText(QUrl(AppSettings::UrlHome.read()).host());
+
+    auto *phone = new LinkGroup(QUrl(AppSettings::UrlPhoneApp.read()), { Qt::darkGray },
+        { Qt::blue, false, true }, this);
+    phone->addCaption(m_ui->lbPhone1);
+    phone->addCaption(m_ui->lbPhone2);
+}
+
+void TForm1::setupTabs()
+{
+    m_toolsPage = new ToolsPage(m_ui->tsTools);
+    auto *layout = new QVBoxLayout(m_ui->tsTools);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_toolsPage);
+    connect(m_toolsPage, &ToolsPage::winTabsStyleChanged, this,
+        [this](bool systemDrawn) { tabBar()->setOwnerDrawn(!systemDrawn); });
+
+    for (int i = 0; i < m_ui->PC->count(); ++i)
+        sheet(i)->setColor(Qt::white);
+    m_ui->PC->setCurrentIndex(TabUdp);
+    connect(m_ui->PC, &QTabWidget::currentChanged, this, &TForm1::PCChange);
+}
+
+PageTabBar *TForm1::tabBar() const
+{
+    return m_ui->PC->pageTabBar();
+}
+
+TabSheet *TForm1::sheet(int index) const
+{
+    return qobject_cast<TabSheet *>(m_ui->PC->widget(index));
+}
+
+void TForm1::PCChange(int index)
+{
+    emit tabShown(index);
+}
+
+void TForm1::fillLocalAddresses()
+{
+    m_ui->cbxUDPIPs->clear();
+    m_ui->cbxUDPIPs->addItem(QStringLiteral("0.0.0.0 All"));
+    m_ui->cbxUDPIPs->addItem(QStringLiteral("127.0.0.1"));
+    m_ui->cbxUDPIPs->addItems(LocalIpList());
+    m_ui->cbxUDPIPs->setCurrentIndex(0);
+}
+
+void TForm1::readSettings()
+{
+    m_ui->ComboBox1->setCurrentText(AppSettings::ComPort.read());
+    m_ui->ComboBox4->setCurrentText(AppSettings::Baud.read());
+    SetCheckedSilently(m_ui->CheckBox2, AppSettings::ComAutostart.read());
+    connect(m_ui->CheckBox2, &QCheckBox::clicked, this,
+        [](bool checked) { AppSettings::ComAutostart.write(checked); });
+
+    m_ui->edUDPRxPort->setText(AppSettings::UdpRxPort.read());
+    m_ui->cbxUDPIPs->setCurrentIndex(m_ui->cbxUDPIPs->findText(AppSettings::udpLocalIp()));
+    SetCheckedSilently(m_ui->CheckBox1, AppSettings::UdpAutostart.read());
+    connect(m_ui->CheckBox1, &QCheckBox::clicked, this,
+        [](bool checked) { AppSettings::UdpAutostart.write(checked); });
+}
+
+void TForm1::setupStatusBar()
+{
+    m_pnlUDP = new StatusPanel(QStringLiteral("UDP"), this);
+    m_pnlUDP->setObjectName(QStringLiteral("pnlUDP"));
+    m_Panel2 = new StatusPanel(QStringLiteral("COM"), this);
+    m_Panel2->setObjectName(QStringLiteral("Panel2"));
+    m_Panel2->label()->setObjectName(QStringLiteral("lbCOMpnl"));
+    m_Panel6a = new StatusPanel(QStringLiteral("AT"), this);
+    m_Panel6a->setObjectName(QStringLiteral("Panel6a"));
+    m_Panel6a->label()->setObjectName(QStringLiteral("lbATpnl"));
+    for (StatusPanel *panel : { m_pnlUDP, m_Panel2, m_Panel6a }) {
+        panel->setFixedWidth(StatusPanelWidth - 3);
+        statusBar()->addWidget(panel);
+    }
+    m_statusText = new QLabel(this);
+    m_statusText->setObjectName(QStringLiteral("lbStatusText"));
+    m_statusText->setMinimumWidth(StatusTextWidth);
+    statusBar()->addWidget(m_statusText, 1);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (m_closeChain.run())
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace zel

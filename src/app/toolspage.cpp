@@ -1,0 +1,51 @@
+#include "toolspage.h"
+
+#include "common/appsettings.h"
+#include "linkgroup.h"
+#include "ui_toolspage.h"
+
+#include <QIcon>
+
+namespace zel {
+
+namespace {
+constexpr QColor GuideBlue(41, 114, 203);
+}
+
+ToolsPage::ToolsPage(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::ToolsPage>())
+{
+    m_ui->setupUi(this);
+    m_ui->imgModule->setPixmap(QIcon(QStringLiteral(":/app/module.svg")).pixmap(170, 110));
+    m_ui->imgShop->setPixmap(QIcon(QStringLiteral(":/app/shop.svg")).pixmap(40, 40));
+    m_ui->imgGuide->setPixmap(QIcon(QStringLiteral(":/app/guide.svg")).pixmap(40, 40));
+    QFont product = m_ui->lbProduct1->font();
+    product.setBold(true);
+    m_ui->lbProduct1->setFont(product);
+
+    // Not stored: every start shows the system's tabs.
+    connect(m_ui->cbWinTabsStyle, &QCheckBox::toggled, this, &ToolsPage::winTabsStyleChanged);
+    m_ui->cbxAutoRestartAferUdpUpload->setChecked(AppSettings::AutoRestartAferUdpUpload.read());
+    connect(m_ui->cbxAutoRestartAferUdpUpload, &QCheckBox::clicked, this,
+        [](bool checked) { AppSettings::AutoRestartAferUdpUpload.write(checked); });
+    setupLinks();
+}
+
+ToolsPage::~ToolsPage() = default;
+
+void ToolsPage::setupLinks()
+{
+    const QUrl shopUrl(AppSettings::UrlShop.read());
+    m_ui->lbShopAddress->setText(shopUrl.host());
+    m_shop = new LinkGroup(shopUrl, { Qt::black }, { Qt::blue }, this);
+    m_shop->addPicture(m_ui->imgShop);
+    m_shop->addCaption(m_ui->lbShopAddress);
+
+    m_guide = new LinkGroup(QUrl(AppSettings::UrlGuide.read()), { GuideBlue },
+        { Qt::blue, true, true }, this);
+    m_guide->addPicture(m_ui->imgGuide);
+    m_guide->addCaption(m_ui->lbGuide);
+}
+
+} // namespace zel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class ToolsPage;
+}
+
+namespace zel {
+
+class LinkGroup;
+
+// The "Tools / settings" tab: options, and the module, shop and guide links.
+class ToolsPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ToolsPage(QWidget *parent = nullptr);
+    ~ToolsPage() override;
+
+    Ui::ToolsPage *ui() const { return m_ui.get(); }
+    LinkGroup *shopLink() const { return m_shop; }
+    LinkGroup *guideLink() const { return m_guide; }
+
+signals:
+    // "Win tabs style": true for tabs drawn by the system.
+    void winTabsStyleChanged(bool systemDrawn);
+
+private:
+    void setupLinks();
+
+    std::unique_ptr<Ui::ToolsPage> m_ui;
+    LinkGroup *m_shop = nullptr;
+    LinkGroup *m_guide = nullptr;
+};
+
+} // namespace zel
