@@ -1,0 +1,182 @@
+#include "app/pagetabbar.h"
+#include "app/statuspanel.h"
+#include "app/tform1.h"
+#include "common/appsettings.h"
+#include "common/settingsstore.h"
+#include "common/sysinfo.h"
+#include "testenvironment.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace zel;
+
+class TstMainWindow : public QObject
+{
+    Q_OBJECT
+
+    test::IsolatedEnvironment m_env;
+
+    template<typename T>
+    static T *child(const QWidget &w, const char *name)
+    {
+        auto *found = w.findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+private slots:
+    void init() { m_env.clearSettings(); }
+
+    void firstStartShowsDefaults()
+    {
+        TForm1 w;
+        QCOMPARE(w.objectName(), QStringLiteral("Form1"));
+        QCOMPARE(child<QComboBox>(w, "ComboBox1")->currentText(), QStringLiteral("COM1"));
+        QCOMPARE(child<QComboBox>(w, "ComboBox4")->currentText(), QStringLiteral("115200"));
+        QVERIFY(!child<QCheckBox>(w, "CheckBox2")->isChecked());
+        QVERIFY(!child<QCheckBox>(w, "CheckBox1")->isChecked());
+        QCOMPARE(child<QLineEdit>(w, "edUDPRxPort")->text(), QStringLiteral("9876"));
+        QVERIFY(child<QCheckBox>(w, "cbWinTabsStyle")->isChecked());
+        QVERIFY(!child<QCheckBox>(w, "cbxAutoRestartAferUdpUpload")->isChecked());
+        QCOMPARE(w.windowTitle(), QStringLiteral("ZEL WIFI Config ") + VersionText());
+        QCOMPARE(w.minimumSize(), QSize(800, 628));
+    }
+
+    void frameLayout()
+    {
+        TForm1 w;
+        auto *tabs = child<QTabWidget>(w, "PC");
+        QStringList captions;
+        for (int i = 0; i < tabs->count(); ++i) {
+            captions << tabs->tabText(i);
+            QCOMPARE(w.sheet(i)->Color(), QColor(Qt::white));
+        }
+        QCOMPARE(captions, QStringList({ "UDP", "Terminal", "STA", "AP", "Common", "Tools / settings" }));
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(child<QGroupBox>(w, "grRS232")->title(), QStringLiteral("          RS232 "));
+        QCOMPARE(child<QGroupBox>(w, "grUdpServer")->title(), QStringLiteral("          UDP Server "));
+        QCOMPARE(child<QWidget>(w, "pnlHeader")->maximumHeight(), 41);
+        QCOMPARE(w.Panel2()->label()->text(), QStringLiteral("COM"));
+        QCOMPARE(w.Panel6a()->label()->objectName(), QStringLiteral("lbATpnl"));
+        QCOMPARE(w.pnlUDP()->imageIndex(), 0);
+        const auto baud = child<QComboBox>(w, "ComboBox4");
+        QCOMPARE(baud->count(), 13);
+        QCOMPARE(baud->itemText(12), QStringLiteral("460800"));
+    }
+
+    void localAddressList()
+    {
+        TForm1 w;
+        auto *ips = child<QComboBox>(w, "cbxUDPIPs");
+        QCOMPARE(ips->itemText(0), QStringLiteral("0.0.0.0 All"));
+        QCOMPARE(ips->itemText(1), QStringLiteral("127.0.0.1"));
+        QCOMPARE(ips->count(), 2 + int(LocalIpList().size()));
+        // With no stored choice the PC's first address is selected ("127.0.0.1" without one).
+        QCOMPARE(ips->currentText(), FirstLocalIp());
+    }
+
+    void storedSettingsAreShown()
+    {
+        AppSettings::ComPort.write("/dev/ttyUSB3");
+        AppSettings::Baud.write("9600");
+        AppSettings::UdpAutostart.write(true);
+        AppSettings::UdpRxPort.write("5000");
+        AppSettings::UdpIpIdx.write("127.0.0.1");
+        TForm1 w;
+        QCOMPARE(child<QComboBox>(w, "ComboBox1")->currentText(), QStringLiteral("/dev/ttyUSB3"));
+        QCOMPARE(child<QComboBox>(w, "ComboBox4")->currentText(), QStringLiteral("9600"));
+        QVERIFY(child<QCheckBox>(w, "CheckBox1")->isChecked());
+        QCOMPARE(child<QLineEdit>(w, "edUDPRxPort")->text(), QStringLiteral("5000"));
+        QCOMPARE(child<QComboBox>(w, "cbxUDPIPs")->currentText(), QStringLiteral("127.0.0.1"));
+    }
+
+    void autostartClicksAreStored()
+    {
+        TForm1 w;
+        child<QCheckBox>(w, "CheckBox2")->click();
+        child<QCheckBox>(w, "CheckBox1")->click();
+        QCOMPARE(AppSettings::ComAutostart.read(), true);
+        QCOMPARE(AppSettings::UdpAutostart.read(), true);
+        child<QCheckBox>(w, "cbxAutoRestartAferUdpUpload")->click();
+        QCOMPARE(AppSettings::AutoRestartAferUdpUpload.read(), true);
+    }
+
+    void garbageSettingsFileStillStarts()
+    {
+        QFile f(settingsLocation(AppSettings::keyPath()));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(2048, '\xff') + "\n[General\ncomport=\n\x00\x01=baud\n");
+        f.close();
+        TForm1 w;
+        QCOMPARE(child<QComboBox>(w, "ComboBox4")->currentText(), QStringLiteral("115200"));
+    }
+
+    void tickerShowsExactlyOneLabel()
+    {
+        TForm1 w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QList<QLabel *> labels = { child<QLabel>(w, "lbTicker1"), child<QLabel>(w, "lbTicker2"),
+            child<QLabel>(w, "lbTicker3") };
+        for (int step = 1; step <= 7; ++step) {
+            w.StepActivityTicker();
+            QCOMPARE(w.tickerStep(), step % 3);
+            int visible = 0;
+            for (QLabel *l : labels)
+                visible += l->isVisible() ? 1 : 0;
+            QCOMPARE(visible, 1);
+            QVERIFY(labels[step % 3]->isVisible());
+            QCOMPARE(labels[step % 3]->pos(), labels[0]->pos());
+        }
+    }
+
+    void ownerDrawnTabs()
+    {
+        TForm1 w;
+        QCOMPARE(w.tabBar()->isOwnerDrawn(), false);
+        child<QCheckBox>(w, "cbWinTabsStyle")->click();
+        QCOMPARE(w.tabBar()->isOwnerDrawn(), true);
+        QCOMPARE(w.tabBar()->drawnText(5), QStringLiteral("Tools\nsettings"));
+        QCOMPARE(w.tabBar()->drawnText(2), QStringLiteral("STA"));
+        QCOMPARE(w.tabBar()->tabRect(0).size(), QSize(PageTabBar::TabWidth, PageTabBar::TabHeight));
+        // The choice is not stored.
+        TForm1 second;
+        QCOMPARE(second.tabBar()->isOwnerDrawn(), false);
+    }
+
+    void tabChangeIsAnnounced()
+    {
+        TForm1 w;
+        QList<int> shown;
+        connect(&w, &TForm1::tabShown, [&](int i) { shown << i; });
+        child<QTabWidget>(w, "PC")->setCurrentIndex(TForm1::TabAp);
+        child<QTabWidget>(w, "PC")->setCurrentIndex(TForm1::TabCommon);
+        QCOMPARE(shown, QList<int>({ TForm1::TabAp, TForm1::TabCommon }));
+    }
+
+    void closeQueryChainDecides()
+    {
+        TForm1 w;
+        w.show();
+        bool allow = false;
+        int asked = 0;
+        w.closeQueryChain().append([&] { ++asked; return allow; });
+        QVERIFY(!w.close());
+        QVERIFY(w.isVisible());
+        allow = true;
+        QVERIFY(w.close());
+        QCOMPARE(asked, 2);
+    }
+};
+
+QTEST_MAIN(TstMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,113 @@
+#include "app/uihelpers.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+using namespace zel;
+
+class TstUiHelpers : public QObject
+{
+    Q_OBJECT
+
+    static void fill(QPlainTextEdit &log, int lines)
+    {
+        for (int i = 0; i < lines; ++i)
+            AddToTerminal(&log, QString::number(i), {}, 11, "Consolas", QFont::StyleNormal, Qt::blue);
+    }
+
+private slots:
+    void terminalKeepsAtMost401Lines_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("below the limit") << 400 << 401 << "0";
+        QTest::newRow("one over drops a block of 50") << 401 << 352 << "50";
+        QTest::newRow("again at the next overflow") << 451 << 352 << "100";
+    }
+
+    void terminalKeepsAtMost401Lines()
+    {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        QFETCH(QString, first);
+        QPlainTextEdit log;
+        fill(log, before);
+        AddToTerminal(&log, "new", {}, 11, "Consolas", QFont::StyleNormal, Qt::blue);
+        QCOMPARE(log.document()->blockCount(), after);
+        QCOMPARE(log.document()->firstBlock().text(), first);
+        QCOMPARE(log.document()->lastBlock().text(), QStringLiteral("new"));
+    }
+
+    void partColoursOnlyItsCharacters()
+    {
+        QPlainTextEdit log;
+        AddToTerminal(&log, "ERR message", "ERR", 11, "Consolas", QFont::StyleItalic, Qt::red);
+        const QTextBlock block = log.document()->lastBlock();
+        QTextCursor c(block);
+        c.setPosition(block.position() + 1);
+        QCOMPARE(c.charFormat().foreground().color(), QColor(Qt::red));
+        QVERIFY(c.charFormat().fontItalic());
+        c.setPosition(block.position() + 5);
+        QVERIFY(c.charFormat().foreground().color() != QColor(Qt::red));
+        QVERIFY(!c.charFormat().fontItalic());
+    }
+
+    void setCheckedSilentlyFiresNothing()
+    {
+        QCheckBox box;
+        int clicks = 0;
+        connect(&box, &QCheckBox::toggled, [&] { ++clicks; });
+        connect(&box, &QCheckBox::clicked, [&] { ++clicks; });
+        SetCheckedSilently(&box, true);
+        QVERIFY(box.isChecked());
+        QCOMPARE(clicks, 0);
+        box.setChecked(false); // the handlers are attached again
+        QCOMPARE(clicks, 1);
+    }
+
+    void enableChildrenStopsAtDirectChildren()
+    {
+        QGroupBox group;
+        auto *edit = new QLineEdit(&group);
+        auto *panel = new QWidget(&group);
+        auto *inner = new QLineEdit(panel);
+        inner->setEnabled(false);
+        EnableChildren(&group, false);
+        QVERIFY(!edit->isEnabled());
+        QVERIFY(!panel->isEnabled());
+        EnableChildren(&group, true);
+        QVERIFY(edit->isEnabled());
+        QVERIFY(!inner->isEnabled()); // the panel's own child keeps its state
+
+        QLineEdit notAContainer;
+        auto *child = new QWidget(&notAContainer);
+        EnableChildren(&notAContainer, false);
+        QVERIFY(child->isEnabled());
+    }
+
+    void messageBoxesGoThroughThePresenter()
+    {
+        QList<MessageRequest> shown;
+        setMessagePresenter([&](const MessageRequest &r) {
+            shown << r;
+            return r.buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+        });
+        QCOMPARE(AskYesNo("Are you sure ?", "Reset"), QMessageBox::Yes);
+        QCOMPARE(ShowError("bad", "Error"), QMessageBox::Ok);
+        setMessagePresenter({});
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0].icon, QMessageBox::Question);
+        QCOMPARE(shown[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(shown[1].icon, QMessageBox::Critical);
+        QCOMPARE(shown[1].text, QStringLiteral("bad"));
+    }
+};
+
+QTEST_MAIN(TstUiHelpers)
+#include "tst_uihelpers.moc"
