@@ -75,8 +75,8 @@ public:
     // Where a window of `window`'s geometry may go so that its title bar can be reached: as
     // given when enough of its top strip lies on one of `screens` (available areas), otherwise
     // pushed onto `fallback` (used when a stored position belongs to a monitor that is gone).
-    static QPoint reachablePosition(const QRect &window, const QList<QRect> &screens,
-        const QRect &fallback);
+    static QPoint reachablePosition(
+        const QRect &window, const QList<QRect> &screens, const QRect &fallback);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

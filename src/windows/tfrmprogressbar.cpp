@@ -1,0 +1,233 @@
+#include "tfrmprogressbar.h"
+
+#include "ui_tfrmprogressbar.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <cmath>
+
+// Resources of a static library are registered by name from the global namespace.
+static void initProgressResources()
+{
+    Q_INIT_RESOURCE(progress);
+}
+
+namespace zel {
+
+namespace {
+
+constexpr int PictureSize = 48;
+
+QPointer<TfrmProgressBar> &openDialog()
+{
+    static QPointer<TfrmProgressBar> dialog;
+    return dialog;
+}
+
+struct CloseHandler
+{
+    QPointer<QObject> context;
+    std::function<void()> run;
+};
+
+CloseHandler &closeHandler()
+{
+    static CloseHandler handler;
+    return handler;
+}
+
+int roundHalfToEven(double value)
+{
+    const double below = std::floor(value);
+    const double fraction = value - below;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0))
+        return int(below) + 1;
+    return int(below);
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    for (const auto role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+        palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+void keepPlaceWhenHidden(QWidget *widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+QPixmap renderPicture(const QString &path, qreal pixelRatio)
+{
+    QSvgRenderer renderer(path);
+    QPixmap pixmap(QSize(PictureSize, PictureSize) * pixelRatio);
+    pixmap.setDevicePixelRatio(pixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(0, 0, PictureSize, PictureSize));
+    return pixmap;
+}
+
+} // namespace
+
+TfrmProgressBar::TfrmProgressBar(QWidget *parent)
+    : QDialog(
+        parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_ui(std::make_unique<Ui::TfrmProgressBar>())
+{
+    initProgressResources();
+    m_ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    m_ui->imgRead->setPixmap(
+        renderPicture(QStringLiteral(":/progress/read.svg"), devicePixelRatioF()));
+    m_ui->imgSend->setPixmap(
+        renderPicture(QStringLiteral(":/progress/send.svg"), devicePixelRatioF()));
+    // The window keeps its size and layout whatever is shown, so it stays centred.
+    const QList<QWidget *> comeAndGo { m_ui->imgRead, m_ui->imgSend, m_ui->Label3, m_ui->cbxErr,
+        m_ui->btnClose };
+    for (QWidget *widget : comeAndGo)
+        keepPlaceWhenHidden(widget);
+    m_ui->imgSend->hide();
+    m_ui->cbxErr->hide();
+    m_ui->btnClose->hide();
+    setFixedSize(sizeHint().expandedTo(minimumSize()));
+    connect(m_ui->btnClose, &QPushButton::clicked, this, &TfrmProgressBar::btnCloseClick);
+}
+
+TfrmProgressBar::~TfrmProgressBar() = default;
+
+TfrmProgressBar *TfrmProgressBar::ShowProgressDialog(QWidget *mainWindow)
+{
+    if (TfrmProgressBar *previous = openDialog())
+        previous->close();
+    auto *dialog = new TfrmProgressBar(mainWindow);
+    openDialog() = dialog;
+    // With its native window made, the dialog knows its frame where the platform tells.
+    dialog->createWinId();
+    QRect over = mainWindow ? mainWindow->frameGeometry() : QRect();
+    if (!mainWindow && QGuiApplication::primaryScreen())
+        over = QGuiApplication::primaryScreen()->availableGeometry();
+    dialog->move(centredPosition(over, dialog->frameGeometry().size()));
+    dialog->show();
+    return dialog;
+}
+
+TfrmProgressBar *TfrmProgressBar::current()
+{
+    return openDialog();
+}
+
+void TfrmProgressBar::setCloseHandler(QObject *context, std::function<void()> handler)
+{
+    closeHandler() = CloseHandler { context, std::move(handler) };
+}
+
+QPoint TfrmProgressBar::centredPosition(const QRect &mainWindow, const QSize &dialog)
+{
+    return { mainWindow.left() + roundHalfToEven(mainWindow.width() / 2.0 - dialog.width() / 2.0),
+        mainWindow.top() + roundHalfToEven(mainWindow.height() / 2.0 - dialog.height() / 2.0) };
+}
+
+void TfrmProgressBar::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    errors = 0;
+    m_ui->cbxErr->clear();
+    m_ui->Label3->setText(QStringLiteral("0 error(-s)"));
+    setTextColour(m_ui->Label3, Qt::black);
+    setTextColour(m_ui->Label1, Qt::black);
+}
+
+void TfrmProgressBar::closeEvent(QCloseEvent *event)
+{
+    const bool byUser = event->spontaneous();
+    if (byUser && m_ui->btnClose->isHidden()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (openDialog() == this)
+        openDialog() = nullptr;
+    if (byUser)
+        endSequence();
+}
+
+void TfrmProgressBar::btnCloseClick()
+{
+    close();
+    endSequence();
+}
+
+void TfrmProgressBar::endSequence()
+{
+    const CloseHandler &handler = closeHandler();
+    if (handler.run && handler.context)
+        handler.run();
+    // Whatever waiting cursor the sequence set is over.
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+void TfrmProgressBar::IncError(const QString &pendingCommandName)
+{
+    ++errors;
+    m_ui->cbxErr->show();
+    m_ui->cbxErr->addItem(pendingCommandName);
+    m_ui->cbxErr->setCurrentIndex(m_ui->cbxErr->count() - 1);
+    setTextColour(m_ui->Label3, statusRed());
+    m_ui->Label3->setText(QString::number(errors) + QStringLiteral(" error(-s)"));
+    m_ui->btnClose->show();
+}
+
+void TfrmProgressBar::setStatus(const QString &text, const QColor &colour)
+{
+    m_ui->Label1->setText(text);
+    setTextColour(m_ui->Label1, colour);
+}
+
+void TfrmProgressBar::showRecovery()
+{
+    setStatus(QStringLiteral("Attempt to solve connection problems ... "), statusGreen());
+    m_ui->cbxErr->hide();
+    m_ui->btnClose->hide();
+    m_ui->Label3->hide();
+    errors = 0;
+}
+
+void TfrmProgressBar::showStopped()
+{
+    setStatus(QStringLiteral("Reading stopped!"), statusRed());
+}
+
+void TfrmProgressBar::setDetail(const QString &text)
+{
+    m_ui->Label2->setText(text);
+}
+
+void TfrmProgressBar::setPicture(Picture picture)
+{
+    m_ui->imgRead->setVisible(picture == Picture::Read);
+    m_ui->imgSend->setVisible(picture == Picture::Send);
+}
+
+void TfrmProgressBar::setMaximum(int maximum)
+{
+    m_ui->ProgressBar1->setMaximum(maximum);
+}
+
+void TfrmProgressBar::setPosition(int position)
+{
+    m_ui->ProgressBar1->setValue(position);
+}
+
+} // namespace zel
