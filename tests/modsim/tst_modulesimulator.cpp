@@ -1,0 +1,241 @@
+// The simulated module's line: modes, framing, faults, counters and transcript.
+#include "simfixture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zel;
+using namespace zel::test;
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+using Mode = ModuleSimulator::Mode;
+
+Q_DECLARE_METATYPE(QList<QByteArray>)
+
+class TstModuleSimulator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void entryHandshake_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("chunks");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("two chunks") << QList<QByteArray> { "+++", "a" } << "a+ok\r\n\r\n"_ba;
+        QTest::newRow("one plus at a time")
+            << QList<QByteArray> { "+", "+", "+", "a" } << "a+ok\r\n\r\n"_ba;
+        QTest::newRow("one chunk") << QList<QByteArray> { "+++a" } << "a+ok\r\n\r\n"_ba;
+        QTest::newRow("after data")
+            << QList<QByteArray> { "data+", "+++", "a" } << "a+ok\r\n\r\n"_ba;
+    }
+    void entryHandshake()
+    {
+        QFETCH(QList<QByteArray>, chunks);
+        QFETCH(QByteArray, expected);
+        SimFixture f;
+        QByteArray replies;
+        for (const QByteArray &chunk : chunks)
+            replies += f.exchange(chunk);
+        QCOMPARE(replies, expected);
+        QCOMPARE(f.sim.mode(), Mode::Command);
+        QCOMPARE(f.command("AT+"), framed("+ok"));
+    }
+
+    void transparentModeTakesDataAndLoopsItBack()
+    {
+        SimOptions options = fixedClock();
+        options.loopback = true;
+        SimFixture f(ModuleState::factoryDefaults(), options);
+        QCOMPARE(f.exchange("ab+c"), "ab+c"_ba);
+        QCOMPARE(f.exchange("++"), QByteArray()); // held: may start "+++"
+        QCOMPARE(f.exchange("x"), "++x"_ba);
+        QCOMPARE(f.exchange("AT+WMODE\r"), "AT+WMODE\r"_ba);
+        QCOMPARE(f.sim.counters().dataBytes, 16);
+        QCOMPARE(f.sim.mode(), Mode::Transparent);
+    }
+
+    void confirmationMustFollowTheEscape()
+    {
+        SimFixture f;
+        QCOMPARE(f.exchange("+++"), "a"_ba);
+        QCOMPARE(f.exchange("x"), QByteArray());
+        QCOMPARE(f.sim.mode(), Mode::Transparent);
+
+        QCOMPARE(f.exchange("+++"), "a"_ba);
+        f.time.advanceBy(ModuleSimulator::ConfirmWindow - 1ms);
+        QCOMPARE(f.sim.mode(), Mode::AwaitingConfirm);
+        f.time.advanceBy(1ms);
+        QCOMPARE(f.sim.mode(), Mode::Transparent);
+        QCOMPARE(f.exchange("a"), QByteArray());
+    }
+
+    void commandLineFraming()
+    {
+        SimFixture f;
+        f.enterCommandMode();
+        QCOMPARE(f.exchange("AT+WMO"), QByteArray());
+        QCOMPARE(f.exchange("DE\r\n"), framed("+ok=AP"));
+        QCOMPARE(f.exchange("\nAT+\rAT+MID\r"), framed("+ok") + framed("+ok=ZEL-WIFI232-T"));
+        QCOMPARE(f.exchange("\r"), QByteArray()); // an empty line is not a command
+        // Entry tokens sent to a module already in command mode do not spoil the next command.
+        QCOMPARE(f.exchange("+++"), QByteArray());
+        QCOMPARE(f.command("AT+"), framed("+ok"));
+        QCOMPARE(f.command(QByteArray(ModuleSimulator::MaxLineLength + 1, 'A')), framed("+ERR=-1"));
+        QCOMPARE(f.sim.counters().commandLines, 5);
+    }
+
+    void leavingAndRestarting_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("restarts");
+        QTest::newRow("entm") << "AT+ENTM"_ba << framed("+ok") << false;
+        QTest::newRow("z") << "AT+Z"_ba << framed("+ok") << true;
+        QTest::newRow("reld") << "AT+RELD"_ba << framed("+ok") + framed("rebooting...") << true;
+    }
+    void leavingAndRestarting()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, restarts);
+        SimFixture f;
+        f.enterCommandMode();
+        QCOMPARE(f.command("AT+WMODE=STA"), framed("+ok"));
+        QCOMPARE(f.command(line), reply);
+        QCOMPARE(f.sim.mode(), restarts ? Mode::Restarting : Mode::Transparent);
+        if (restarts) {
+            QCOMPARE(f.exchange("+++"), QByteArray()); // deaf while it boots
+            f.time.advanceBy(ModuleSimulator::RestartTime);
+            QCOMPARE(f.sim.mode(), Mode::Transparent);
+        }
+        QCOMPARE(f.exchange("AT+WMODE\r"), QByteArray()); // data now, not a command
+        QCOMPARE(f.exchange("+++"), "a"_ba);
+        const bool restoresDefaults = line == "AT+RELD";
+        QCOMPARE(f.sim.state().workMode, QString(restoresDefaults ? "AP" : "STA"));
+    }
+
+    void silentModuleAnswersNothing()
+    {
+        SimFaults faults;
+        faults.silent = true;
+        SimFixture f(ModuleState::factoryDefaults(), fixedClock(faults));
+        QCOMPARE(f.exchange("+++"), QByteArray());
+        QCOMPARE(f.exchange("a"), QByteArray());
+        QCOMPARE(f.command("AT+"), QByteArray());
+        QCOMPARE(f.sim.commandCount("AT+"), 1);
+        f.sim.setSilent(false);
+        QCOMPARE(f.command("AT+"), framed("+ok"));
+    }
+
+    void errorFaultRefusesChosenCommands()
+    {
+        SimFixture f;
+        f.sim.setErrorCommands({ "at+wmode", "AT+" });
+        QCOMPARE(f.exchange("+++"), "a"_ba);
+        QCOMPARE(f.exchange("a"), framed("+ok"));
+        QCOMPARE(f.command("AT+"), framed("+ERR=-1"));
+        QCOMPARE(f.command("AT+WMODE=STA"), framed("+ERR=-1"));
+        QCOMPARE(f.command("AT+WMODE"), framed("+ERR=-1"));
+        QCOMPARE(f.command("AT+MID"), framed("+ok=ZEL-WIFI232-T"));
+        QCOMPARE(f.sim.state().workMode, "AP");
+        QCOMPARE(f.sim.commandCount("AT+WMODE"), 2);
+    }
+
+    void delayedReplies()
+    {
+        SimFixture f;
+        f.enterCommandMode();
+        f.sim.setReplyDelay(300ms);
+        QCOMPARE(f.command("AT+WMODE"), QByteArray());
+        f.time.advanceBy(299ms);
+        QCOMPARE(f.sent, QByteArray());
+        f.time.advanceBy(1ms);
+        QCOMPARE(f.sent, framed("+ok=AP"));
+    }
+
+    void garbageGoesInFrontOfEveryReply()
+    {
+        SimFixture f;
+        f.sim.setGarbage(SimFaults::defaultGarbage());
+        QCOMPARE(f.exchange("+++"), SimFaults::defaultGarbage() + "a");
+        QCOMPARE(f.exchange("a"), SimFaults::defaultGarbage() + framed("+ok"));
+        QCOMPARE(f.command("AT+WMODE"), SimFaults::defaultGarbage() + framed("+ok=AP"));
+    }
+
+    void echoSendsCommandsBackBeforeTheirReply()
+    {
+        SimFixture f;
+        f.enterCommandMode();
+        f.sim.setEcho(true);
+        QCOMPARE(f.exchange("AT+WMO"), "AT+WMO"_ba);
+        QCOMPARE(f.exchange("DE\rAT+"), "DE\r" + framed("+ok=AP") + "AT+");
+        QCOMPARE(f.exchange("\r"), "\r" + framed("+ok"));
+    }
+
+    void unplugAfterCommands_data()
+    {
+        QTest::addColumn<int>("delayMs");
+        QTest::newRow("at once") << 0;
+        QTest::newRow("delayed replies") << 50;
+    }
+    void unplugAfterCommands()
+    {
+        QFETCH(int, delayMs);
+        SimFixture f;
+        f.enterCommandMode();
+        f.sim.setUnplugAfter(2);
+        f.sim.setReplyDelay(Millis(delayMs));
+        QSignalSpy unplugged(&f.sim, &ModuleSimulator::unplugged);
+        f.command("AT+");
+        f.time.advanceBy(100ms);
+        QCOMPARE(unplugged.count(), 0);
+        f.sent.clear();
+        f.sim.receive("AT+WMODE\r");
+        QCOMPARE(unplugged.count(), delayMs == 0 ? 1 : 0);
+        f.time.advanceBy(100ms);
+        QCOMPARE(f.sent, framed("+ok=AP")); // the last reply still left
+        QCOMPARE(unplugged.count(), 1);
+        QCOMPARE(f.sim.mode(), Mode::Unplugged);
+        QCOMPARE(f.command("AT+"), QByteArray());
+
+        f.sim.powerCycle();
+        f.sim.setReplyDelay(0ms);
+        QCOMPARE(f.exchange("+++"), "a"_ba);
+    }
+
+    void transcriptRecordsEveryChunkWithItsTime()
+    {
+        SimFixture f;
+        f.exchange("+++");
+        f.time.advanceBy(250ms);
+        f.exchange("a");
+        using D = Transcript::Direction;
+        const QList<Transcript::Entry> expected { { 0, D::Received, "+++" }, { 0, D::Sent, "a" },
+            { 250, D::Received, "a" }, { 250, D::Sent, "+ok\r\n\r\n" } };
+        QCOMPARE(f.sim.transcript().entries(), expected);
+        QCOMPARE(Transcript::toJsonLine(expected.last()),
+            "{\"data\":\"+ok\\r\\n\\r\\n\",\"dir\":\"tx\",\"t\":250}\n"_ba);
+    }
+
+    void transcriptLinesAreLossless()
+    {
+        QByteArray everyByte;
+        for (int b = 0; b < 256; ++b)
+            everyByte += char(b);
+        QStringList lines;
+        Transcript transcript;
+        transcript.setKeepEntries(false);
+        transcript.setSink([&](const QByteArray &line) { lines << QString::fromUtf8(line); });
+        transcript.record(42, Transcript::Direction::Sent, everyByte);
+        QCOMPARE(transcript.entries().size(), 0);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY(lines.first().endsWith(u'\n'));
+        Transcript::Entry back;
+        QVERIFY(Transcript::fromJsonLine(lines.first().toUtf8(), &back));
+        QCOMPARE(back, (Transcript::Entry { 42, Transcript::Direction::Sent, everyByte }));
+        QVERIFY(!Transcript::fromJsonLine("{\"t\":1,\"dir\":\"up\",\"data\":\"\"}", &back));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstModuleSimulator)
+#include "tst_modulesimulator.moc"

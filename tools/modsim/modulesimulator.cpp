@@ -1,0 +1,280 @@
+#include "modulesimulator.h"
+
+#include "common/wirecodec.h"
+
+namespace zel {
+
+namespace {
+
+constexpr char CR = '\r';
+constexpr char LF = '\n';
+const QByteArray LineEnd("\r\n");
+const QByteArray EntryToken("+++");
+
+QByteArray serialReply(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += encodeWire(line) + LineEnd;
+    return bytes + LineEnd;
+}
+
+AtInterpreter::Clock clockOrSystem(AtInterpreter::Clock clock)
+{
+    if (clock)
+        return clock;
+    return [] {
+        return QDateTime::currentDateTimeUtc();
+    };
+}
+
+} // namespace
+
+ModuleSimulator::ModuleSimulator(const ModuleState &state, SimOptions options, QObject *parent)
+    : QObject(parent)
+    , m_state(state)
+    , m_factory(ModuleState::factoryDefaults())
+    , m_faults(options.faults)
+    , m_loopback(options.loopback)
+    , m_interpreter(m_state, m_factory, clockOrSystem(std::move(options.clock)))
+    , m_confirmTimer(Scheduler::instance().createTimer())
+    , m_restartTimer(Scheduler::instance().createTimer())
+    , m_started(Scheduler::instance().now())
+{
+    m_confirmTimer->setSingleShot(true);
+    m_confirmTimer->setInterval(ConfirmWindow);
+    m_confirmTimer->setCallback([this] { setMode(Mode::Transparent); });
+    m_restartTimer->setSingleShot(true);
+    m_restartTimer->setInterval(RestartTime);
+    m_restartTimer->setCallback([this] {
+        m_interpreter.resetSession();
+        setMode(Mode::Transparent);
+    });
+}
+
+ModuleSimulator::~ModuleSimulator() = default;
+
+void ModuleSimulator::setErrorCommands(const QSet<QString> &names)
+{
+    m_faults.errorCommands.clear();
+    for (const QString &name : names)
+        m_faults.errorCommands.insert(name.trimmed().toUpper());
+}
+
+void ModuleSimulator::powerCycle()
+{
+    m_confirmTimer->stop();
+    m_restartTimer->stop();
+    m_heldPluses = 0;
+    m_line.clear();
+    m_lineTooLong = false;
+    m_unplugSignalled = false;
+    m_counters.commandLines = 0;
+    // Replies still on their way belong to the module as it was before.
+    ++m_generation;
+    m_interpreter.resetSession();
+    setMode(Mode::Transparent);
+}
+
+void ModuleSimulator::receive(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    m_counters.bytesReceived += bytes.size();
+    m_transcript.record(elapsedMs(), Transcript::Direction::Received, bytes);
+    // A command may switch the mode halfway through a chunk, so each part is taken in the
+    // mode it arrives in.
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        switch (m_mode) {
+        case Mode::Transparent:
+            at = consumeTransparent(bytes, at);
+            break;
+        case Mode::AwaitingConfirm:
+            at = consumeConfirm(bytes, at);
+            break;
+        case Mode::Command:
+            at = consumeCommand(bytes, at);
+            break;
+        case Mode::Restarting:
+        case Mode::Unplugged:
+            return;
+        }
+    }
+}
+
+qsizetype ModuleSimulator::consumeTransparent(const QByteArray &bytes, qsizetype from)
+{
+    QByteArray data;
+    // A "+" that follows data in the same chunk came without the pause that sets the escape
+    // apart from data, so it is data.
+    bool afterData = false;
+    qsizetype at = from;
+    for (; at < bytes.size(); ++at) {
+        if (bytes[at] != '+' || afterData) {
+            // Pluses that did not make up "+++" were data after all.
+            data += QByteArray(m_heldPluses, '+') + bytes[at];
+            m_heldPluses = 0;
+            afterData = true;
+            continue;
+        }
+        if (++m_heldPluses < EntryToken.size())
+            continue;
+        m_heldPluses = 0;
+        ++at;
+        ++m_counters.commands[QString::fromLatin1(EntryToken)];
+        setMode(Mode::AwaitingConfirm);
+        m_confirmTimer->start();
+        reply(QByteArrayLiteral("a"));
+        break;
+    }
+    m_counters.dataBytes += data.size();
+    if (m_loopback && !m_faults.silent && !data.isEmpty())
+        transmit(data);
+    return at;
+}
+
+qsizetype ModuleSimulator::consumeConfirm(const QByteArray &bytes, qsizetype from)
+{
+    m_confirmTimer->stop();
+    if (bytes[from] != 'a') {
+        // Not the confirmation: the module stays in data mode and takes the byte as data.
+        setMode(Mode::Transparent);
+        return from;
+    }
+    ++m_counters.commands[QStringLiteral("a")];
+    m_line.clear();
+    m_lineTooLong = false;
+    setMode(Mode::Command);
+    reply(serialReply({ QStringLiteral("+ok") }));
+    return from + 1;
+}
+
+qsizetype ModuleSimulator::consumeCommand(const QByteArray &bytes, qsizetype from)
+{
+    const bool echo = (m_faults.echo || m_interpreter.echoOn()) && !m_faults.silent;
+    qsizetype at = from;
+    while (at < bytes.size() && m_mode == Mode::Command) {
+        const char byte = bytes[at++];
+        if (byte == CR) {
+            // The echo of a line goes out before its reply.
+            if (echo)
+                transmit(bytes.mid(from, at - from));
+            from = at;
+            handleLine(std::exchange(m_line, {}));
+        } else if (byte != LF && !m_lineTooLong) {
+            m_line += byte;
+            if (m_line.size() > MaxLineLength) {
+                m_lineTooLong = true;
+                m_line.clear();
+            }
+        }
+    }
+    if (echo && at > from)
+        transmit(bytes.mid(from, at - from));
+    return at;
+}
+
+void ModuleSimulator::handleLine(QByteArray line)
+{
+    // Entry tokens sent to a module that is already in command mode end up in front of the next
+    // command; the module ignores them there.
+    if (line.startsWith(EntryToken))
+        line.remove(
+            0, line.startsWith(EntryToken + 'a') ? EntryToken.size() + 1 : EntryToken.size());
+    if (line.isEmpty() && !m_lineTooLong)
+        return;
+    ++m_counters.commandLines;
+    AtReply answer;
+    if (std::exchange(m_lineTooLong, false)) {
+        answer.lines = QStringList { AtInterpreter::errorText(AtError::UnknownCommand) };
+    } else {
+        const QString text = decodeWire(line);
+        const QString name = AtInterpreter::commandName(text);
+        ++m_counters.commands[name];
+        if (m_faults.errorCommands.contains(name))
+            answer.lines = QStringList { AtInterpreter::errorText(AtError::UnknownCommand) };
+        else
+            answer = m_interpreter.execute(text);
+    }
+    finishCommand(answer);
+}
+
+void ModuleSimulator::finishCommand(const AtReply &answer)
+{
+    reply(serialReply(answer.lines));
+    switch (answer.after) {
+    case AtReply::After::Stay:
+        break;
+    case AtReply::After::LeaveCommandMode:
+        setMode(Mode::Transparent);
+        break;
+    case AtReply::After::Restart:
+        setMode(Mode::Restarting);
+        m_restartTimer->start();
+        break;
+    }
+    if (m_faults.unplugAfter > 0 && m_counters.commandLines >= m_faults.unplugAfter) {
+        // The reply of the last command still leaves; then the line goes dead.
+        m_restartTimer->stop();
+        m_confirmTimer->stop();
+        setMode(Mode::Unplugged);
+        if (m_faults.replyDelay.count() <= 0) {
+            unplug();
+            return;
+        }
+        Scheduler::instance().singleShot(
+            m_faults.replyDelay, this, [this, generation = m_generation] {
+                if (generation == m_generation)
+                    unplug();
+            });
+    }
+}
+
+void ModuleSimulator::reply(const QByteArray &bytes)
+{
+    if (m_faults.silent)
+        return;
+    const QByteArray out = m_faults.garbage + bytes;
+    if (m_faults.replyDelay.count() <= 0) {
+        transmit(out);
+        return;
+    }
+    Scheduler::instance().singleShot(
+        m_faults.replyDelay, this, [this, out, generation = m_generation] {
+            if (generation == m_generation)
+                transmit(out);
+        });
+}
+
+void ModuleSimulator::transmit(const QByteArray &bytes)
+{
+    if (m_unplugSignalled)
+        return;
+    m_counters.bytesSent += bytes.size();
+    m_transcript.record(elapsedMs(), Transcript::Direction::Sent, bytes);
+    emit output(bytes);
+}
+
+void ModuleSimulator::unplug()
+{
+    if (m_unplugSignalled)
+        return;
+    m_unplugSignalled = true;
+    emit unplugged();
+}
+
+void ModuleSimulator::setMode(Mode mode)
+{
+    if (m_mode == mode)
+        return;
+    m_mode = mode;
+    emit modeChanged(mode);
+}
+
+qint64 ModuleSimulator::elapsedMs() const
+{
+    return (Scheduler::instance().now() - m_started).count();
+}
+
+} // namespace zel

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "atinterpreter.h"
+#include "common/scheduler.h"
+#include "modulestate.h"
+#include "simfaults.h"
+#include "transcript.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QObject>
+#include <memory>
+
+namespace zel {
+
+// How a ModuleSimulator starts.
+struct SimOptions
+{
+    SimFaults faults;
+    // In data mode every received byte is sent back.
+    bool loopback = false;
+    // The module's clock; the system's UTC time when empty.
+    AtInterpreter::Clock clock;
+};
+
+// The module's side of the serial line, as pure logic: bytes go in through receive(), bytes come
+// out through output(), and every wait runs on the program's Scheduler, so tests drive it in
+// virtual time and the executable on the real clock. The command language itself is the
+// AtInterpreter's; this class owns the line: the data mode, the entry into command mode, line
+// framing, faults, counters and the transcript.
+//
+//                 "+++"                 "a"
+//   Transparent --------> AwaitingConfirm ----> Command
+//      ^    ^                 | 3 s or any        |  |
+//      |    +-----------------+ other byte        |  | AT+Z, AT+RELD
+//      |    +-------------- AT+ENTM --------------+  v
+//      +------------------- 1 s --------------- Restarting
+//
+//   any mode --(unplug fault)--> Unplugged (until powerCycle())
+class ModuleSimulator : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Mode { Transparent, AwaitingConfirm, Command, Restarting, Unplugged };
+    Q_ENUM(Mode)
+
+    struct Counters
+    {
+        // Per command name ("AT+WMODE"); the entry tokens count as "+++" and "a".
+        QMap<QString, int> commands;
+        qint64 bytesReceived = 0;
+        qint64 bytesSent = 0;
+        // Bytes taken as data in transparent mode.
+        qint64 dataBytes = 0;
+        // Command lines handled in command mode (what the unplug fault counts).
+        int commandLines = 0;
+    };
+
+    // How long the module waits for "a" after answering "+++".
+    static constexpr Millis ConfirmWindow { 3000 };
+    // How long a restart keeps the module deaf before it is back in data mode.
+    static constexpr Millis RestartTime { 1000 };
+    // Longest command line; a longer one is dropped and refused.
+    static constexpr int MaxLineLength = 1024;
+
+    explicit ModuleSimulator(const ModuleState &state = ModuleState::factoryDefaults(),
+        SimOptions options = {}, QObject *parent = nullptr);
+    ~ModuleSimulator() override;
+
+    void receive(const QByteArray &bytes);
+
+    Mode mode() const { return m_mode; }
+    // Power off and on: data mode, nothing half received, the unplug fault re-armed.
+    void powerCycle();
+
+    const ModuleState &state() const { return m_state; }
+    void setState(const ModuleState &state) { m_state = state; }
+    // What AT+RELD restores; AT+CFGTF replaces it with the running configuration.
+    const ModuleState &factoryState() const { return m_factory; }
+    void setFactoryState(const ModuleState &state) { m_factory = state; }
+
+    const SimFaults &faults() const { return m_faults; }
+    void setFaults(const SimFaults &faults) { m_faults = faults; }
+    void setSilent(bool silent) { m_faults.silent = silent; }
+    void setErrorCommands(const QSet<QString> &names);
+    void setReplyDelay(Millis delay) { m_faults.replyDelay = delay; }
+    void setGarbage(const QByteArray &garbage) { m_faults.garbage = garbage; }
+    void setEcho(bool echo) { m_faults.echo = echo; }
+    void setUnplugAfter(int commandLines) { m_faults.unplugAfter = commandLines; }
+    bool loopback() const { return m_loopback; }
+    void setLoopback(bool loopback) { m_loopback = loopback; }
+
+    const Counters &counters() const { return m_counters; }
+    int commandCount(const QString &name) const { return m_counters.commands.value(name); }
+    Transcript &transcript() { return m_transcript; }
+    const Transcript &transcript() const { return m_transcript; }
+
+signals:
+    void output(const QByteArray &bytes);
+    // The unplug fault tripped; the module answers nothing from now on.
+    void unplugged();
+    void modeChanged(zel::ModuleSimulator::Mode mode);
+
+private:
+    qsizetype consumeTransparent(const QByteArray &bytes, qsizetype from);
+    qsizetype consumeConfirm(const QByteArray &bytes, qsizetype from);
+    qsizetype consumeCommand(const QByteArray &bytes, qsizetype from);
+    void handleLine(QByteArray line);
+    void finishCommand(const AtReply &reply);
+    void reply(const QByteArray &bytes);
+    void transmit(const QByteArray &bytes);
+    void setMode(Mode mode);
+    void unplug();
+    qint64 elapsedMs() const;
+
+    ModuleState m_state;
+    ModuleState m_factory;
+    SimFaults m_faults;
+    bool m_loopback = false;
+    AtInterpreter m_interpreter;
+    Mode m_mode = Mode::Transparent;
+    int m_heldPluses = 0;
+    QByteArray m_line;
+    bool m_lineTooLong = false;
+    bool m_unplugSignalled = false;
+    quint64 m_generation = 0;
+    std::unique_ptr<Timer> m_confirmTimer;
+    std::unique_ptr<Timer> m_restartTimer;
+    Millis m_started;
+    Counters m_counters;
+    Transcript m_transcript;
+};
+
+} // namespace zel

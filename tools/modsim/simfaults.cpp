@@ -1,0 +1,120 @@
+#include "simfaults.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace zel {
+
+namespace {
+
+const auto SilentKey = QLatin1StringView("silent");
+const auto ErrorsKey = QLatin1StringView("errorCommands");
+const auto DelayKey = QLatin1StringView("delayMs");
+const auto GarbageKey = QLatin1StringView("garbage");
+const auto EchoKey = QLatin1StringView("echo");
+const auto UnplugKey = QLatin1StringView("unplugAfter");
+
+bool applyGarbage(const QJsonValue &value, SimFaults &faults)
+{
+    if (value.isBool()) {
+        faults.garbage = value.toBool() ? SimFaults::defaultGarbage() : QByteArray();
+        return true;
+    }
+    if (!value.isString())
+        return false;
+    const QString text = value.toString();
+    for (QChar c : text) {
+        if (c.unicode() > 0xFF)
+            return false;
+    }
+    faults.garbage = text.toLatin1();
+    return true;
+}
+
+bool applyErrorCommands(const QJsonValue &value, SimFaults &faults)
+{
+    if (!value.isArray())
+        return false;
+    faults.errorCommands.clear();
+    for (const QJsonValue &name : value.toArray()) {
+        if (!name.isString())
+            return false;
+        faults.errorCommands.insert(name.toString().trimmed().toUpper());
+    }
+    return true;
+}
+
+bool applyKey(const QString &key, const QJsonValue &value, SimFaults &faults)
+{
+    if (key == SilentKey && value.isBool())
+        faults.silent = value.toBool();
+    else if (key == EchoKey && value.isBool())
+        faults.echo = value.toBool();
+    else if (key == DelayKey && value.isDouble() && value.toInt(-1) >= 0)
+        faults.replyDelay = Millis(value.toInt());
+    else if (key == UnplugKey && value.isDouble() && value.toInt(-1) >= 0)
+        faults.unplugAfter = value.toInt();
+    else if (key == ErrorsKey)
+        return applyErrorCommands(value, faults);
+    else if (key == GarbageKey)
+        return applyGarbage(value, faults);
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+QByteArray SimFaults::defaultGarbage()
+{
+    // Bytes a noisy line produces: high bytes, a NUL, a stray "+ok" fragment; ends in CR LF so
+    // it arrives as a line of its own.
+    return QByteArray("\xff\xfe#\x00~+o\r\n", 9);
+}
+
+QJsonObject SimFaults::toJson() const
+{
+    QStringList names(errorCommands.begin(), errorCommands.end());
+    names.sort();
+    return { { SilentKey, silent }, { ErrorsKey, QJsonArray::fromStringList(names) },
+        { DelayKey, qint64(replyDelay.count()) }, { GarbageKey, QString::fromLatin1(garbage) },
+        { EchoKey, echo }, { UnplugKey, unplugAfter } };
+}
+
+std::optional<SimFaults> SimFaults::fromJson(
+    const QJsonObject &json, const SimFaults &base, QString *error)
+{
+    SimFaults faults = base;
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        if (!applyKey(it.key(), it.value(), faults)) {
+            if (error)
+                *error = QStringLiteral("unknown key or bad value: \"%1\"").arg(it.key());
+            return std::nullopt;
+        }
+    }
+    return faults;
+}
+
+std::optional<SimFaults> SimFaults::loadFile(
+    const QString &path, const SimFaults &base, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (!doc.isObject()) {
+        if (error)
+            *error = parseError.error != QJsonParseError::NoError
+                ? parseError.errorString()
+                : QStringLiteral("the file does not hold a JSON object");
+        return std::nullopt;
+    }
+    return fromJson(doc.object(), base, error);
+}
+
+} // namespace zel

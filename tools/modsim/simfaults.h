@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/scheduler.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QSet>
+#include <QString>
+#include <optional>
+
+namespace zel {
+
+// The failure modes of the simulated module. All of them can be chosen at start and changed at
+// run time.
+//
+// JSON form (every key optional; a key left out keeps the value it had):
+//   { "silent": false, "errorCommands": ["AT+WMODE"], "delayMs": 0, "garbage": "\u00ff#~\r\n",
+//     "echo": false, "unplugAfter": 0 }
+// "garbage" is either a string, whose characters U+0000..U+00FF are the bytes, or true for the
+// default pattern, or false/"" for none.
+struct SimFaults
+{
+    // Answers nothing at all, not even "a" to "+++".
+    bool silent = false;
+    // Command names (upper case, as "AT+WMODE") that are answered "+ERR=-1" whatever follows.
+    QSet<QString> errorCommands;
+    // Every reply leaves this long after the command that caused it.
+    Millis replyDelay { 0 };
+    // Sent in front of every reply, so it sits between two replies on the line.
+    QByteArray garbage;
+    // In command mode every received byte is sent straight back.
+    bool echo = false;
+    // After answering this many command lines the module is unplugged; 0 never.
+    int unplugAfter = 0;
+
+    bool operator==(const SimFaults &) const = default;
+
+    static QByteArray defaultGarbage();
+
+    QJsonObject toJson() const;
+    // Applies the keys of `json` on top of `base`.
+    static std::optional<SimFaults> fromJson(
+        const QJsonObject &json, const SimFaults &base, QString *error = nullptr);
+    static std::optional<SimFaults> loadFile(
+        const QString &path, const SimFaults &base, QString *error = nullptr);
+};
+
+} // namespace zel

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <functional>
+
+namespace zel {
+
+// What crossed the simulated module's line, one JSON object per chunk:
+//   {"t":1234,"dir":"rx","data":"AT+WMODE\r"}
+// "t" is the time in ms since the simulator started, "dir" is "rx" (received by the module) or
+// "tx" (sent by the module), and "data" holds the exact bytes, each byte b as the character
+// U+00bb (Latin-1), so the mapping is lossless: control bytes appear as JSON escapes
+// ("\r", "\u0000"), bytes 0x80..0xFF as the characters U+0080..U+00FF.
+class Transcript
+{
+public:
+    enum class Direction { Received, Sent };
+    struct Entry
+    {
+        qint64 timeMs = 0;
+        Direction direction = Direction::Received;
+        QByteArray bytes;
+
+        bool operator==(const Entry &) const = default;
+    };
+    using Sink = std::function<void(const QByteArray &jsonLine)>;
+
+    // Entries are kept in memory unless told otherwise (a long-running executable only streams).
+    void setKeepEntries(bool keep) { m_keep = keep; }
+    // Receives each entry as one compact JSON line with a trailing LF.
+    void setSink(Sink sink) { m_sink = std::move(sink); }
+
+    void record(qint64 timeMs, Direction direction, const QByteArray &bytes);
+    const QList<Entry> &entries() const { return m_entries; }
+    void clear() { m_entries.clear(); }
+
+    static QJsonObject toJson(const Entry &entry);
+    static QByteArray toJsonLine(const Entry &entry);
+    // The inverse of toJsonLine; false when the line is not a transcript entry.
+    static bool fromJsonLine(const QByteArray &line, Entry *entry);
+
+private:
+    bool m_keep = true;
+    Sink m_sink;
+    QList<Entry> m_entries;
+};
+
+} // namespace zel
