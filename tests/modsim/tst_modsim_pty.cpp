@@ -23,10 +23,12 @@ constexpr int Timeout = 10000;
 class PtyClient
 {
 public:
-    ~PtyClient()
+    ~PtyClient() { close(); }
+    void close()
     {
         if (m_fd >= 0)
             ::close(m_fd);
+        m_fd = -1;
     }
     bool open(const QString &path)
     {
@@ -129,6 +131,12 @@ private slots:
             QVERIFY(client.send(command));
             QTRY_COMPARE_WITH_TIMEOUT(client.received(), reply, Timeout);
         }
+        // A host that closes the port and opens it again finds the module as it left it.
+        client.close();
+        QVERIFY(client.open(link));
+        QVERIFY(client.send("AT+MID\r"));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            client.received(), QByteArray("+ok=ZEL-WIFI232-T\r\n\r\n"), Timeout);
 
         m_process.terminate();
         QVERIFY(m_process.waitForFinished(Timeout));
@@ -144,8 +152,8 @@ private slots:
             QVERIFY(Transcript::fromJsonLine(lines.readLine(), &entry));
             (entry.direction == Transcript::Direction::Received ? rx : tx) += entry.bytes;
         }
-        QCOMPARE(rx, QByteArray("+++aAT+\rAT+WMODE\r"));
-        QCOMPARE(tx, QByteArray("a+ok\r\n\r\n+ok\r\n\r\n+ok=AP\r\n\r\n"));
+        QCOMPARE(rx, QByteArray("+++aAT+\rAT+WMODE\rAT+MID\r"));
+        QCOMPARE(tx, QByteArray("a+ok\r\n\r\n+ok\r\n\r\n+ok=AP\r\n\r\n+ok=ZEL-WIFI232-T\r\n\r\n"));
     }
 
     void stateFileFaultReloadAndUnplug()
@@ -185,20 +193,28 @@ private slots:
 
     void badStartsAreRefused_data()
     {
+        QVERIFY(writeFile(file("broken.json"), "{\"workMode\": "));
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("delay not a number") << QStringList { "--delay", "soon" };
         QTest::newRow("save without a state file") << QStringList { "--save-state" };
         QTest::newRow("missing state file") << QStringList { "--state", "/nonexistent/s.json" };
         QTest::newRow("unknown option") << QStringList { "--frobnicate" };
+        QTest::newRow("broken state file kept")
+            << QStringList { "--state", "$DIR/broken.json", "--save-state" };
     }
     void badStartsAreRefused()
     {
         QFETCH(QStringList, arguments);
+        for (QString &argument : arguments)
+            argument.replace("$DIR", m_environment.path());
         m_process.start(binaryPath("zelwifi-modsim"), arguments);
         QVERIFY(m_process.waitForFinished(Timeout));
         QCOMPARE(m_process.exitCode(), 1);
         QVERIFY(m_process.readAllStandardOutput().isEmpty());
         QVERIFY(m_process.readAllStandardError().startsWith("zelwifi-modsim: "));
+        QFile broken(file("broken.json"));
+        QVERIFY(broken.open(QIODevice::ReadOnly));
+        QCOMPARE(broken.readAll(), QByteArray("{\"workMode\": "));
     }
 };
 

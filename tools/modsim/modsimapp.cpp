@@ -57,6 +57,7 @@ bool ModsimApp::start(QString *error)
 
     std::printf("%s\n", qPrintable(m_pty->slavePath()));
     std::fflush(stdout);
+    m_started = true;
     return true;
 }
 
@@ -66,7 +67,9 @@ void ModsimApp::shutdown()
         return;
     m_shutDown = true;
     QString error;
-    if (m_options.saveState && !m_simulator->state().saveFile(m_options.statePath, &error))
+    // A start that failed (a state file that did not load, say) must not overwrite the file.
+    if (m_started && m_options.saveState
+        && !m_simulator->state().saveFile(m_options.statePath, &error))
         warn(QStringLiteral("cannot save the state: %1").arg(error));
     if (m_linkCreated && m_pty
         && QFileInfo(m_options.linkPath).symLinkTarget() == m_pty->slavePath())
@@ -160,8 +163,14 @@ void ModsimApp::reloadFaults()
 
 void ModsimApp::onUnplugged()
 {
-    shutdown();
-    emit finished(ModsimOptions::ExitUnplugged);
+    // Not from inside the terminal's read notification: shutting down destroys its notifier.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            shutdown();
+            emit finished(ModsimOptions::ExitUnplugged);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace zel

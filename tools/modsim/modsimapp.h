@@ -45,6 +45,7 @@ private:
     std::unique_ptr<UnixSignals> m_signals;
     QFile m_transcriptFile;
     bool m_linkCreated = false;
+    bool m_started = false;
     bool m_shutDown = false;
 };
 

@@ -27,6 +27,16 @@ bool setFlags(int fd)
         && ::fcntl(fd, F_SETFD, descriptor | FD_CLOEXEC) == 0;
 }
 
+// No echo, no line editing, no character translation: the host sees exactly the module's bytes.
+bool makeRaw(int fd)
+{
+    termios mode {};
+    if (::tcgetattr(fd, &mode) != 0)
+        return false;
+    ::cfmakeraw(&mode);
+    return ::tcsetattr(fd, TCSANOW, &mode) == 0;
+}
+
 } // namespace
 
 PtyHost::PtyHost(QObject *parent)
@@ -46,13 +56,9 @@ bool PtyHost::open(QString *error)
         m_master = m_slave = -1;
         return false;
     }
-    termios mode {};
     char name[128] = {};
-    const bool ready = ::tcgetattr(m_slave, &mode) == 0 && (::cfmakeraw(&mode), true)
-        && ::tcsetattr(m_slave, TCSANOW, &mode) == 0
-        && ::ptsname_r(m_master, name, sizeof name) == 0 && setFlags(m_master)
-        && ::fcntl(m_slave, F_SETFD, FD_CLOEXEC) == 0;
-    if (!ready) {
+    if (!makeRaw(m_slave) || ::ptsname_r(m_master, name, sizeof name) != 0 || !setFlags(m_master)
+        || ::fcntl(m_slave, F_SETFD, FD_CLOEXEC) != 0) {
         *error = systemError("preparing the pseudo-terminal");
         close();
         return false;
