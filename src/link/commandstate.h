@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QLatin1String>
+#include <QString>
+
+namespace zel {
+
+// The one record of the pending AT command on the serial link and of the running sequence.
+// Everything runs on the main thread, so it is a plain, unlocked struct that the link
+// controller, the reply rows and the read and write sequencers share.
+struct CommandState
+{
+    // Full text of the command waiting for its reply; resent as is on retries.
+    QString PendingCommand;
+    // Name the replies are dispatched on (see CommandName()); empty: nothing is pending.
+    QString PendingCommandName;
+    // End marker handed to the port with every send of the pending command; empty: none.
+    QString ExpectedReplyEnd;
+    // Line mode with CR (true) or packet mode without it.
+    bool SendWithCR = true;
+    // How often the pending command has been sent.
+    int RetryCount = 0;
+    // Reply time-outs the pending command may still take; 1 makes the next one final.
+    int ReplyState = 0;
+    // 1-based position in the running read or write list; 0 when none runs.
+    int ReadStep = 0;
+    bool WriteMode = false;
+    // The module has confirmed AT command mode on the serial link.
+    bool InATMode = false;
+    bool ConfigReadOnce = false;
+    // Received serial lines are dropped (a stopped read, or a read over UDP).
+    bool SerialInputMuted = false;
+    // Counted reply time-outs; only the connection recovery and the read stop reset it.
+    int ReplyTimeoutCount = 0;
+    // 0 normal; 1 closing waits for AT+ENTM; 2 that AT+ENTM timed out, closing may go on.
+    int ClosingStep = 0;
+    // What Timer2 does at its next tick (DeferredSteps).
+    int DeferredStep = 0;
+};
+
+// Values of CommandState::DeferredStep.
+namespace DeferredSteps {
+inline constexpr int SendA = 0; // second half of the AT escape
+inline constexpr int QueueProbe = 1; // then ask "AT+"
+inline constexpr int CloseLink = 3; // START pressed while the link is up
+inline constexpr int CloseWindow = 4; // closing the window from AT mode
+inline constexpr int QueueNtpServer = 7; // second step of the module clock refresh
+} // namespace DeferredSteps
+
+// The commands that move the module between transparent mode and AT command mode.
+namespace LinkCommands {
+inline constexpr QLatin1String Escape("+++");
+inline constexpr QLatin1String EscapeConfirm("a");
+inline constexpr QLatin1String Probe("AT+");
+inline constexpr QLatin1String LeaveAtMode("AT+ENTM");
+inline constexpr QLatin1String Restart("AT+Z");
+inline constexpr QLatin1String ReadLanguage("AT+PLANG");
+inline constexpr QLatin1String NtpServer("AT+NTPSER");
+} // namespace LinkCommands
+
+// The name a command line is dispatched on: its text before the first "=", and of that the
+// text before the first "?", trimmed of blanks ("AT+WSKEY=WPA2PSK,AES,key" -> "AT+WSKEY").
+QString CommandName(const QString &commandLine);
+
+} // namespace zel

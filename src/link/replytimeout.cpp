@@ -1,0 +1,118 @@
+#include "replytimeout.h"
+
+#include "common/stepsequence.h"
+#include "progresssink.h"
+#include "rs232link.h"
+
+namespace zel {
+
+ReplyTimeout::ReplyTimeout(Rs232Link &link)
+    : m_link(link)
+{ }
+
+void ReplyTimeout::expire()
+{
+    CommandState &state = m_link.state();
+    const QString name = state.PendingCommandName;
+    if (name.isEmpty())
+        return;
+    if (name == LinkCommands::Escape) {
+        m_link.RS232SendString(LinkCommands::Probe, QString(), true);
+        return;
+    }
+    if (name == LinkCommands::LeaveAtMode && state.ClosingStep == 1) {
+        state.ClosingStep = 2;
+        m_link.requestClose();
+        return;
+    }
+    if (ProgressSink *progress = m_link.openProgress())
+        progress->IncError(name);
+    ++state.ReplyTimeoutCount;
+    if (state.ReplyTimeoutCount == Rs232Link::RecoveryTimeoutCount
+        && name == LinkCommands::ReadLanguage) {
+        recoverConnection(name);
+        return;
+    }
+    finish();
+}
+
+// The first query of a read keeps failing: the module may have dropped out of AT mode, so
+// escape again ("+", "+", "+", "a" with short gaps) before the query is retried.
+void ReplyTimeout::recoverConnection(const QString &commandName)
+{
+    if (ProgressSink *progress = m_link.openProgress()) {
+        progress->showRecovery();
+        m_link.state().ReplyTimeoutCount = 0;
+    }
+    Rs232Link *link = &m_link;
+    const auto send = [link](QLatin1String text) {
+        return [link, text] {
+            link->sendDirect(text, QString(), false);
+        };
+    };
+    StepSequence(link)
+        .then(send(QLatin1String("+")))
+        .wait(Rs232Link::RecoveryGap)
+        .then(send(QLatin1String("+")))
+        .wait(Rs232Link::RecoveryGap)
+        .then(send(QLatin1String("+")))
+        .wait(Rs232Link::RecoveryGap)
+        .then(send(LinkCommands::EscapeConfirm))
+        .then([this, link, commandName] {
+            // A reply or a closed port may have settled the command during the escape.
+            if (link->state().PendingCommandName == commandName)
+                finish();
+        })
+        .start();
+}
+
+void ReplyTimeout::finish()
+{
+    CommandState &state = m_link.state();
+    if (state.ReplyTimeoutCount > Rs232Link::MaxCountedTimeouts) {
+        stopRead();
+        return;
+    }
+    if (state.ReplyState > 0) {
+        --state.ReplyState;
+        if (state.ReplyState == 0 && giveUp())
+            return;
+    }
+    if (state.ReplyState > 0)
+        m_link.tmrRetryAT().setEnabled(true);
+}
+
+void ReplyTimeout::stopRead()
+{
+    CommandState &state = m_link.state();
+    state.ReplyTimeoutCount = 0;
+    state.PendingCommandName.clear();
+    m_link.tmrGetConfig().stop();
+    state.ReadStep = 0;
+    if (ProgressSink *progress = m_link.openProgress()) {
+        progress->showStopped();
+        state.SerialInputMuted = true;
+    }
+}
+
+// True when a running read takes over: its sequencer queues the next line.
+bool ReplyTimeout::giveUp()
+{
+    CommandState &state = m_link.state();
+    const QString name = state.PendingCommandName;
+    m_link.appendToTerminal(name + QLatin1String(" - TIMEOUT"));
+    m_link.tmrRetryAT().setEnabled(true);
+    if (name == LinkCommands::Probe)
+        m_link.atModeEnded(false);
+    if (m_link.openProgress() && state.ReadStep > 0) {
+        m_link.tmrGetConfig().setEnabled(true);
+        return true;
+    }
+    state.PendingCommandName.clear();
+    state.ReplyState = Rs232Link::TimeoutsPerCommand;
+    state.RetryCount = 0;
+    m_link.setBusyCursor(false);
+    return false;
+}
+
+} // namespace zel

@@ -1,0 +1,377 @@
+#include "rs232link.h"
+
+#include "common/appsettings.h"
+#include "common/stepsequence.h"
+#include "components/abstractcomport.h"
+#include "linkreplyrows.h"
+#include "progresssink.h"
+
+#include <exception>
+
+namespace zel {
+
+namespace {
+
+std::unique_ptr<Timer> makeTimer(Millis interval, Timer::Callback tick)
+{
+    auto timer = Scheduler::instance().createTimer();
+    timer->setInterval(interval);
+    timer->setCallback(std::move(tick));
+    return timer;
+}
+
+} // namespace
+
+Rs232Link::Rs232Link(AbstractComPort &port, QObject *parent)
+    : QObject(parent)
+    , m_port(port)
+    , m_parser(*this)
+    , m_replyTimeout(*this)
+    , m_tmrRetryAT(makeTimer(RetryInterval, [this] { tmrRetryATTimer(); }))
+    , m_tmrTimeout(makeTimer(FirstReplyTimeoutInterval, [this] { tmrTimeoutTimer(); }))
+    , m_timer2(makeTimer(FirstDeferredStepInterval, [this] { Timer2Timer(); }))
+    , m_timer1(makeTimer(DiagnosticsInterval, [this] { Timer1Timer(); }))
+    , m_tmrGetConfig(makeTimer(FirstReadStepInterval, {}))
+{
+    addLinkReplyRows(m_parser);
+    connect(&m_port, &AbstractComPort::OnConnected, this, &Rs232Link::OnConnected);
+    connect(&m_port, &AbstractComPort::OnDisconnected, this, &Rs232Link::OnDisconnected);
+    connect(&m_port, &AbstractComPort::OnComError, this, &Rs232Link::OnComError);
+    connect(&m_port, &AbstractComPort::OnRxString, this, &Rs232Link::OnRxString);
+    connect(&m_port, &AbstractComPort::OnSendStr, this, &Rs232Link::activityTick);
+    m_view.setDiagnostics(false, false, m_port.AutoCR());
+    m_published = m_view;
+    m_timer1->start();
+}
+
+Rs232Link::~Rs232Link() = default;
+
+ProgressSink *Rs232Link::openProgress() const
+{
+    return m_progress && m_progress->isOpen() ? m_progress : nullptr;
+}
+
+void Rs232Link::RS232SendString(const QString &data, const QString &atend, bool writeCR)
+{
+    m_state.ExpectedReplyEnd = atend;
+    m_state.SendWithCR = writeCR;
+    m_state.RetryCount = 0;
+    m_state.ReplyState = TimeoutsPerCommand;
+    m_state.PendingCommandName = CommandName(data);
+    m_state.PendingCommand = data;
+    m_tmrRetryAT->setEnabled(true);
+}
+
+void Rs232Link::AcceptReply()
+{
+    m_state.ReplyState = TimeoutsPerCommand;
+    m_state.RetryCount = 0;
+    m_tmrTimeout->stop();
+    m_tmrRetryAT->setEnabled(true);
+}
+
+void Rs232Link::RetrySoon()
+{
+    m_tmrRetryAT->setInterval(ErrorRetryInterval);
+    m_tmrRetryAT->start();
+}
+
+void Rs232Link::handleErrorReply()
+{
+    RetrySoon();
+    if (m_state.RetryCount < TimeoutsPerCommand)
+        return;
+    // Sent three times and refused three times: the next time-out gives it up.
+    if (ProgressSink *progress = openProgress())
+        progress->IncError(m_state.PendingCommandName);
+    m_state.ReplyState = 1;
+    m_tmrRetryAT->stop();
+    // Back to the normal pace: the give-up re-enables the timer, and a 10 ms tick would send
+    // the failed command a fourth time before the sequencer can queue its next line.
+    m_tmrRetryAT->setInterval(RetryInterval);
+}
+
+void Rs232Link::nextReadStep()
+{
+    if (m_state.ReadStep <= 0)
+        return;
+    m_state.PendingCommandName.clear();
+    m_tmrGetConfig->stop();
+    m_tmrGetConfig->start();
+}
+
+QString Rs232Link::ParseRS232Reply(const QString &line)
+{
+    return m_parser.parse(line);
+}
+
+void Rs232Link::tmrRetryATTimer()
+{
+    m_tmrRetryAT->stop();
+    m_tmrRetryAT->setInterval(RetryInterval);
+    if (m_state.PendingCommandName.isEmpty()) {
+        m_tmrRetryAT->start();
+        return;
+    }
+    m_port.SendStringEx(m_state.PendingCommand, m_state.ExpectedReplyEnd, m_state.SendWithCR);
+    ++m_state.RetryCount;
+    if (m_state.RetryCount <= TimeoutsPerCommand) {
+        m_tmrTimeout->start(ReplyTimeoutInterval);
+        return;
+    }
+    // Only error replies get a command this far; it is dropped without a word.
+    m_state.PendingCommandName.clear();
+    m_tmrTimeout->stop();
+}
+
+void Rs232Link::tmrTimeoutTimer()
+{
+    m_tmrTimeout->stop();
+    m_replyTimeout.expire();
+}
+
+void Rs232Link::Timer2Timer()
+{
+    m_timer2->setInterval(DeferredStepInterval);
+    const int step = m_state.DeferredStep;
+    switch (step) {
+    case DeferredSteps::SendA:
+        sendDirect(LinkCommands::EscapeConfirm, QString(), false);
+        m_state.DeferredStep = DeferredSteps::QueueProbe;
+        return;
+    case DeferredSteps::QueueProbe:
+        RS232SendString(LinkCommands::Probe, QString(), true);
+        break;
+    case DeferredSteps::CloseLink:
+    case DeferredSteps::CloseWindow:
+        closePort();
+        break;
+    case DeferredSteps::QueueNtpServer:
+        RS232SendString(LinkCommands::NtpServer, QStringLiteral("+OK="), true);
+        break;
+    default:
+        break;
+    }
+    m_state.DeferredStep = DeferredSteps::SendA;
+    m_timer2->stop();
+    if (step == DeferredSteps::CloseWindow)
+        emit closeRequested();
+}
+
+void Rs232Link::Timer1Timer()
+{
+    m_view.setDiagnostics(m_tmrRetryAT->isActive(), m_tmrTimeout->isActive(), m_port.AutoCR());
+    publishView();
+}
+
+void Rs232Link::OnConnected()
+{
+    m_view.portOpened(m_port.ComPort());
+    m_tmrRetryAT->setEnabled(true);
+    publishView();
+}
+
+void Rs232Link::OnDisconnected()
+{
+    m_view.portClosed();
+    m_state.InATMode = false;
+    emit terminalCleared();
+    m_tmrRetryAT->stop();
+    m_tmrTimeout->stop();
+    m_state.PendingCommandName.clear();
+    // An escape cut short would otherwise queue its probe on a closed port and end in a
+    // time-out line; the closing steps still have to run.
+    const int step = m_state.DeferredStep;
+    if (step == DeferredSteps::SendA || step == DeferredSteps::QueueProbe) {
+        m_timer2->stop();
+        m_state.DeferredStep = DeferredSteps::SendA;
+    }
+    publishView();
+}
+
+void Rs232Link::OnComError(int error, const QString &desc)
+{
+    m_view.statusText = QLatin1String("RS232 connection error: ") + QString::number(error)
+        + QLatin1String(" - ") + desc;
+    publishView();
+}
+
+void Rs232Link::OnRxString(const QString &received)
+{
+    if (m_state.SerialInputMuted)
+        return;
+    emit activityTick();
+    QString line = received;
+    line.remove(QLatin1Char('\n'));
+    line.remove(QLatin1Char('\r'));
+    if (m_tmrTimeout->isActive())
+        m_tmrTimeout->start();
+    QString display = line;
+    try {
+        display = ParseRS232Reply(line);
+    } catch (const std::exception &error) {
+        emit replyParserFailed(QString::fromLocal8Bit(error.what()));
+    }
+    if (!display.isEmpty())
+        emit terminalLine(display);
+    publishView();
+}
+
+void Rs232Link::atModeConfirmed()
+{
+    m_state.InATMode = true;
+    m_view.atModeConfirmed();
+    publishView();
+}
+
+void Rs232Link::atModeEnded(bool leftByEntm)
+{
+    m_state.InATMode = false;
+    m_view.atModeEnded(leftByEntm);
+    publishView();
+}
+
+void Rs232Link::setSendStringEnabled(bool enabled)
+{
+    m_view.sendStringEnabled = enabled;
+    publishView();
+}
+
+void Rs232Link::setBusyCursor(bool busy)
+{
+    m_view.busyCursor = busy;
+    publishView();
+}
+
+void Rs232Link::appendToTerminal(const QString &text)
+{
+    emit terminalLine(text);
+}
+
+void Rs232Link::requestClose()
+{
+    emit closeRequested();
+}
+
+void Rs232Link::btnStartClick(const QString &portText, const QString &baudText)
+{
+    if (m_port.Active()) {
+        // The module is left in transparent mode, whatever it answers, before the port closes.
+        RS232SendString(LinkCommands::LeaveAtMode, QString(), true);
+        startDeferredStep(DeferredSteps::CloseLink);
+        m_view.lamp = Lamp::Yellow;
+        publishView();
+        return;
+    }
+    m_port.setActive(false);
+    m_port.setComPort(portText);
+    m_port.setBaudRate(baudText);
+    m_port.setActive(true);
+    m_port.setConnected(true);
+    AppSettings::ComPort.write(portText);
+    AppSettings::Baud.write(baudText);
+    emit terminalCleared();
+    // The port opens in the serial worker; a send before that is lost and the time-out takes
+    // over (the probe "AT+" follows).
+    RS232SendString(LinkCommands::Escape, QString(), false);
+}
+
+void Rs232Link::sendDirect(const QString &text, const QString &atend, bool withCR)
+{
+    m_port.SendStringEx(text, atend, withCR);
+}
+
+void Rs232Link::requestAtMode()
+{
+    RS232SendString(LinkCommands::Escape, QString(), false);
+}
+
+void Rs232Link::requestTransparentMode()
+{
+    RS232SendString(LinkCommands::LeaveAtMode, QStringLiteral("+OK+"), true);
+}
+
+void Rs232Link::restartModule()
+{
+    RS232SendString(LinkCommands::Restart, QStringLiteral("+ok"), true);
+}
+
+void Rs232Link::setAutoCR(bool autoCR)
+{
+    m_port.setAutoCR(autoCR);
+}
+
+void Rs232Link::progressCloseClicked()
+{
+    m_tmrGetConfig->stop();
+    m_tmrRetryAT->stop();
+    m_state.ReadStep = 0;
+    m_state.SerialInputMuted = false;
+    setBusyCursor(false);
+}
+
+bool Rs232Link::FormCloseQuery()
+{
+    m_timer1->stop();
+    if (m_state.ClosingStep == 0) {
+        m_state.ClosingStep = 1;
+        if (m_port.Connected() && m_state.InATMode) {
+            // Leave the module in transparent mode; Timer2 closes the port and asks again.
+            m_view.lamp = Lamp::Yellow;
+            RS232SendString(LinkCommands::LeaveAtMode, QString(), true);
+            startDeferredStep(DeferredSteps::CloseWindow);
+            setBusyCursor(true);
+            return false;
+        }
+    }
+    // The serial component's own close hook waits for its worker to end.
+    if (m_port.Active())
+        m_port.setActive(false);
+    return true;
+}
+
+void Rs232Link::handleMessage4A5()
+{
+    StepSequence(this)
+        .wait(MessageDelay)
+        .then([this] {
+            for (QLatin1String text : { LinkCommands::Escape, LinkCommands::EscapeConfirm,
+                     LinkCommands::Escape, LinkCommands::EscapeConfirm })
+                sendDirect(text, QString(), false);
+        })
+        .start();
+}
+
+void Rs232Link::handleMessage4A6()
+{
+    StepSequence(this)
+        .wait(MessageDelay)
+        .then([this] {
+            sendDirect(LinkCommands::LeaveAtMode, QString(), true);
+            handleMessage4A5();
+        })
+        .start();
+}
+
+void Rs232Link::closePort()
+{
+    m_port.setConnected(false);
+    m_port.setActive(false);
+}
+
+void Rs232Link::startDeferredStep(int step)
+{
+    m_state.DeferredStep = step;
+    m_timer2->setInterval(DeferredStepInterval);
+    m_timer2->setEnabled(true);
+}
+
+void Rs232Link::publishView()
+{
+    if (m_view == m_published)
+        return;
+    m_published = m_view;
+    emit viewChanged(m_view);
+}
+
+} // namespace zel

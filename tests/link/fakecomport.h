@@ -1,0 +1,78 @@
+#pragma once
+
+#include "common/scheduler.h"
+#include "components/abstractcomport.h"
+
+#include <QList>
+#include <functional>
+
+// A scripted serial port in virtual time: it opens a little after Active and Connected are
+// both set, records every line written while open with the virtual time, and answers through
+// an optional responder. Tests inject received lines and link events directly.
+class FakeComPort : public zel::AbstractComPort
+{
+    Q_OBJECT
+
+public:
+    struct Sent
+    {
+        QString text;
+        QString atend;
+        bool withCR = true;
+        qint64 at = 0; // virtual ms
+    };
+    // Lines the module answers to one written line (each delivered after the reply delay).
+    using Responder = std::function<QStringList(const Sent &)>;
+
+    explicit FakeComPort(QObject *parent = nullptr);
+
+    bool Active() const override { return m_active; }
+    void setActive(bool active) override;
+    bool Connected() const override { return m_connected; }
+    void setConnected(bool connected) override;
+    QString ComPort() const override { return m_comPort; }
+    void setComPort(const QString &port) override { m_comPort = port; }
+    QString BaudRate() const override { return m_baud; }
+    void setBaudRate(const QString &baud) override { m_baud = baud; }
+    bool AutoCR() const override { return m_autoCR; }
+    void setAutoCR(bool autoCR) override { m_autoCR = autoCR; }
+    void SendStringEx(const QString &text, const QString &atend, bool withCR) override;
+    QStringList AvailableComPorts() override { return { QStringLiteral("ttyFAKE0") }; }
+
+    // Scripting.
+    void setOpens(bool opens) { m_opens = opens; }
+    // false: stopping the port raises no OnDisconnected (a worker that never reports).
+    void setReportsDisconnect(bool reports) { m_reportsDisconnect = reports; }
+    void setResponder(Responder responder) { m_responder = std::move(responder); }
+    void receive(const QString &line) { emit OnRxString(line); }
+    // A port error: OnComError, then the link drops as the real worker reports it.
+    void fail(int error, const QString &desc);
+
+    bool isOpen() const { return m_open; }
+    const QList<Sent> &sent() const { return m_sent; }
+    QStringList sentTexts() const;
+    // Times of the sends of `text`, in order.
+    QList<qint64> sendTimes(const QString &text) const;
+    int droppedSends() const { return m_dropped; }
+    void clearSent() { m_sent.clear(); }
+
+    static constexpr zel::Millis OpenDelay { 50 };
+    static constexpr zel::Millis ReplyDelay { 20 };
+
+private:
+    void openWhenRequested();
+    void drop();
+
+    bool m_active = false;
+    bool m_connected = false;
+    bool m_open = false;
+    bool m_opening = false;
+    bool m_opens = true;
+    bool m_reportsDisconnect = true;
+    bool m_autoCR = true;
+    QString m_comPort = QStringLiteral("COM1");
+    QString m_baud = QStringLiteral("9600");
+    Responder m_responder;
+    QList<Sent> m_sent;
+    int m_dropped = 0;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "fakecomport.h"
+#include "link/progresssink.h"
+#include "link/rs232link.h"
+#include "testenvironment.h"
+
+#include <QStringList>
+
+// The progress dialog as the link sees it, recording what was done to it.
+class RecordingProgress : public zel::ProgressSink
+{
+public:
+    bool isOpen() const override { return open; }
+    void IncError(const QString &commandName) override;
+    void showRecovery() override;
+    void showStopped() override;
+    void setPosition(int value) override { position = value; }
+    void setDetail(const QString &text) override { detail = text; }
+
+    bool open = true;
+    int errors = 0;
+    QStringList errorNames;
+    bool errorsHidden = false;
+    // "" until a status text was shown; the texts the dialog adapter would show.
+    QString status;
+    int position = -1;
+    QString detail;
+};
+
+// Virtual time, a scripted port and the link under test, with the window's side recorded.
+struct LinkRig
+{
+    LinkRig();
+
+    // START with the default port and baud texts.
+    void start();
+    // Brings a module that is already in AT mode up to confirmed AT mode, then forgets the
+    // traffic so far.
+    [[nodiscard]] bool enterAtMode();
+    void advance(zel::Millis span) { time.advanceBy(span); }
+    qint64 now() const { return time.now().count(); }
+    // Queues a read query as a running serial read would, with the progress dialog open.
+    void startReadWith(const QString &query);
+
+    zel::test::VirtualTime time; // first: the link's timers die before it
+    FakeComPort port;
+    zel::Rs232Link link { port };
+    RecordingProgress progress;
+
+    QStringList terminal;
+    int terminalClears = 0;
+    int ticks = 0;
+    int closeRequests = 0;
+    QStringList parserErrors;
+    int viewChanges = 0;
+};
+
+// Scripted modules.
+namespace modules {
+// In transparent mode: answers the escape, then AT commands.
+QStringList transparent(const FakeComPort::Sent &sent);
+// Already in AT mode: ignores the escape, answers the probe.
+QStringList inAtMode(const FakeComPort::Sent &sent);
+// Refuses the probe.
+QStringList refusesProbe(const FakeComPort::Sent &sent);
+} // namespace modules

@@ -1,0 +1,379 @@
+#include "common/appsettings.h"
+#include "linkrig.h"
+
+#include <QTest>
+#include <memory>
+
+using namespace zel;
+
+Q_DECLARE_METATYPE(zel::StatusPanel)
+using namespace std::chrono_literals;
+
+// Opening and closing the link, entering and leaving AT mode, and the window's entry points.
+class TstLinkEntry : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<test::IsolatedEnvironment> m_env;
+
+private slots:
+    void initTestCase() { m_env = std::make_unique<test::IsolatedEnvironment>(); }
+
+    void startEntersAtModeFromTransparentMode()
+    {
+        LinkRig rig;
+        rig.port.setResponder(modules::transparent);
+        rig.start();
+        QCOMPARE(rig.port.ComPort(), "ttyFAKE0");
+        QCOMPARE(rig.port.BaudRate(), "115200");
+        QCOMPARE(AppSettings::ComPort.read(), "ttyFAKE0");
+        QCOMPARE(AppSettings::Baud.read(), "115200");
+        QCOMPARE(rig.terminalClears, 1);
+
+        rig.advance(600ms);
+        QCOMPARE(rig.port.sent().size(), 1);
+        const FakeComPort::Sent escape = rig.port.sent().constFirst();
+        QCOMPARE(escape.text, "+++");
+        QCOMPARE(escape.at, 500);
+        QVERIFY(!escape.withCR);
+        QVERIFY(escape.atend.isEmpty());
+        // The module's "a" (at 520) is not echoed; the send-string pair is usable.
+        QVERIFY(rig.terminal.isEmpty());
+        QVERIFY(rig.link.view().sendStringEnabled);
+        QCOMPARE(rig.link.view().lamp, Lamp::Yellow);
+        QCOMPARE(
+            rig.link.view().comPanel, (StatusPanel { true, "ttyFAKE0", true, StatusIcon::Active }));
+        QCOMPARE(rig.link.view().startCaption, "Stop");
+
+        rig.advance(3s);
+        // Timer2's first tick (200 ms after the "a") completes the escape; a tick later the probe
+        // is queued and goes out with tmrRetryAT's next tick.
+        QCOMPARE(rig.port.sendTimes("a"), QList<qint64>({ 720 }));
+        const QList<qint64> probe = rig.port.sendTimes("AT+");
+        QCOMPARE(probe.size(), 1);
+        QVERIFY2(probe.constFirst() > 1720 && probe.constFirst() <= 2220,
+            qPrintable(QString::number(probe.constFirst())));
+        QVERIFY(rig.port.sent().at(1).withCR == false && rig.port.sent().at(2).withCR);
+        // "+ok" to our "a" (nothing pending) and "+ok" to the probe are both shown.
+        QCOMPARE(rig.terminal, QStringList({ "+ok", "+ok" }));
+
+        const LinkView &view = rig.link.view();
+        QVERIFY(rig.link.state().InATMode);
+        QVERIFY(rig.link.state().PendingCommandName.isEmpty());
+        QCOMPARE(view.lamp, Lamp::LimeGreen);
+        QVERIFY(view.commandGroupsEnabled);
+        QCOMPARE(view.commonGroupColour(), std::optional<Rgb>(Rgb { 221, 255, 221 }));
+        QCOMPARE(view.apGroupColour(), std::optional<Rgb>(Rgb { 255, 236, 255 }));
+        QCOMPARE(view.staGroupColour(), std::optional<Rgb>(Rgb { 255, 238, 221 }));
+        QCOMPARE(view.terminalGroupColour(), std::optional<Rgb>(Rgb { 223, 241, 255 }));
+        QCOMPARE(view.atPanel, (StatusPanel { true, "AT", true, StatusIcon::Active }));
+    }
+
+    void startWithModuleAlreadyInAtMode()
+    {
+        LinkRig rig;
+        rig.port.setResponder(modules::inAtMode);
+        rig.start();
+        rig.advance(3s);
+        // No answer to "+++": its time-out (1.5 s) queues the probe, sent at the next tick.
+        QCOMPARE(rig.port.sendTimes("+++"), QList<qint64>({ 500 }));
+        QCOMPARE(rig.port.sendTimes("AT+"), QList<qint64>({ 2500 }));
+        QVERIFY(rig.link.state().InATMode);
+        QCOMPARE(rig.link.view().lamp, Lamp::LimeGreen);
+    }
+
+    void startWhileActiveLeavesAtModeAndCloses()
+    {
+        LinkRig rig;
+        QVERIFY(rig.enterAtMode());
+        rig.start();
+        QCOMPARE(rig.link.view().lamp, Lamp::Yellow);
+        rig.advance(999ms);
+        QCOMPARE(rig.port.sentTexts(), QStringList({ "AT+ENTM" }));
+        QVERIFY(rig.port.sent().constFirst().withCR);
+        QVERIFY(rig.port.sent().constFirst().atend.isEmpty());
+        QVERIFY(rig.port.Active());
+
+        rig.advance(1ms);
+        QVERIFY(!rig.port.Active());
+        QCOMPARE(rig.link.view().lamp, Lamp::Grey);
+        QCOMPARE(rig.link.view().startCaption, "START");
+        QCOMPARE(rig.link.state().DeferredStep, 0);
+        QVERIFY(!rig.link.Timer2().isActive());
+    }
+
+    void closeInAtModeLeavesItFirst()
+    {
+        LinkRig rig;
+        QVERIFY(rig.enterAtMode());
+        QVERIFY(!rig.link.FormCloseQuery());
+        QCOMPARE(rig.link.state().ClosingStep, 1);
+        QVERIFY(rig.link.view().busyCursor);
+        QCOMPARE(rig.link.view().lamp, Lamp::Yellow);
+        QVERIFY(!rig.link.Timer1().isActive());
+
+        rig.advance(999ms);
+        QCOMPARE(rig.port.sentTexts(), QStringList({ "AT+ENTM" }));
+        QCOMPARE(rig.closeRequests, 0);
+        rig.advance(1ms);
+        QVERIFY(!rig.port.Active());
+        QCOMPARE(rig.closeRequests, 1);
+        QVERIFY(rig.link.FormCloseQuery());
+    }
+
+    void closeOutsideAtModeAllowsAtOnce_data()
+    {
+        QTest::addColumn<bool>("portOpen");
+        QTest::newRow("port closed") << false;
+        QTest::newRow("port open, AT mode not confirmed") << true;
+    }
+    void closeOutsideAtModeAllowsAtOnce()
+    {
+        QFETCH(bool, portOpen);
+        LinkRig rig;
+        if (portOpen) {
+            rig.start();
+            rig.advance(100ms);
+            QVERIFY(rig.port.isOpen());
+        }
+        QVERIFY(rig.link.FormCloseQuery());
+        QVERIFY(!rig.port.Active());
+        QVERIFY(rig.port.sent().isEmpty());
+        QVERIFY(!rig.link.view().busyCursor);
+    }
+
+    void closeGoesOnWhenLeavingAtModeTimesOut()
+    {
+        LinkRig rig;
+        QVERIFY(rig.enterAtMode());
+        // A worker that never reports the stop leaves AT+ENTM pending.
+        rig.port.setReportsDisconnect(false);
+        QVERIFY(!rig.link.FormCloseQuery());
+        rig.advance(1s);
+        QCOMPARE(rig.closeRequests, 1);
+        // The window's close was vetoed elsewhere; AT+ENTM's time-out asks once more.
+        rig.advance(1s);
+        QCOMPARE(rig.closeRequests, 2);
+        QCOMPARE(rig.link.state().ClosingStep, 2);
+        QVERIFY(!rig.link.state().ReplyTimeoutCount);
+        QVERIFY(rig.link.FormCloseQuery());
+    }
+
+    void disconnectResetsTheLink()
+    {
+        LinkRig rig;
+        QVERIFY(rig.enterAtMode());
+        rig.link.RS232SendString("AT+WMODE", QString(), true);
+        const int clears = rig.terminalClears;
+        rig.port.fail(5, "Input/output error");
+
+        const LinkView &view = rig.link.view();
+        QCOMPARE(view.lamp, Lamp::Grey);
+        QCOMPARE(view.comPanel, (StatusPanel { false, "COM", false, StatusIcon::Inactive }));
+        QCOMPARE(view.atPanel, (StatusPanel { false, "AT", false, StatusIcon::Inactive }));
+        QVERIFY(!view.commandGroupsEnabled);
+        QCOMPARE(view.commonGroupColour(), std::nullopt);
+        QVERIFY(!view.terminalEnabled);
+        QCOMPARE(view.terminalGroupColour(), std::nullopt);
+        QVERIFY(!view.sendStringEnabled);
+        QVERIFY(!view.scanEnabled);
+        QCOMPARE(view.startCaption, "START");
+        QCOMPARE(view.statusText, "RS232 connection closed");
+        QVERIFY(rig.terminalClears > clears);
+        QVERIFY(!rig.link.state().InATMode);
+        QVERIFY(rig.link.state().PendingCommandName.isEmpty());
+        QVERIFY(!rig.link.tmrRetryAT().isActive());
+        QVERIFY(!rig.link.tmrTimeout().isActive());
+
+        rig.advance(10s);
+        QCOMPARE(rig.port.droppedSends(), 0);
+        QVERIFY(rig.terminal.isEmpty());
+    }
+
+    void disconnectDuringEscapeQueuesNoProbe()
+    {
+        LinkRig rig;
+        rig.port.setResponder(modules::transparent);
+        rig.start();
+        rig.advance(600ms);
+        QVERIFY(rig.link.Timer2().isActive());
+        rig.port.fail(5, "Input/output error");
+        rig.advance(10s);
+        QCOMPARE(rig.port.droppedSends(), 0);
+        QVERIFY(rig.terminal.isEmpty());
+        QVERIFY(rig.link.state().PendingCommandName.isEmpty());
+    }
+
+    void comErrorShowsCodeAndText()
+    {
+        LinkRig rig;
+        rig.port.fail(2, "No such file or directory");
+        QCOMPARE(
+            rig.link.view().statusText, "RS232 connection error: 2 - No such file or directory");
+    }
+
+    void terminalButtonsQueueTheirCommands_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("atend");
+        QTest::addColumn<bool>("withCR");
+        QTest::newRow("Set AT mode") << 0 << "+++"
+                                     << "" << false;
+        QTest::newRow("Set Transparent mode") << 1 << "AT+ENTM"
+                                              << "+OK+" << true;
+        QTest::newRow("WIFI Restart") << 2 << "AT+Z"
+                                      << "+ok" << true;
+    }
+    void terminalButtonsQueueTheirCommands()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, command);
+        QFETCH(QString, atend);
+        QFETCH(bool, withCR);
+        LinkRig rig;
+        QVERIFY(rig.enterAtMode());
+        const std::function<void()> press[]
+            = { [&] { rig.link.requestAtMode(); }, [&] { rig.link.requestTransparentMode(); },
+                  [&] {
+                      rig.link.restartModule();
+                  } };
+        press[button]();
+        QCOMPARE(rig.link.state().PendingCommandName, command);
+        QVERIFY(rig.port.sent().isEmpty());
+        rig.advance(500ms);
+        QCOMPARE(rig.port.sent().size(), 1);
+        const FakeComPort::Sent sent = rig.port.sent().constFirst();
+        QCOMPARE(sent.text, command);
+        QCOMPARE(sent.atend, atend);
+        QCOMPARE(sent.withCR, withCR);
+    }
+
+    void repliesEndAtMode_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<StatusPanel>("atPanel");
+        QTest::addColumn<bool>("sendString");
+        QTest::newRow("AT+ENTM end marker")
+            << false << "+ok+" << StatusPanel { true, "AT", false, StatusIcon::AtModeLeft }
+            << false;
+        QTest::newRow("AT+Z, any line")
+            << true << "garbage" << StatusPanel { false, "AT", false, StatusIcon::Inactive }
+            << true;
+    }
+    void repliesEndAtMode()
+    {
+        QFETCH(bool, restart);
+        QFETCH(QString, reply);
+        QFETCH(StatusPanel, atPanel);
+        QFETCH(bool, sendString);
+        LinkRig rig;
+        QVERIFY(rig.enterAtMode());
+        restart ? rig.link.restartModule() : rig.link.requestTransparentMode();
+        rig.advance(500ms);
+        rig.port.receive(reply);
+        const LinkView &view = rig.link.view();
+        QVERIFY(!rig.link.state().InATMode);
+        QVERIFY(rig.link.state().PendingCommandName.isEmpty());
+        QVERIFY(!rig.link.tmrTimeout().isActive());
+        QVERIFY(!view.commandGroupsEnabled);
+        QCOMPARE(view.atPanel, atPanel);
+        QCOMPARE(view.sendStringEnabled, sendString);
+        QCOMPARE(view.lamp, Lamp::Yellow);
+    }
+
+    void directSendLeavesCommandStateAlone()
+    {
+        LinkRig rig;
+        QVERIFY(rig.enterAtMode());
+        rig.port.setResponder([](const FakeComPort::Sent &) { return QStringList { "+ok=STA" }; });
+        rig.link.sendDirect("AT+WMODE", "OK\r\n", true);
+        rig.link.sendDirect("abc", ">", false);
+        rig.advance(10s);
+        QCOMPARE(rig.port.sentTexts(), QStringList({ "AT+WMODE", "abc" }));
+        QCOMPARE(rig.port.sent().at(1).atend, ">");
+        QVERIFY(!rig.port.sent().at(1).withCR);
+        QVERIFY(rig.link.state().PendingCommandName.isEmpty());
+        QCOMPARE(rig.terminal, QStringList({ "+ok=STA", "+ok=STA" }));
+    }
+
+    void windowMessagesEscapeTheModule_data()
+    {
+        QTest::addColumn<bool>("leaveFirst");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<qint64>>("offsets");
+        const QStringList escape { "+++", "a", "+++", "a" };
+        QTest::newRow("0x4A5") << false << escape << QList<qint64> { 150, 150, 150, 150 };
+        QTest::newRow("0x4A6") << true << QStringList { "AT+ENTM" } + escape
+                               << QList<qint64> { 150, 300, 300, 300, 300 };
+    }
+    void windowMessagesEscapeTheModule()
+    {
+        QFETCH(bool, leaveFirst);
+        QFETCH(QStringList, texts);
+        QFETCH(QList<qint64>, offsets);
+        LinkRig rig;
+        QVERIFY(rig.enterAtMode());
+        const qint64 t0 = rig.now();
+        leaveFirst ? rig.link.handleMessage4A6() : rig.link.handleMessage4A5();
+        rig.advance(1s);
+        QCOMPARE(rig.port.sentTexts(), texts);
+        for (int i = 0; i < texts.size(); ++i) {
+            const FakeComPort::Sent &sent = rig.port.sent().at(i);
+            QCOMPARE(sent.at - t0, offsets.at(i));
+            QCOMPARE(sent.withCR, sent.text == "AT+ENTM");
+            QVERIFY(sent.atend.isEmpty());
+        }
+        QVERIFY(rig.link.state().PendingCommandName.isEmpty());
+    }
+
+    void clockRefreshStepQueuesNtpServer()
+    {
+        LinkRig rig;
+        rig.link.state().DeferredStep = DeferredSteps::QueueNtpServer;
+        rig.link.Timer2().setInterval(Rs232Link::DeferredStepInterval);
+        rig.link.Timer2().start();
+        rig.advance(1s);
+        QCOMPARE(rig.link.state().PendingCommand, "AT+NTPSER");
+        QCOMPARE(rig.link.state().ExpectedReplyEnd, "+OK=");
+        QVERIFY(rig.link.state().SendWithCR);
+        QCOMPARE(rig.link.state().DeferredStep, 0);
+        QVERIFY(!rig.link.Timer2().isActive());
+    }
+
+    void diagnosticsFollowTheTimersEverySecond()
+    {
+        LinkRig rig;
+        rig.advance(1s);
+        QCOMPARE(rig.link.view().retryTimerText, "Timer RETRT AT = Disabled");
+        QCOMPARE(rig.link.view().timeoutTimerText, "Timer TimeOUT = Disabled");
+        QVERIFY(rig.link.view().autoCR);
+
+        rig.start(); // "+++" leaves at 1500 without CR; its time-out runs until 3000
+        rig.advance(1s);
+        QCOMPARE(rig.link.view().retryTimerText, "Timer RETRT AT = Disabled");
+        QCOMPARE(rig.link.view().timeoutTimerText, "Timer TimeOUT = Enabled");
+        QVERIFY(!rig.link.view().autoCR);
+
+        rig.link.setAutoCR(true);
+        QVERIFY(!rig.link.view().autoCR); // the box follows at the next tick only
+        rig.advance(1s); // the time-out queued the probe
+        QCOMPARE(rig.link.view().retryTimerText, "Timer RETRT AT = Enabled");
+        QCOMPARE(rig.link.view().timeoutTimerText, "Timer TimeOUT = Disabled");
+        QVERIFY(rig.link.view().autoCR);
+    }
+
+    void activityTicksForSentAndReceivedLines()
+    {
+        LinkRig rig;
+        QVERIFY(rig.enterAtMode());
+        const int before = rig.ticks;
+        rig.link.sendDirect("AT+MID", QString(), true);
+        rig.port.receive("+ok=module");
+        QCOMPARE(rig.ticks, before + 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstLinkEntry)
+#include "tst_linkentry.moc"
