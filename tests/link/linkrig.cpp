@@ -1,6 +1,5 @@
 #include "linkrig.h"
 
-#include <QTest>
 
 using namespace std::chrono_literals;
 
