@@ -1,6 +1,5 @@
 #include "linkrig.h"
 
-
 using namespace std::chrono_literals;
 
 void RecordingProgress::IncError(const QString &commandName)
