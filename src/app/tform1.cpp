@@ -7,6 +7,7 @@
 #include "linkgroup.h"
 #include "pagetabbar.h"
 #include "statuspanel.h"
+#include "terminalpage.h"
 #include "toolspage.h"
 #include "ui_tform1.h"
 #include "uihelpers.h"
@@ -151,10 +152,11 @@ void TForm1::setupAbout()
 
 void TForm1::setupTabs()
 {
+    m_terminalPage = new TerminalPage(m_ui->tsTerminal);
+    placeOnSheet(m_ui->tsTerminal, m_terminalPage);
+    m_terminalPage->setHintContext(AppSettings::PingTarget.read(), AppSettings::GmtShift.read());
     m_toolsPage = new ToolsPage(m_ui->tsTools);
-    auto *layout = new QVBoxLayout(m_ui->tsTools);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_toolsPage);
+    placeOnSheet(m_ui->tsTools, m_toolsPage);
     connect(m_toolsPage, &ToolsPage::winTabsStyleChanged, this,
         [this](bool systemDrawn) { tabBar()->setOwnerDrawn(!systemDrawn); });
 
@@ -162,6 +164,13 @@ void TForm1::setupTabs()
         sheet(i)->setColor(Qt::white);
     m_ui->PC->setCurrentIndex(TabUdp);
     connect(m_ui->PC, &QTabWidget::currentChanged, this, &TForm1::PCChange);
+}
+
+void TForm1::placeOnSheet(QWidget *sheet, QWidget *page)
+{
+    auto *layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
 }
 
 PageTabBar *TForm1::tabBar() const

@@ -18,6 +18,7 @@ class LinkGroup;
 class PageTabBar;
 class StatusPanel;
 class TabSheet;
+class TerminalPage;
 class ToolsPage;
 
 // The main window: header, connection band, the six tabs and the status bar. It binds the
@@ -34,6 +35,7 @@ public:
 
     Ui::TForm1 *ui() const { return m_ui.get(); }
     ToolsPage *toolsPage() const { return m_toolsPage; }
+    TerminalPage *terminalPage() const { return m_terminalPage; }
     PageTabBar *tabBar() const;
     TabSheet *sheet(int index) const;
 
@@ -65,11 +67,13 @@ private:
     void setupAbout();
     void setupTabs();
     void setupStatusBar();
+    static void placeOnSheet(QWidget *sheet, QWidget *page);
     void fillLocalAddresses();
     void readSettings();
     void PCChange(int index);
 
     std::unique_ptr<Ui::TForm1> m_ui;
+    TerminalPage *m_terminalPage = nullptr;
     ToolsPage *m_toolsPage = nullptr;
     StatusPanel *m_pnlUDP = nullptr;
     StatusPanel *m_Panel2 = nullptr;

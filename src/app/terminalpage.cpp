@@ -1,0 +1,87 @@
+#include "terminalpage.h"
+
+#include "fonts.h"
+#include "terminalview.h"
+#include "ui_terminalpage.h"
+#include "uihelpers.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+
+namespace zel {
+
+namespace {
+constexpr int QuickButtonColumns = 2;
+}
+
+TerminalPage::TerminalPage(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::TerminalPage>())
+{
+    m_ui->setupUi(this);
+    const QFont entry = designFont(QStringLiteral("Consolas"), 15);
+    m_ui->Edit1a->setFont(entry);
+    m_ui->edSendString->setFont(entry);
+    createQuickButtons();
+}
+
+TerminalPage::~TerminalPage() = default;
+
+TerminalView *TerminalPage::terminal() const
+{
+    return m_ui->TerminalWin;
+}
+
+QGroupBox *TerminalPage::commandGroup(QuickCommand::Group group) const
+{
+    switch (group) {
+    case QuickCommand::Group::Common:
+        return m_ui->grCommonAT;
+    case QuickCommand::Group::Sta:
+        return m_ui->grStaAT;
+    case QuickCommand::Group::Ap:
+        return m_ui->grApAT;
+    }
+    return nullptr;
+}
+
+QPushButton *TerminalPage::quickButton(const QString &objectName) const
+{
+    return findChild<QPushButton *>(objectName);
+}
+
+void TerminalPage::createQuickButtons()
+{
+    QHash<QGroupBox *, int> placed;
+    for (const QuickCommand &command : quickCommands()) {
+        QGroupBox *group = commandGroup(command.group);
+        auto *button = new QPushButton(command.caption, group);
+        button->setObjectName(command.objectName);
+        button->setToolTip(command.hint);
+        const int index = placed[group]++;
+        static_cast<QGridLayout *>(group->layout())
+            ->addWidget(button, index / QuickButtonColumns, index % QuickButtonColumns);
+        connect(button, &QPushButton::clicked, this,
+            [this, &command] { emit quickCommandClicked(command); });
+    }
+    for (QGroupBox *group : { m_ui->grCommonAT, m_ui->grStaAT, m_ui->grApAT })
+        setGroupActive(group, false, {});
+}
+
+void TerminalPage::setHintContext(const QString &pingTarget, const QString &gmtShift)
+{
+    for (const QuickCommand &command : quickCommands()) {
+        if (QPushButton *button = quickButton(command.objectName))
+            button->setToolTip(command.hintText(pingTarget, gmtShift));
+    }
+}
+
+void TerminalPage::setGroupActive(QGroupBox *group, bool active, const QColor &colour)
+{
+    EnableChildren(group, active);
+    QPalette pal = group->palette();
+    pal.setColor(QPalette::Window, active ? colour : QPalette().color(QPalette::Window));
+    group->setPalette(pal);
+}
+
+} // namespace zel
