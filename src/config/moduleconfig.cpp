@@ -1,0 +1,320 @@
+#include "moduleconfig.h"
+
+#include "common/appsettings.h"
+#include "common/fetch.h"
+#include "scanresults.h"
+
+namespace zel {
+
+namespace {
+
+// The controls of grSTAstaticIP, enabled exactly while rbSTAstaticIP is set (with cbxAutoFill).
+constexpr Field StaticIpChildren[] = { Field::edIPadr, Field::edIPmask, Field::edGateway,
+    Field::cbxAutoFill };
+// The controls of pnlAutoFrame, enabled exactly while "Enable" is selected.
+constexpr Field AutoFrameChildren[] = { Field::edUartTriggerTime, Field::edTriggerLength };
+
+int indexIgnoringCase(const QStringList &entries, const QString &text)
+{
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries[i].compare(text, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+ModuleConfig::ModuleConfig(QObject *parent)
+    : QObject(parent)
+{
+    m_values.resize(int(Field::Count));
+    for (Field field : allFields()) {
+        const FieldInfo &row = info(field);
+        Value &v = value(field);
+        v.entries = row.entries;
+        v.index = row.initialIndex;
+        v.text = row.initialText;
+        v.enabled = row.initiallyEnabled;
+    }
+    value(Field::cbxAutoFill).checked = AppSettings::AutoFill.read();
+    Value &shift = value(Field::cbxGmtShift);
+    shift.index = indexIgnoringCase(shift.entries, AppSettings::GmtShift.read());
+}
+
+ModuleConfig::~ModuleConfig() = default;
+
+ModuleConfig::Value &ModuleConfig::value(Field field)
+{
+    return m_values[int(field)];
+}
+
+const ModuleConfig::Value &ModuleConfig::value(Field field) const
+{
+    return m_values[int(field)];
+}
+
+QString ModuleConfig::text(Field field) const
+{
+    const Value &v = value(field);
+    switch (info(field).kind) {
+    case FieldKind::Choice:
+        return v.index >= 0 && v.index < v.entries.size() ? v.entries[v.index] : QString();
+    case FieldKind::Text:
+    case FieldKind::Display:
+        return v.text;
+    case FieldKind::Check:
+        return v.checked ? QStringLiteral("1") : QStringLiteral("0");
+    case FieldKind::RadioPair:
+        switch (v.radio) {
+        case Radio::First:
+            return QStringLiteral("dhcp");
+        case Radio::Second:
+            return QStringLiteral("static");
+        case Radio::None:
+            break;
+        }
+        return QString();
+    }
+    return QString();
+}
+
+void ModuleConfig::setText(Field field, const QString &text, const void *source)
+{
+    switch (info(field).kind) {
+    case FieldKind::Choice:
+        setChoiceIndex(field, indexIgnoringCase(value(field).entries, text), source);
+        return;
+    case FieldKind::Check:
+        setChecked(field,
+            text == QLatin1String("1") || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0,
+            source);
+        return;
+    case FieldKind::RadioPair: {
+        Radio state = Radio::None;
+        if (text.compare(QLatin1String("static"), Qt::CaseInsensitive) == 0)
+            state = Radio::Second;
+        else if (!text.isEmpty())
+            state = Radio::First;
+        setRadio(field, state, source);
+        return;
+    }
+    case FieldKind::Text:
+    case FieldKind::Display:
+        break;
+    }
+    Value &v = value(field);
+    if (v.text == text)
+        return;
+    v.text = text;
+    emitChanged(field, source);
+}
+
+int ModuleConfig::choiceIndex(Field field) const
+{
+    return value(field).index;
+}
+
+void ModuleConfig::setChoiceIndex(Field field, int index, const void *source)
+{
+    Value &v = value(field);
+    if (index < -1 || index >= v.entries.size())
+        index = -1;
+    if (v.index == index)
+        return;
+    v.index = index;
+    emitChanged(field, source);
+}
+
+QStringList ModuleConfig::entries(Field field) const
+{
+    return value(field).entries;
+}
+
+ModuleConfig::Radio ModuleConfig::radio(Field field) const
+{
+    return value(field).radio;
+}
+
+void ModuleConfig::setRadio(Field field, Radio state, const void *source)
+{
+    Value &v = value(field);
+    if (v.radio == state)
+        return;
+    v.radio = state;
+    emitChanged(field, source);
+    if (field == Field::rbSTADHCP)
+        rbSTADHCPClick();
+}
+
+bool ModuleConfig::checked(Field field) const
+{
+    return value(field).checked;
+}
+
+void ModuleConfig::setChecked(Field field, bool checked, const void *source)
+{
+    Value &v = value(field);
+    if (v.checked == checked)
+        return;
+    v.checked = checked;
+    emitChanged(field, source);
+}
+
+bool ModuleConfig::isEnabled(Field field) const
+{
+    return value(field).enabled;
+}
+
+void ModuleConfig::setEnabled(Field field, bool enabled)
+{
+    Value &v = value(field);
+    if (v.enabled == enabled)
+        return;
+    v.enabled = enabled;
+    emit enabledChanged(field);
+}
+
+bool ModuleConfig::hasWarning(Field field) const
+{
+    return value(field).warning;
+}
+
+void ModuleConfig::setWarning(Field field, bool warning)
+{
+    Value &v = value(field);
+    if (v.warning == warning)
+        return;
+    v.warning = warning;
+    emit warningChanged(field);
+}
+
+void ModuleConfig::emitChanged(Field field, const void *source)
+{
+    // The change handlers of the text fields restore the normal background.
+    setWarning(field, false);
+    const void *outer = m_changeSource;
+    m_changeSource = source;
+    emit fieldChanged(field);
+    m_changeSource = outer;
+}
+
+void ModuleConfig::setEntries(Field field, const QStringList &entries)
+{
+    Value &v = value(field);
+    const bool hadSelection = v.index != -1;
+    v.entries = entries;
+    v.index = -1;
+    emit entriesChanged(field);
+    if (hadSelection)
+        emitChanged(field, nullptr);
+}
+
+void ModuleConfig::cbxAuthChange()
+{
+    const QString auth = text(Field::cbxAuth);
+    if (auth == QLatin1String("OPEN") || auth == QLatin1String("SHARED"))
+        setEntries(Field::cbxEncrypt, { QStringLiteral("NONE"), QStringLiteral("WEP-H"), QStringLiteral("WEP-A") });
+    else if (auth == QLatin1String("WPAPSK") || auth == QLatin1String("WPA2PSK"))
+        setEntries(Field::cbxEncrypt, { QStringLiteral("TKIP"), QStringLiteral("AES") });
+}
+
+void ModuleConfig::cbxAPauthChange()
+{
+    const QString auth = text(Field::cbxAPauth);
+    if (auth == QLatin1String("OPEN"))
+        setEntries(Field::cbxAPencrypt, { QStringLiteral("NONE") });
+    else if (auth == QLatin1String("WPA2PSK"))
+        setEntries(Field::cbxAPencrypt, { QStringLiteral("AES") });
+}
+
+void ModuleConfig::rbSTADHCPClick()
+{
+    const bool isStatic = radio(Field::rbSTADHCP) == Radio::Second;
+    for (Field child : StaticIpChildren)
+        setEnabled(child, isStatic);
+}
+
+void ModuleConfig::cbxUartAutoFrameChange()
+{
+    const QString mode = text(Field::cbxUartAutoFrame);
+    for (Field child : AutoFrameChildren)
+        setEnabled(child, mode == QLatin1String("Enable"));
+    setEnabled(Field::cbxUartTimeBetwBytes, mode == QLatin1String("Disable"));
+}
+
+void ModuleConfig::BitBtn4Click()
+{
+    setEnabled(Field::edWSMAC, true);
+}
+
+void ModuleConfig::cbxAutoFillClick(bool isChecked)
+{
+    setChecked(Field::cbxAutoFill, isChecked);
+    AppSettings::AutoFill.write(isChecked);
+}
+
+void ModuleConfig::edIPadrKeyUp()
+{
+    if (!checked(Field::cbxAutoFill))
+        return;
+    const AutoFill filled = autoFillFrom(text(Field::edIPadr));
+    setText(Field::edIPmask, filled.mask);
+    setText(Field::edGateway, filled.gateway);
+    setText(Field::edDNSserver, filled.dns);
+}
+
+bool ModuleConfig::ipAddressKeyAllowed(QChar key)
+{
+    return (key >= u'0' && key <= u'9') || key == QChar(8) || key == u'.';
+}
+
+ModuleConfig::AutoFill ModuleConfig::autoFillFrom(const QString &address)
+{
+    const QString prefix = apPrefixFrom(address);
+    return { QLatin1String(AutoFillMask), prefix, prefix };
+}
+
+QString ModuleConfig::apPrefixFrom(const QString &address)
+{
+    QString rest = address;
+    QString prefix;
+    for (int part = 0; part < 3; ++part)
+        prefix += Fetch(rest, u".") + QLatin1Char('.');
+    return prefix;
+}
+
+void ModuleConfig::takeScannedNetwork(const ScanRow &row)
+{
+    setText(Field::edSSID, row.ssid);
+    QString encryption = row.security;
+    QString auth = Fetch(encryption, u"/");
+    const QString authUpper = auth.toUpper();
+    if (authUpper.contains(QLatin1String("WPA2PSK")))
+        auth = QStringLiteral("WPA2PSK");
+    else if (authUpper.contains(QLatin1String("WPAPSK")))
+        auth = QStringLiteral("WPAPSK");
+    const QString encryptionUpper = encryption.toUpper();
+    if (encryptionUpper.contains(QLatin1String("AES")))
+        encryption = QStringLiteral("AES");
+    else if (encryptionUpper.contains(QLatin1String("TKIP")))
+        encryption = QStringLiteral("TKIP");
+    setText(Field::cbxAuth, auth);
+    cbxAuthChange();
+    setText(Field::cbxEncrypt, encryption);
+}
+
+void ModuleConfig::setSignalLevel(const QString &levelText)
+{
+    setText(Field::lbSignal, QLatin1String("signal level ") + levelText + QLatin1String(" %"));
+    bool ok = false;
+    const int level = levelText.toInt(&ok);
+    setText(Field::pbarSignal, QString::number(ok ? qBound(0, level, 100) : 0));
+}
+
+int ModuleConfig::signalLevel() const
+{
+    return text(Field::pbarSignal).toInt();
+}
+
+} // namespace zel

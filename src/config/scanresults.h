@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace zel {
+
+// One network of a scan reply (Part 3.8), as the scan list view shows it.
+struct ScanRow
+{
+    QString channel;
+    QString ssid;
+    QString bssid;
+    // Authentication and encryption joined by "/" (WPA2PSK/AES).
+    QString security;
+    // The signal value followed by " %".
+    QString signal;
+
+    bool operator==(const ScanRow &other) const = default;
+};
+
+// FillScanList's data: the scan lines (header already removed) taken apart into rows. Empty
+// lines and lines containing "+ok=" are skipped; missing cells stay empty.
+QVector<ScanRow> parseScanLines(const QStringList &lines);
+
+// The client list answer (AT+WALK value): fields split by ","; the first empty one ends it.
+QStringList parseClientList(const QString &value);
+
+// The signal answer (AT+WSLQ value): the first field dropped, the text before "%" of the rest.
+QString parseSignalLevel(const QString &value);
+
+// What the module sees around it: the scan list rows and the AP's clients. The views bind to
+// it; the reply rows fill it.
+class ScanResults : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ScanResults(QObject *parent = nullptr);
+
+    const QVector<ScanRow> &rows() const { return m_rows; }
+    const QStringList &clients() const { return m_clients; }
+
+    // FillScanList: the rows rebuilt from the collected lines (header removed).
+    void FillScanList(const QStringList &lines);
+    // A scan started by btnSCAN or by a read empties the view at once.
+    void clearRows();
+    void setClients(const QStringList &clients);
+
+signals:
+    void rowsChanged();
+    void clientsChanged();
+
+private:
+    QVector<ScanRow> m_rows;
+    QStringList m_clients;
+};
+
+} // namespace zel
