@@ -49,6 +49,10 @@ public:
     void clearRows();
     void setClients(const QStringList &clients);
 
+    // scanList: the lines of a scan reply collected while AT+WSCAN is pending (Part 3.3); the
+    // parsers append to it and hand it to FillScanList at the end of the reply.
+    QStringList &scanList() { return m_scanList; }
+
 signals:
     void rowsChanged();
     void clientsChanged();
@@ -56,6 +60,7 @@ signals:
 private:
     QVector<ScanRow> m_rows;
     QStringList m_clients;
+    QStringList m_scanList;
 };
 
 } // namespace zel

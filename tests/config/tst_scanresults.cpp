@@ -1,0 +1,72 @@
+// The scan list data (FillScanList) and the client and signal answers.
+#include "config/scanresults.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zel;
+
+class TstScanResults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parseScanLines_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("rows"); // cells joined by "|"
+        QTest::newRow("two networks")
+            << QStringList { "6,Office,02:00:00:00:00:01,WPA2PSK/AES,78",
+                   "11,Workshop,02:00:00:00:00:02,WPAPSK/TKIP,45" }
+            << QStringList { "6|Office|02:00:00:00:00:01|WPA2PSK/AES|78 %",
+                   "11|Workshop|02:00:00:00:00:02|WPAPSK/TKIP|45 %" };
+        QTest::newRow("blanks trimmed")
+            << QStringList { " 1 , Guest , 02:00:00:00:00:03 , OPEN/NONE , 20 " }
+            << QStringList { "1|Guest|02:00:00:00:00:03|OPEN/NONE|20 %" };
+        QTest::newRow("empty and +ok= lines skipped")
+            << QStringList { "", "+ok=", "1,a,b,c,5" } << QStringList { "1|a|b|c|5 %" };
+        QTest::newRow("short line leaves cells empty")
+            << QStringList { "3,Lonely" } << QStringList { "3|Lonely||| %" };
+        QTest::newRow("signal keeps the rest") << QStringList { "1,a,b,c,5,6" }
+                                               << QStringList { "1|a|b|c|5,6 %" };
+    }
+    void parseScanLines()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, rows);
+        QStringList actual;
+        for (const ScanRow &row : zel::parseScanLines(lines))
+            actual << QStringList { row.channel, row.ssid, row.bssid, row.security, row.signal }
+                          .join(u'|');
+        QCOMPARE(actual, rows);
+    }
+
+    void clientList()
+    {
+        QCOMPARE(parseClientList(QStringLiteral("a,b,,c")), QStringList({ "a", "b" }));
+        QCOMPARE(parseClientList(QString()), QStringList());
+    }
+
+    void signalLevel()
+    {
+        QCOMPARE(parseSignalLevel(QStringLiteral("Normal connection,72%")), QStringLiteral("72"));
+        QCOMPARE(parseSignalLevel(QStringLiteral("Disconnected")), QString());
+    }
+
+    void resultsNotify()
+    {
+        ScanResults results;
+        QSignalSpy rows(&results, &ScanResults::rowsChanged);
+        QSignalSpy clients(&results, &ScanResults::clientsChanged);
+        results.FillScanList({ "1,a,b,c,5" });
+        QCOMPARE(results.rows().size(), 1);
+        results.clearRows();
+        QVERIFY(results.rows().isEmpty());
+        results.setClients({ "x" });
+        QCOMPARE(rows.count(), 2);
+        QCOMPARE(clients.count(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstScanResults)
+#include "tst_scanresults.moc"

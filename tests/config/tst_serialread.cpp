@@ -1,0 +1,338 @@
+// A whole configuration read over the serial link against the in-process simulated module,
+// in virtual time: the link controller, the configuration rows and the stepper together, with
+// a recording progress dialog.
+#include "config/configreplyrows.h"
+#include "config/moduleconfig.h"
+#include "config/scanresults.h"
+#include "config/serialconfigsequencer.h"
+#include "fieldexpect.h"
+#include "link/rs232link.h"
+#include "modulesimulator.h"
+#include "recordingprogress.h"
+#include "simulatedcomport.h"
+#include "testenvironment.h"
+
+#include <QTest>
+#include <memory>
+
+using namespace zel;
+using namespace std::chrono_literals;
+
+namespace {
+
+QDateTime moduleClock()
+{
+    return QDateTime(QDate(2015, 5, 19), QTime(9, 3, 51), Qt::UTC);
+}
+
+SimOptions simOptions()
+{
+    SimOptions options;
+    options.clock = moduleClock;
+    return options;
+}
+
+struct ReadRig
+{
+    explicit ReadRig(const ModuleState &state = ModuleState::factoryDefaults())
+        : module(state, simOptions())
+    {
+        installConfigRows(link, config, scan);
+        QObject::connect(&link, &Rs232Link::terminalLine, [this](const QString &line) {
+            terminal << line;
+        });
+        QObject::connect(&port, &AbstractComPort::OnSendStr, [this](const QString &line) {
+            sent << line;
+        });
+        QObject::connect(&sequencer, &SerialConfigSequencer::informationRequested,
+            [this](const QString &text, const QString &title) { information << title + ": " + text; });
+    }
+
+    bool advanceUntil(const std::function<bool()> &done, Millis limit = 120s)
+    {
+        return time.scheduler().advanceUntil(done, limit, 5ms);
+    }
+    [[nodiscard]] bool enterAtMode()
+    {
+        link.btnStartClick(QStringLiteral("COM1"), QStringLiteral("115200"));
+        if (!advanceUntil([this] { return link.state().InATMode; }, 10s))
+            return false;
+        terminal.clear();
+        sent.clear();
+        return true;
+    }
+    int sends(const QString &line) const { return int(sent.count(line)); }
+
+    test::VirtualTime time; // first: every timer below is made on it
+    ModuleSimulator module;
+    SimulatedComPort port { &module };
+    Rs232Link link { port };
+    ModuleConfig config;
+    ScanResults scan;
+    RecordingSequenceProgress progress;
+    SerialConfigSequencer sequencer { link, scan, &progress };
+    QStringList terminal;
+    QStringList sent;
+    QStringList information;
+};
+
+// What the tabs must show after reading a module in `state` (the fields of every query).
+QStringList expectationsFor(const ModuleState &s)
+{
+    const QString prefix = ModuleConfig::apPrefixFrom(s.lanAddress);
+    const bool linked = s.workMode != QLatin1String("AP") && s.signalLevel > 0;
+    const QString level = linked ? QString::number(s.signalLevel) : QString();
+    return { "cbxWorkMode=" + s.workMode, "edSSID=" + s.staSsid, "cbxAuth=" + s.staAuth,
+        "cbxEncrypt=" + s.staEncryption, "edSTApass=" + s.staKey, "edWSMAC=" + s.staMac,
+        "enabled:edWSMAC=0",
+        "rbSTADHCP=" + QString(s.wanMode.toLower() == "static" ? "static" : "dhcp"),
+        "edIPadr=" + s.wanAddress, "edIPmask=" + s.wanMask, "edGateway=" + s.wanGateway,
+        "edDNSserver=" + s.staDns, "cbxSTAprotocol=" + s.netProtocol,
+        "cbxSTAnetmode=" + s.netMode, "edSTANETport=" + s.netPort,
+        "edSTANETipaddress=" + s.netAddress, "cbxWiFimode=" + s.apWifiMode,
+        "edAPssid=" + s.apSsid, "cbxChannel=" + s.apChannel, "cbxAPauth=" + s.apAuth,
+        "cbxAPencrypt=" + s.apEncryption, "edAPpass=" + s.apKey,
+        "edAPipaddress=" + s.lanAddress, "edAPsubnetmask=" + s.lanMask, "edAPMAC=" + s.apMac,
+        "edAPDHCPFromPref=" + prefix, "edAPDHCPToPref=" + prefix, "cbxAPDHCP=" + s.dhcpState,
+        "edAPDHCPfrom=" + s.dhcpFrom, "edAPDHCPto=" + s.dhcpTo, "cbxUartBaud=" + s.uartBaud,
+        "cbxUartDataBits=" + s.uartDataBits, "cbxUartStopBits=" + s.uartStopBits,
+        "cbxUartParity=" + s.uartParity, "cbxUartFlowControl=" + s.uartFlowControl,
+        "cbxUartAutoFrame=" + s.uartAutoFrame, "edUartTriggerTime=" + s.uartFrameTime,
+        "edTriggerLength=" + s.uartFrameLength, "cbxUartTimeBetwBytes=" + s.uartTimeBetweenBytes,
+        "cbxWebLang=" + QString(s.webLanguage == "PL" ? "Polski" : "English"),
+        "edWebUser=" + s.webUser, "edWebPass=" + s.webPassword, "edModuleID=" + s.moduleId,
+        "edWiFiPassword=" + s.udpPassword, "cbxNTPEN=" + s.ntpEnabled,
+        "edNtpSer=" + s.ntpServer, "edNTPDate=2015-05-19", "edNTPTime=09:03:51",
+        "edNTPDay=Tuesday", "lbSignal=signal level " + level + " %",
+        "pbarSignal=" + QString::number(linked ? s.signalLevel : 0) };
+}
+
+ModuleState customState()
+{
+    ModuleState s = ModuleState::factoryDefaults();
+    s.workMode = "STA";
+    s.staSsid = "Home,Net";
+    s.staAuth = "WPA2PSK";
+    s.staEncryption = "AES";
+    s.staKey = "secret,key1";
+    s.wanMode = "static";
+    s.wanAddress = "192.168.7.20";
+    s.wanMask = "255.255.255.0";
+    s.wanGateway = "192.168.7.1";
+    s.staDns = "192.168.7.1";
+    s.netProtocol = "UDP";
+    s.netMode = "CLIENT";
+    s.netPort = "9000";
+    s.netAddress = "192.168.7.2";
+    s.apWifiMode = "11BG";
+    s.apSsid = "ZEL-AP";
+    s.apChannel = "CH6";
+    s.apAuth = "WPA2PSK";
+    s.apEncryption = "AES";
+    s.apKey = "apkey,1234";
+    s.lanAddress = "10.1.2.3";
+    s.lanMask = "255.255.0.0";
+    s.dhcpState = "OFF";
+    s.dhcpFrom = "100";
+    s.dhcpTo = "120";
+    s.uartBaud = "57600";
+    s.uartDataBits = "7";
+    s.uartStopBits = "2";
+    s.uartParity = "EVEN";
+    s.uartFlowControl = "FC";
+    s.uartAutoFrame = "Enable";
+    s.uartFrameTime = "250";
+    s.uartFrameLength = "512";
+    s.uartTimeBetweenBytes = "FAST";
+    s.webLanguage = "PL";
+    s.webUser = "user";
+    s.webPassword = "pw";
+    s.moduleId = "Kitchen";
+    s.udpPassword = "udp,pass";
+    s.txPower = "5";
+    s.ntpEnabled = "ON";
+    s.ntpServer = "192.0.2.7";
+    s.signalLevel = 72;
+    s.clients = { "02:5A:45:20:00:09" };
+    return s;
+}
+
+} // namespace
+
+class TstSerialRead : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<test::IsolatedEnvironment> m_env;
+
+private slots:
+    void initTestCase() { m_env = std::make_unique<test::IsolatedEnvironment>(); }
+
+    void notInAtModeOnlyInforms()
+    {
+        ReadRig rig;
+        rig.sequencer.Button26Click();
+        QCOMPARE(rig.information,
+            QStringList { "Information: Module isn't in AT command mode, please set it on "
+                          "RS232 config tab.   " });
+        QCOMPARE(rig.link.state().ReadStep, 0);
+        QCOMPARE(rig.progress.shows, 0);
+        QVERIFY(!rig.link.tmrGetConfig().isActive());
+        QVERIFY(!rig.link.view().busyCursor);
+    }
+
+    void everyQueryAnswered_data()
+    {
+        QTest::addColumn<bool>("custom");
+        QTest::newRow("factory defaults") << false;
+        QTest::newRow("custom state") << true;
+    }
+    void everyQueryAnswered()
+    {
+        QFETCH(bool, custom);
+        const ModuleState state = custom ? customState() : ModuleState::factoryDefaults();
+        ReadRig rig(state);
+        QVERIFY(rig.enterAtMode());
+        const qint64 started = rig.time.now().count();
+        rig.sequencer.Button26Click();
+        QVERIFY(rig.information.isEmpty());
+        QVERIFY(rig.progress.open);
+        QCOMPARE(rig.progress.maximum, 38);
+        QCOMPARE(rig.progress.picture, SequenceProgress::Picture::Read);
+        QVERIFY(rig.link.view().busyCursor);
+        QVERIFY(rig.advanceUntil([&] { return rig.link.state().ConfigReadOnce; }));
+        const qint64 took = rig.time.now().count() - started;
+
+        QCOMPARE(rig.link.state().ReadStep, 0);
+        QVERIFY(!rig.progress.open);
+        QCOMPARE(rig.progress.closes, 1);
+        QCOMPARE(rig.progress.position, rig.progress.maximum);
+        QVERIFY(rig.progress.errorNames.isEmpty());
+        QVERIFY(!rig.link.view().busyCursor);
+        QVERIFY(!rig.link.tmrGetConfig().isActive());
+        // Every query went out once (AT+PLANG twice), blank lines sent nothing.
+        for (const QString &line : SerialConfigSequencer::ReadList()) {
+            if (!line.isEmpty())
+                QCOMPARE(rig.sends(line), line == QLatin1String("AT+PLANG") ? 2 : 1);
+        }
+        QCOMPARE(rig.sent.size(), 29);
+        // Nothing is echoed during a read.
+        QVERIFY2(rig.terminal.isEmpty(), qPrintable(rig.terminal.join(u'|')));
+
+        const QString problems = checkFields(rig.config, expectationsFor(state));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        QCOMPARE(rig.config.text(Field::cbxTXPWR),
+            QString(custom ? "14" : "16")); // step 5 is 13.5 dBm, to the even 14
+        QCOMPARE(rig.scan.rows().size(), state.networks.size());
+        for (qsizetype i = 0; i < state.networks.size(); ++i) {
+            const ScannedNetwork &n = state.networks[i];
+            QCOMPARE(rig.scan.rows()[i],
+                (ScanRow { n.channel, n.ssid, n.bssid, n.security,
+                    QString::number(n.signal) + " %" }));
+        }
+        QCOMPARE(rig.scan.clients(), state.clients);
+        // Paced by tmrRetryAT: about half a second per query.
+        QVERIFY2(took >= 29 * 500 && took < 29 * 560 + 1000, qPrintable(QString::number(took)));
+    }
+
+    // One query is refused every time: sent three times, counted after the third error answer
+    // and ended by the reply time-out; the read goes on and the dialog stays open listing it.
+    void oneQueryRefused()
+    {
+        ReadRig rig(customState());
+        rig.module.setErrorCommands({ QStringLiteral("AT+WSDNS") });
+        QVERIFY(rig.enterAtMode());
+        rig.sequencer.Button26Click();
+        QVERIFY(rig.advanceUntil([&] { return rig.link.state().ConfigReadOnce; }));
+
+        QCOMPARE(rig.sends(QStringLiteral("AT+WSDNS")), 3);
+        QVERIFY(rig.progress.open);
+        QCOMPARE(rig.progress.closes, 0);
+        QVERIFY(rig.progress.errors() >= 1);
+        QCOMPARE(rig.progress.errorNames,
+            QStringList({ "AT+WSDNS", "AT+WSDNS" })); // the third refusal and the time-out
+        QCOMPARE(rig.terminal, QStringList { "AT+WSDNS - TIMEOUT" });
+        QVERIFY(!rig.link.view().busyCursor);
+        QCOMPARE(rig.link.state().ReadStep, 0);
+        // The failed command left its field; every other one was read.
+        QVERIFY(rig.config.text(Field::edDNSserver).isEmpty());
+        QStringList others = expectationsFor(customState());
+        others.removeIf([](const QString &e) { return e.startsWith("edDNSserver="); });
+        const QString problems = checkFields(rig.config, others);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    }
+
+    // A module that stops answering: the first query tries to regain AT mode, nine counted
+    // time-outs stop the read, and serial input stays muted until the dialog's close.
+    void silentModuleStopsTheRead()
+    {
+        ReadRig rig;
+        QVERIFY(rig.enterAtMode());
+        rig.module.setSilent(true);
+        rig.sequencer.Button26Click();
+        QVERIFY(rig.advanceUntil([&] {
+            return rig.progress.statuses.contains(QStringLiteral("Reading stopped!"));
+        }));
+        QCOMPARE(rig.progress.statuses,
+            QStringList({ "Attempt to solve connection problems ... ", "Reading stopped!" }));
+        // The escape of the recovery went out between the second and third AT+PLANG.
+        const QStringList expectedSends { "AT+PLANG", "AT+PLANG", "+", "+", "+", "a",
+            "AT+PLANG", "AT+WMODE", "AT+WMODE", "AT+WMODE", "AT+WSSSID", "AT+WSSSID",
+            "AT+WSSSID", "AT+WSKEY", "AT+WSKEY" };
+        QCOMPARE(rig.sent, expectedSends);
+        QCOMPARE(rig.link.state().ReadStep, 0);
+        QVERIFY(rig.link.state().SerialInputMuted);
+        QVERIFY(!rig.link.state().ConfigReadOnce);
+        QVERIFY(rig.progress.open);
+        QCOMPARE(rig.progress.errorCount, 9);
+        rig.time.advanceBy(10s);
+        QCOMPARE(rig.sent, expectedSends); // nothing more from the list
+
+        // The module talks again, but the terminal stays quiet until the dialog is closed.
+        rig.module.setSilent(false);
+        const int shown = int(rig.terminal.size());
+        rig.link.sendDirect(QStringLiteral("AT+WMODE"), QString(), true);
+        rig.time.advanceBy(1s);
+        QCOMPARE(rig.terminal.size(), shown);
+        rig.progress.close();
+        rig.link.progressCloseClicked();
+        QVERIFY(!rig.link.state().SerialInputMuted);
+        rig.link.sendDirect(QStringLiteral("AT+WMODE"), QString(), true);
+        rig.time.advanceBy(1s);
+        QVERIFY(rig.terminal.size() > shown);
+    }
+
+    // "close" during a read stops it: nothing more is sent and a late answer changes nothing.
+    void closeDuringARead()
+    {
+        ReadRig rig;
+        rig.module.setReplyDelay(300ms);
+        QVERIFY(rig.enterAtMode());
+        rig.sequencer.Button26Click();
+        QVERIFY(rig.advanceUntil([&] { return rig.sends(QStringLiteral("AT+WMODE")) == 1; }));
+        rig.progress.close();
+        rig.link.progressCloseClicked();
+        rig.time.advanceBy(10s);
+        QCOMPARE(rig.sent.last(), QStringLiteral("AT+WMODE"));
+        QCOMPARE(rig.config.choiceIndex(Field::cbxWorkMode), -1);
+        QCOMPARE(rig.link.state().ReadStep, 0);
+        QVERIFY(!rig.link.state().ConfigReadOnce);
+    }
+
+    void secondReadReplacesTheDialog()
+    {
+        ReadRig rig;
+        QVERIFY(rig.enterAtMode());
+        rig.sequencer.Button26Click();
+        rig.time.advanceBy(3s);
+        rig.sequencer.Button26Click();
+        QCOMPARE(rig.progress.shows, 2);
+        QCOMPARE(rig.progress.closes, 1);
+        QCOMPARE(rig.link.state().ReadStep, 1);
+        QVERIFY(rig.advanceUntil([&] { return rig.link.state().ConfigReadOnce; }));
+        QCOMPARE(rig.progress.errorCount, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSerialRead)
+#include "tst_serialread.moc"
