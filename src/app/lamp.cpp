@@ -2,7 +2,7 @@
 
 namespace zel {
 
-Lamp::Lamp(QWidget *parent)
+StatusLamp::StatusLamp(QWidget *parent)
     : QFrame(parent)
 {
     setFrameShape(QFrame::Box);
@@ -12,7 +12,7 @@ Lamp::Lamp(QWidget *parent)
     setColor(Qt::gray);
 }
 
-void Lamp::setColor(const QColor &color)
+void StatusLamp::setColor(const QColor &color)
 {
     m_color = color;
     QPalette pal = palette();

@@ -5,12 +5,12 @@
 namespace zel {
 
 // The small coloured status lamp that sits in the blank start of a group box's caption.
-class Lamp : public QFrame
+class StatusLamp : public QFrame
 {
     Q_OBJECT
 
 public:
-    explicit Lamp(QWidget *parent = nullptr);
+    explicit StatusLamp(QWidget *parent = nullptr);
     QColor color() const { return m_color; }
     void setColor(const QColor &color);
 

@@ -1,4 +1,5 @@
 #include "app/tform1.h"
+#include "app/tvxoneinstance.h"
 
 #include <QApplication>
 
@@ -9,6 +10,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("VORAN-WiFi"));
 
     zel::TForm1 window;
-    window.show();
+    // A second copy only brings the first one forward; it never shows its own window.
+    QObject::connect(window.oneInstance(), &zel::TVxOneInstance::OnExist, &app,
+        [] { QCoreApplication::exit(0); });
+    QObject::connect(window.oneInstance(), &zel::TVxOneInstance::runAlone, &window, &QWidget::show);
     return app.exec();
 }

@@ -28,7 +28,7 @@ QPixmap StatusImageList::pixmap(int index) const
     return m_icons[index].pixmap(IconSize, IconSize);
 }
 
-StatusPanel::StatusPanel(const QString &caption, QWidget *parent)
+StatusBarPanel::StatusBarPanel(const QString &caption, QWidget *parent)
     : QFrame(parent)
     , m_icon(new QLabel(this))
     , m_label(new QLabel(caption, this))
@@ -46,14 +46,14 @@ StatusPanel::StatusPanel(const QString &caption, QWidget *parent)
     SetStatusIcon(StatusImageList::instance(), 0, this);
 }
 
-void StatusPanel::setHighlighted(bool white)
+void StatusBarPanel::setHighlighted(bool white)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, white ? QColor(Qt::white) : QPalette().color(QPalette::Window));
     setPalette(pal);
 }
 
-void SetStatusIcon(const StatusImageList &images, int index, StatusPanel *panel)
+void SetStatusIcon(const StatusImageList &images, int index, StatusBarPanel *panel)
 {
     panel->m_icon->setPixmap(images.pixmap(index));
     panel->m_imageIndex = index;

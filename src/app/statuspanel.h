@@ -23,12 +23,12 @@ private:
 
 // One of the UDP, COM and AT panels of the status bar: a 16 x 16 icon and a caption.
 // Its background is the window colour while the link it shows is down, white while it is up.
-class StatusPanel : public QFrame
+class StatusBarPanel : public QFrame
 {
     Q_OBJECT
 
 public:
-    StatusPanel(const QString &caption, QWidget *parent = nullptr);
+    StatusBarPanel(const QString &caption, QWidget *parent = nullptr);
 
     QLabel *icon() const { return m_icon; }
     QLabel *label() const { return m_label; }
@@ -36,13 +36,13 @@ public:
     int imageIndex() const { return m_imageIndex; }
 
 private:
-    friend void SetStatusIcon(const StatusImageList &, int, StatusPanel *);
+    friend void SetStatusIcon(const StatusImageList &, int, StatusBarPanel *);
     QLabel *m_icon;
     QLabel *m_label;
     int m_imageIndex = 0;
 };
 
 // Replaces the picture of a status panel's icon with image `index` of the list.
-void SetStatusIcon(const StatusImageList &images, int index, StatusPanel *panel);
+void SetStatusIcon(const StatusImageList &images, int index, StatusBarPanel *panel);
 
 } // namespace zel

@@ -1,6 +1,13 @@
 #include "tform1.h"
 
 #include "common/appsettings.h"
+#include "components/tvxcomport.h"
+#include "link/rs232link.h"
+#include "progressadapter.h"
+#include "rs232panel.h"
+#include "tvxformstorage.h"
+#include "tvxoneinstance.h"
+#include "windows/tfrmprogressbar.h"
 #include "common/sysinfo.h"
 #include "fonts.h"
 #include "lamp.h"
@@ -48,7 +55,7 @@ void setTextColour(QWidget *widget, const QColor &colour)
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
+TForm1::TForm1(AbstractComPort *port, QWidget *parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::TForm1>())
 {
@@ -65,9 +72,64 @@ TForm1::TForm1(QWidget *parent)
     setupBand();
     setupAbout();
     setupTabs();
+    setupStatusBar();
+    createComponents(port);
     fillLocalAddresses();
     readSettings();
-    setupStatusBar();
+}
+
+void TForm1::createComponents(AbstractComPort *port)
+{
+    // The serial component, then the form storage and the single-instance guard: their order
+    // is the order of the close chain (the window's own query first, the position saved last).
+    if (port)
+        port->setParent(this);
+    else
+        port = new TVxComPort(this);
+    m_comPort = port;
+    m_link = new Rs232Link(*m_comPort, this);
+    m_progress = std::make_unique<ProgressAdapter>();
+    m_link->setProgressSink(m_progress.get());
+    m_rs232Panel = new Rs232Panel(*m_link, *this);
+    connect(m_link, &Rs232Link::closeRequested, this, &QWidget::close, Qt::QueuedConnection);
+    TfrmProgressBar::setCloseHandler(this, [this] { m_link->progressCloseClicked(); });
+
+    m_closeChain.append([this] { return m_link->FormCloseQuery(); });
+    if (auto *serial = qobject_cast<TVxComPort *>(m_comPort))
+        serial->hookCloseQuery(m_closeChain);
+    m_formStorage = new TVxFormStorage(this);
+    m_formStorage->hookCloseQuery(m_closeChain);
+
+    m_oneInstance = new TVxOneInstance(this);
+    connect(m_oneInstance, &TVxOneInstance::OnMessage, this, &TForm1::handleMessage);
+    m_oneInstance->setInstanceName(QString::fromLatin1(InstanceName));
+}
+
+void TForm1::handleMessage(const QString &verb)
+{
+    // Requests other programs may send (the window messages 0x4A5 and 0x4A6 of the Windows
+    // build): escape the module into AT mode, or leave AT mode first and then escape.
+    if (verb == u"0x4A5")
+        m_link->handleMessage4A5();
+    else if (verb == u"0x4A6")
+        m_link->handleMessage4A6();
+}
+
+QString TForm1::pingTarget() const
+{
+    return AppSettings::PingTarget.read();
+}
+
+QString TForm1::gmtShift() const
+{
+    return AppSettings::GmtShift.read();
+}
+
+void TForm1::setScanEnabled(bool enabled)
+{
+    m_scanEnabled = enabled;
+    if (auto *scan = findChild<QWidget *>(QStringLiteral("btnSCAN")))
+        scan->setEnabled(enabled);
 }
 
 TForm1::~TForm1() = default;
@@ -112,12 +174,12 @@ void TForm1::setupBand()
     m_ui->ComboBox1->lineEdit()->setPlaceholderText(QStringLiteral("COM1 or /dev/ttyUSB0"));
 
     // The lamps sit in the blank start of their group box captions.
-    auto *rs232Lamp = new Lamp(m_ui->grRS232);
+    auto *rs232Lamp = new StatusLamp(m_ui->grRS232);
     rs232Lamp->setObjectName(QStringLiteral("Panel6"));
     rs232Lamp->setAccessibleName(QStringLiteral("RS232 link state"));
     rs232Lamp->move(LampLeft, 2);
     m_Panel6 = rs232Lamp;
-    auto *udpLamp = new Lamp(m_ui->grUdpServer);
+    auto *udpLamp = new StatusLamp(m_ui->grUdpServer);
     udpLamp->setObjectName(QStringLiteral("pnlUdpStat"));
     udpLamp->setAccessibleName(QStringLiteral("UDP server state"));
     udpLamp->move(LampLeft, 2);
@@ -210,19 +272,22 @@ void TForm1::readSettings()
     SetCheckedSilently(m_ui->CheckBox1, AppSettings::UdpAutostart.read());
     connect(m_ui->CheckBox1, &QCheckBox::clicked, this,
         [](bool checked) { AppSettings::UdpAutostart.write(checked); });
+
+    if (m_ui->CheckBox2->isChecked())
+        m_ui->btnStart->click();
 }
 
 void TForm1::setupStatusBar()
 {
-    m_pnlUDP = new StatusPanel(QStringLiteral("UDP"), this);
+    m_pnlUDP = new StatusBarPanel(QStringLiteral("UDP"), this);
     m_pnlUDP->setObjectName(QStringLiteral("pnlUDP"));
-    m_Panel2 = new StatusPanel(QStringLiteral("COM"), this);
+    m_Panel2 = new StatusBarPanel(QStringLiteral("COM"), this);
     m_Panel2->setObjectName(QStringLiteral("Panel2"));
     m_Panel2->label()->setObjectName(QStringLiteral("lbCOMpnl"));
-    m_Panel6a = new StatusPanel(QStringLiteral("AT"), this);
+    m_Panel6a = new StatusBarPanel(QStringLiteral("AT"), this);
     m_Panel6a->setObjectName(QStringLiteral("Panel6a"));
     m_Panel6a->label()->setObjectName(QStringLiteral("lbATpnl"));
-    for (StatusPanel *panel : { m_pnlUDP, m_Panel2, m_Panel6a }) {
+    for (StatusBarPanel *panel : { m_pnlUDP, m_Panel2, m_Panel6a }) {
         panel->setFixedWidth(StatusPanelWidth - 3);
         statusBar()->addWidget(panel);
     }

@@ -14,9 +14,15 @@ class QLabel;
 
 namespace zel {
 
+class AbstractComPort;
 class LinkGroup;
+class ProgressAdapter;
+class Rs232Link;
+class Rs232Panel;
+class TVxFormStorage;
+class TVxOneInstance;
 class PageTabBar;
-class StatusPanel;
+class StatusBarPanel;
 class TabSheet;
 class TerminalPage;
 class ToolsPage;
@@ -30,8 +36,17 @@ class TForm1 : public QMainWindow
 public:
     enum TabIndex { TabUdp, TabTerminal, TabSta, TabAp, TabCommon, TabTools };
 
-    explicit TForm1(QWidget *parent = nullptr);
+    static constexpr const char *InstanceName = "{C77BE519-7CC3-4193-9D62-BB8071C31246}";
+
+    // `port` is the serial port to drive (the window takes it over); without one the window
+    // opens the PC's own ports.
+    explicit TForm1(AbstractComPort *port = nullptr, QWidget *parent = nullptr);
     ~TForm1() override;
+
+    AbstractComPort &comPort() const { return *m_comPort; }
+    Rs232Link &link() const { return *m_link; }
+    TVxOneInstance *oneInstance() const { return m_oneInstance; }
+    TVxFormStorage *formStorage() const { return m_formStorage; }
 
     Ui::TForm1 *ui() const { return m_ui.get(); }
     ToolsPage *toolsPage() const { return m_toolsPage; }
@@ -40,9 +55,9 @@ public:
     TabSheet *sheet(int index) const;
 
     // The UDP, COM and AT panels of the status bar, and its text panel.
-    StatusPanel *pnlUDP() const { return m_pnlUDP; }
-    StatusPanel *Panel2() const { return m_Panel2; }
-    StatusPanel *Panel6a() const { return m_Panel6a; }
+    StatusBarPanel *pnlUDP() const { return m_pnlUDP; }
+    StatusBarPanel *Panel2() const { return m_Panel2; }
+    StatusBarPanel *Panel6a() const { return m_Panel6a; }
     QLabel *statusText() const { return m_statusText; }
     QWidget *rs232Lamp() const { return m_Panel6; }
     QWidget *udpLamp() const { return m_pnlUdpStat; }
@@ -53,6 +68,12 @@ public:
 
     // Components hook the window's close query here, in the order of their creation.
     CloseQueryChain &closeQueryChain() { return m_closeChain; }
+
+    // The host the "AT+PING" button pings, and the shift the "AT+GMT" button asks for.
+    QString pingTarget() const;
+    QString gmtShift() const;
+    // The STA tab's scan button follows the port.
+    void setScanEnabled(bool enabled);
 
 signals:
     // A tab was shown (the page control's change); later features extend it.
@@ -69,19 +90,28 @@ private:
     void setupStatusBar();
     static void placeOnSheet(QWidget *sheet, QWidget *page);
     void fillLocalAddresses();
+    void createComponents(AbstractComPort *port);
     void readSettings();
+    void handleMessage(const QString &verb);
     void PCChange(int index);
 
     std::unique_ptr<Ui::TForm1> m_ui;
     TerminalPage *m_terminalPage = nullptr;
     ToolsPage *m_toolsPage = nullptr;
-    StatusPanel *m_pnlUDP = nullptr;
-    StatusPanel *m_Panel2 = nullptr;
-    StatusPanel *m_Panel6a = nullptr;
+    StatusBarPanel *m_pnlUDP = nullptr;
+    StatusBarPanel *m_Panel2 = nullptr;
+    StatusBarPanel *m_Panel6a = nullptr;
     QLabel *m_statusText = nullptr;
     QWidget *m_Panel6 = nullptr;
     QWidget *m_pnlUdpStat = nullptr;
     CloseQueryChain m_closeChain;
+    AbstractComPort *m_comPort = nullptr;
+    Rs232Link *m_link = nullptr;
+    std::unique_ptr<ProgressAdapter> m_progress;
+    Rs232Panel *m_rs232Panel = nullptr;
+    TVxFormStorage *m_formStorage = nullptr;
+    TVxOneInstance *m_oneInstance = nullptr;
+    bool m_scanEnabled = false;
 };
 
 } // namespace zel

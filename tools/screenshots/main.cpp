@@ -1,15 +1,21 @@
 // Writes one PNG of the main window per tab, at each requested size, so that anyone can look
-// at what the program shows without clicking through it.
+// at what the program shows without clicking through it. With --play the window first
+// talks to an in-process simulated module: START, AT mode, a few queries.
 //
-//   zelwifi-screenshots OUTDIR [WIDTHxHEIGHT ...]
+//   zelwifi-screenshots OUTDIR [--play] [WIDTHxHEIGHT ...]
 #include "app/tform1.h"
+#include "link/rs232link.h"
+#include "modulesimulator.h"
+#include "simulatedcomport.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTextStream>
-#include <QTimer>
 
 namespace {
 
@@ -46,27 +52,53 @@ void shoot(zel::TForm1 &window, const QDir &out, const QSize &size, const QStrin
     }
 }
 
+// Lets the window's timers run for a while (real time: this tool is not a test).
+void runFor(int ms, const std::function<bool()> &done = {})
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired() && !(done && done()))
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+void playSession(zel::TForm1 &window)
+{
+    window.findChild<QPushButton *>(QStringLiteral("btnStart"))->click();
+    runFor(10000, [&] { return window.link().state().InATMode; });
+    for (const char *button : { "btnAtWMODE", "btnAtMID", "btnAtWSKEY", "btnAtUART" }) {
+        window.findChild<QPushButton *>(QString::fromLatin1(button))->click();
+        runFor(600);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    QStringList args = app.arguments().mid(1);
     if (args.isEmpty()) {
-        QTextStream(stderr) << "usage: zelwifi-screenshots OUTDIR [WIDTHxHEIGHT ...]\n";
+        QTextStream(stderr) << "usage: zelwifi-screenshots OUTDIR [--play] [WIDTHxHEIGHT ...]\n";
         return 2;
     }
-    QDir out(args.front());
+    QDir out(args.takeFirst());
     out.mkpath(QStringLiteral("."));
+    const bool session = args.removeAll(QStringLiteral("--play")) > 0;
     QList<QSize> sizes;
-    for (const QString &arg : args.mid(1))
+    for (const QString &arg : std::as_const(args))
         sizes << parseSize(arg);
     if (sizes.isEmpty())
         sizes = { QSize(800, 628), QSize(1280, 800) };
 
-    zel::TForm1 window;
+    zel::ModuleSimulator module;
+    auto *port = new zel::SimulatedComPort(&module);
+    port->setAvailablePorts({ QStringLiteral("COM1") });
+    zel::TForm1 window(session ? port : nullptr);
+    if (!session)
+        delete port;
     window.show();
     QApplication::processEvents();
+    if (session)
+        playSession(window);
     for (const QSize &size : std::as_const(sizes))
         shoot(window, out, size, QString());
     // The same tabs drawn by the window itself ("Win tabs style" unticked).

@@ -1,0 +1,155 @@
+// The main window bound to the RS232 link, driven in virtual time against the in-process
+// simulated module: what the user sees at each step of entering and leaving AT mode.
+#include "app/lamp.h"
+#include "app/statuspanel.h"
+#include "app/terminalpage.h"
+#include "app/terminalview.h"
+#include "app/tform1.h"
+#include "app/uihelpers.h"
+#include "common/appsettings.h"
+#include "link/rs232link.h"
+#include "modulesimulator.h"
+#include "simulatedcomport.h"
+#include "testenvironment.h"
+
+#include <QGroupBox>
+#include <QRegularExpression>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace zel;
+using namespace std::chrono_literals;
+
+class TstMainWindowLink : public QObject
+{
+    Q_OBJECT
+
+    test::IsolatedEnvironment m_env;
+
+    struct Rig
+    {
+        test::VirtualTime time;
+        ModuleSimulator module;
+        SimulatedComPort *port = new SimulatedComPort(&module);
+        TForm1 window { port };
+
+        Rig() { port->setAvailablePorts({ QStringLiteral("COM1") }); }
+        template<typename T>
+        T *child(const char *name) { return window.findChild<T *>(QString::fromLatin1(name)); }
+        QColor lamp() { return static_cast<StatusLamp *>(window.rs232Lamp())->color(); }
+        QStringList log() { return window.terminalPage()->terminal()->lines(); }
+        bool advanceUntil(const std::function<bool()> &done, Millis limit = 10s)
+        {
+            return time.scheduler().advanceUntil(done, limit, 10ms);
+        }
+        void startInAtMode()
+        {
+            child<QPushButton>("btnStart")->click();
+            QVERIFY(advanceUntil([&] { return window.link().state().InATMode; }));
+        }
+    };
+
+private slots:
+    void init() { m_env.clearSettings(); }
+
+    void startEntersAtMode()
+    {
+        Rig rig;
+        QCOMPARE(rig.lamp(), QColor(Qt::gray));
+        QVERIFY(!rig.child<QGroupBox>("grCommonAT")->findChild<QPushButton *>()->isEnabled());
+        rig.child<QPushButton>("btnStart")->click();
+        rig.time.advanceBy(100ms);
+        QCOMPARE(rig.lamp(), QColor(Qt::yellow));
+        QCOMPARE(rig.child<QPushButton>("btnStart")->text(), QStringLiteral("Stop"));
+        QCOMPARE(rig.window.Panel2()->label()->text(), QStringLiteral("COM1"));
+        QCOMPARE(rig.window.Panel2()->imageIndex(), 1);
+        QVERIFY(rig.child<QPushButton>("Button8")->isEnabled());
+
+        QVERIFY(rig.advanceUntil([&] { return rig.window.link().state().InATMode; }));
+        QCOMPARE(rig.lamp(), QColor(0, 255, 0));
+        QCOMPARE(rig.window.Panel6a()->imageIndex(), 1);
+        QVERIFY(rig.window.Panel6a()->label()->isEnabled());
+        auto *wmode = rig.child<QPushButton>("btnAtWMODE");
+        QVERIFY(wmode->isEnabled());
+        QCOMPARE(rig.child<QGroupBox>("grCommonAT")->palette().color(QPalette::Window),
+            QColor(221, 255, 221));
+        // The "a" of the escape is not shown; the module's "+ok" is.
+        QVERIFY(!rig.log().contains(QStringLiteral("a")));
+        QVERIFY(rig.log().contains(QStringLiteral("+ok")));
+    }
+
+    void quickQueryShowsReplyThenEndMarker()
+    {
+        Rig rig;
+        rig.startInAtMode();
+        rig.child<QPushButton>("btnAtWMODE")->click();
+        QVERIFY(rig.advanceUntil([&] { return rig.log().contains(QStringLiteral("OK")); }));
+        const QStringList log = rig.log();
+        const int reply = int(log.indexOf(QRegularExpression(QStringLiteral("^\\+ok=.+"))));
+        QVERIFY(reply >= 0);
+        QCOMPARE(log.indexOf(QStringLiteral("OK")), reply + 1);
+    }
+
+    void transparentModeThenStartAgain()
+    {
+        Rig rig;
+        rig.startInAtMode();
+        rig.child<QPushButton>("Button4")->click();
+        QVERIFY(rig.advanceUntil([&] { return !rig.window.link().state().InATMode; }));
+        QCOMPARE(rig.window.Panel6a()->imageIndex(), 2);
+        QVERIFY(!rig.child<QPushButton>("btnAtWMODE")->isEnabled());
+        QVERIFY(!rig.child<QLineEdit>("edSendString")->isEnabled());
+
+        rig.child<QPushButton>("btnStart")->click(); // Stop: AT+ENTM, port closed a second later
+        QVERIFY(rig.advanceUntil([&] { return !rig.port->Active(); }, 3s));
+        QCOMPARE(rig.lamp(), QColor(Qt::gray));
+        QCOMPARE(rig.window.statusText()->text(), QStringLiteral("RS232 connection closed"));
+        rig.startInAtMode();
+    }
+
+    void factoryDefaultsAsksFirst()
+    {
+        Rig rig;
+        rig.startInAtMode();
+        QList<MessageRequest> asked;
+        QMessageBox::StandardButton answer = QMessageBox::No;
+        setMessagePresenter([&](const MessageRequest &r) { asked << r; return answer; });
+        const int before = rig.module.commandCount(QStringLiteral("AT+RELD"));
+        rig.child<QPushButton>("Button23")->click();
+        rig.time.advanceBy(500ms);
+        QCOMPARE(rig.module.commandCount(QStringLiteral("AT+RELD")), before);
+        answer = QMessageBox::Yes;
+        rig.child<QPushButton>("Button23")->click();
+        rig.time.advanceBy(500ms);
+        setMessagePresenter({});
+        QCOMPARE(rig.module.commandCount(QStringLiteral("AT+RELD")), before + 1);
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[0].text, QStringLiteral("Are you sure ?"));
+        QCOMPARE(asked[0].caption, QStringLiteral("Reset WIFI module to factory defaults"));
+    }
+
+    void closingInAtModeLeavesItFirst()
+    {
+        Rig rig;
+        rig.window.show();
+        rig.startInAtMode();
+        QVERIFY(!rig.window.close()); // refused: AT+ENTM goes out first
+        QVERIFY(rig.window.isVisible());
+        QVERIFY(rig.advanceUntil([&] { return !rig.port->Active(); }, 3s));
+        QTRY_VERIFY(!rig.window.isVisible()); // the queued second close request
+        QVERIFY(rig.module.commandCount(QStringLiteral("AT+ENTM")) >= 1);
+    }
+
+    void comAutostartOpensThePortDuringCreation()
+    {
+        AppSettings::ComAutostart.write(true);
+        Rig rig;
+        QVERIFY(rig.port->Active());
+        QVERIFY(rig.advanceUntil([&] { return rig.window.link().state().InATMode; }));
+    }
+};
+
+QTEST_MAIN(TstMainWindowLink)
+#include "tst_mainwindow_link.moc"
