@@ -1,0 +1,195 @@
+// bench-config-read [RUNS]
+//
+// Reads the whole configuration (the 38 lines of ReadList) from an in-process simulated module
+// that answers at once, through the real link controller, reply rows and stepper, and prints:
+//   floor_ms      what the protocol's timers impose from the first send to the end: every
+//                 query after the first waits one tmrRetryAT period (500 ms) after the previous
+//                 answer, and the end of the list one step (20 ms) after the last answer
+//   floor_marker_ms  the floor plus the end marker of the scan: the serial component delivers
+//                 "+OK+" after two empty line reads of up to 100 ms each (Part 1.1)
+//   virtual_ms    the same read in virtual time: the timers plus the simulated serial
+//                 component's own reply latencies (line waits, the scan's end marker), no CPU
+//   real_ms       the median of RUNS reads in real time on the production QtScheduler
+//   overhead_floor_percent, overhead_marker_percent, overhead_virtual_percent  (real - x) / x
+// Settings go to a private temporary folder.
+#include "common/manualscheduler.h"
+#include "config/configreplyrows.h"
+#include "config/moduleconfig.h"
+#include "config/scanresults.h"
+#include "config/sequenceprogress.h"
+#include "config/serialconfigsequencer.h"
+#include "link/rs232link.h"
+#include "modulesimulator.h"
+#include "simulatedcomport.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace zel;
+
+namespace {
+
+// The serial component's line read waits up to this long for a CR; two empty reads in a row
+// deliver the end marker (Part 1.1, the worker of TVxComPort and of SimulatedComPort).
+constexpr qint64 TerminatorWaitMs = 100;
+constexpr int EmptyReadsBeforeMarker = 2;
+
+class NullProgress final : public SequenceProgress
+{
+public:
+    bool isOpen() const override { return m_open; }
+    void IncError(const QString &) override { ++m_errors; }
+    void showRecovery() override { }
+    void showStopped() override { }
+    void setPosition(int) override { }
+    void setDetail(const QString &) override { }
+    void ShowProgressDialog() override
+    {
+        m_open = true;
+        m_errors = 0;
+    }
+    void setPicture(Picture) override { }
+    void setMaximum(int) override { }
+    void setCaption(const QString &) override { }
+    int errors() const override { return m_errors; }
+    void resetErrors() override { m_errors = 0; }
+    void close() override { m_open = false; }
+
+private:
+    bool m_open = false;
+    int m_errors = 0;
+};
+
+struct Result
+{
+    bool ok = false;
+    qint64 fromFirstSend = 0;
+    qint64 fromButton = 0;
+};
+
+// One read; `wait(done)` drives time until done() holds (or gives up).
+template<typename Wait, typename Now>
+Result readOnce(Wait wait, Now now)
+{
+    ModuleSimulator module;
+    SimulatedComPort port(&module);
+    Rs232Link link(port);
+    ModuleConfig config;
+    ScanResults scan;
+    NullProgress progress;
+    SerialConfigSequencer sequencer(link, scan, &progress);
+    installConfigRows(link, config, scan);
+
+    Result result;
+    link.btnStartClick(QStringLiteral("COM1"), QStringLiteral("115200"));
+    if (!wait([&] { return link.state().InATMode; }))
+        return result;
+    qint64 firstSend = -1;
+    QObject::connect(&port, &AbstractComPort::OnSendStr, [&](const QString &) {
+        if (firstSend < 0)
+            firstSend = now();
+    });
+    const qint64 pressed = now();
+    sequencer.Button26Click();
+    if (!wait([&] { return link.state().ConfigReadOnce; }))
+        return result;
+    const qint64 ended = now();
+    result.ok = progress.errors() == 0 && !progress.isOpen();
+    result.fromFirstSend = ended - firstSend;
+    result.fromButton = ended - pressed;
+    link.tmrRetryAT().stop();
+    port.setActive(false);
+    return result;
+}
+
+Result virtualRead()
+{
+    ManualScheduler scheduler;
+    Scheduler::setInstance(&scheduler);
+    const Result result = readOnce(
+        [&](const std::function<bool()> &done) {
+            return scheduler.advanceUntil(done, Millis(120000), Millis(1));
+        },
+        [&] { return qint64(scheduler.now().count()); });
+    Scheduler::setInstance(nullptr);
+    return result;
+}
+
+Result realRead()
+{
+    QElapsedTimer clock;
+    clock.start();
+    return readOnce(
+        [](const std::function<bool()> &done) {
+            QElapsedTimer limit;
+            limit.start();
+            // Blocks until an event arrives (the timed overload would spin); the link and the
+            // simulated port always have a timer running, so this never waits forever.
+            while (!done() && limit.elapsed() < 120000)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            return done();
+        },
+        [&] { return clock.elapsed(); });
+}
+
+double percent(double value, double base)
+{
+    return base > 0 ? 100.0 * (value - base) / base : 0.0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+
+    int queries = 0;
+    for (const QString &line : SerialConfigSequencer::ReadList())
+        queries += line.isEmpty() ? 0 : 1;
+    const qint64 floor = (queries - 1) * Rs232Link::RetryInterval.count()
+        + SerialConfigSequencer::StepInterval.count();
+
+    const qint64 floorMarker = floor + EmptyReadsBeforeMarker * TerminatorWaitMs;
+
+    const Result simulated = virtualRead();
+    QList<qint64> real;
+    QList<qint64> realFromButton;
+    for (int i = 0; i < runs; ++i) {
+        const Result r = realRead();
+        if (!r.ok) {
+            std::fprintf(stderr, "bench-config-read: run %d did not complete cleanly\n", i + 1);
+            return 1;
+        }
+        real << r.fromFirstSend;
+        realFromButton << r.fromButton;
+    }
+    std::sort(real.begin(), real.end());
+    std::sort(realFromButton.begin(), realFromButton.end());
+    const qint64 median = real[real.size() / 2];
+
+    QTextStream out(stdout);
+    out << "queries " << queries << '\n'
+        << "floor_ms " << floor << '\n'
+        << "floor_marker_ms " << floorMarker << '\n'
+        << "virtual_ms " << simulated.fromFirstSend << '\n'
+        << "real_ms " << median << '\n'
+        << "real_min_ms " << real.first() << '\n'
+        << "real_max_ms " << real.last() << '\n'
+        << "real_from_button_ms " << realFromButton[realFromButton.size() / 2] << '\n'
+        << "overhead_floor_percent " << QString::number(percent(median, floor), 'f', 2) << '\n'
+        << "overhead_marker_percent " << QString::number(percent(median, floorMarker), 'f', 2)
+        << '\n'
+        << "overhead_virtual_percent "
+        << QString::number(percent(median, simulated.fromFirstSend), 'f', 2) << '\n';
+    return simulated.ok ? 0 : 1;
+}
