@@ -1,0 +1,71 @@
+#include "commonpage.h"
+
+#include "fonts.h"
+#include "ui_commonpage.h"
+
+#include <QStyle>
+
+namespace zel {
+
+namespace {
+
+constexpr QColor Silver(192, 192, 192);
+constexpr QColor TitleColour(41, 114, 203);
+constexpr int TitlePixelSize = 22;
+constexpr int SmallPixelSize = 10;
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    widget->setPalette(pal);
+}
+
+} // namespace
+
+CommonPage::CommonPage(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::CommonPage>())
+{
+    m_ui->setupUi(this);
+    // The module's own NTP clock is read and written with the configuration but not shown.
+    m_ui->grNTPtime->hide();
+    styleDecoration();
+
+    connect(m_ui->edWiFiPassword, &QLineEdit::textChanged, this, &CommonPage::edWiFiPasswordChange);
+    connect(m_ui->BitBtn6, &QToolButton::clicked, this, &CommonPage::refreshSignalClicked);
+    connect(m_ui->BitBtn1, &QToolButton::clicked, this, &CommonPage::refreshTimeClicked);
+    connect(m_ui->Button33, &QPushButton::clicked, this, &CommonPage::readConfigClicked);
+}
+
+CommonPage::~CommonPage() = default;
+
+void CommonPage::styleDecoration()
+{
+    const QIcon refresh = style()->standardIcon(QStyle::SP_BrowserReload);
+    m_ui->BitBtn1->setIcon(refresh);
+    m_ui->BitBtn6->setIcon(refresh);
+
+    QFont title = designFont(QStringLiteral("Tahoma"), TitlePixelSize);
+    title.setBold(true);
+    for (QLabel *label : { m_ui->Label63, m_ui->Label65 }) {
+        label->setFont(title);
+        setTextColour(label, TitleColour);
+    }
+    m_ui->lbNtpSer->setFont(designFont(QStringLiteral("Tahoma"), SmallPixelSize));
+    setTextColour(m_ui->lbNtpSer, Silver.darker(130));
+    setTextColour(m_ui->Label83, Silver.darker(130));
+
+    // A light green bar without text.
+    m_ui->pbarSignal->setStyleSheet(QStringLiteral(
+        "QProgressBar { border: 1px solid #a0a0a0; border-radius: 2px; background: white; }"
+        "QProgressBar::chunk { background: %1; }")
+                                        .arg(GaugeColour.name()));
+}
+
+void CommonPage::edWiFiPasswordChange(const QString &text)
+{
+    emit wifiPasswordChanged(text);
+}
+
+} // namespace zel

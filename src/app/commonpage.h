@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class CommonPage;
+}
+
+namespace zel {
+
+// The "Common" tab: UART, internal web page, module security, transmission power, the module's
+// GMT clock and NTP server, and the STA signal gauge.
+class CommonPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr QColor GaugeColour { 144, 224, 144 };
+
+    explicit CommonPage(QWidget *parent = nullptr);
+    ~CommonPage() override;
+
+    Ui::CommonPage *ui() const { return m_ui.get(); }
+
+signals:
+    void refreshSignalClicked(); // BitBtn6
+    void refreshTimeClicked(); // BitBtn1
+    void readConfigClicked(); // Button33
+    // edWiFiPassword changed, by the user or from the record; the UDP password follows it.
+    void wifiPasswordChanged(const QString &password);
+
+private:
+    void styleDecoration();
+    void edWiFiPasswordChange(const QString &text);
+
+    std::unique_ptr<Ui::CommonPage> m_ui;
+};
+
+} // namespace zel

@@ -1,0 +1,75 @@
+#include "configtabs.h"
+
+#include "appage.h"
+#include "common/appsettings.h"
+#include "commonpage.h"
+#include "config/moduleconfig.h"
+#include "config/scanresults.h"
+#include "configbinder.h"
+#include "scanlistview.h"
+#include "stapage.h"
+
+namespace zel {
+
+ConfigTabs::ConfigTabs(ModuleConfig *config, ScanResults *scanResults, StaPage *sta, ApPage *ap,
+    CommonPage *common, QObject *parent)
+    : QObject(parent)
+    , m_config(config)
+    , m_scanResults(scanResults)
+    , m_sta(sta)
+    , m_ap(ap)
+    , m_binder(new ConfigBinder(config, this))
+{
+    // The shared work mode and net protocol controls are bound with the page that made them.
+    for (QWidget *page :
+        { static_cast<QWidget *>(sta), static_cast<QWidget *>(ap), static_cast<QWidget *>(common) })
+        m_binder->bind(page);
+    connect(m_binder, &ConfigBinder::userChanged, this, &ConfigTabs::userChanged);
+
+    connect(sta, &StaPage::edIPadrKeyUp, config, &ModuleConfig::edIPadrKeyUp);
+    connect(sta, &StaPage::macEditClicked, config, &ModuleConfig::BitBtn4Click);
+    connect(
+        sta->scanList(), &ScanListView::networkChosen, config, &ModuleConfig::takeScannedNetwork);
+
+    connect(scanResults, &ScanResults::rowsChanged, this, &ConfigTabs::showScanRows);
+    connect(scanResults, &ScanResults::clientsChanged, this, &ConfigTabs::showClients);
+    showScanRows();
+    showClients();
+}
+
+ConfigTabs::~ConfigTabs() = default;
+
+void ConfigTabs::userChanged(Field field)
+{
+    switch (field) {
+    case Field::cbxAuth:
+        m_config->cbxAuthChange();
+        break;
+    case Field::cbxAPauth:
+        m_config->cbxAPauthChange();
+        break;
+    case Field::cbxUartAutoFrame:
+        m_config->cbxUartAutoFrameChange();
+        break;
+    case Field::cbxAutoFill:
+        m_config->cbxAutoFillClick(m_config->checked(Field::cbxAutoFill));
+        break;
+    case Field::cbxGmtShift:
+        AppSettings::GmtShift.write(m_config->text(Field::cbxGmtShift));
+        break;
+    default:
+        break;
+    }
+}
+
+void ConfigTabs::showScanRows()
+{
+    m_sta->scanList()->FillScanList(m_scanResults->rows());
+}
+
+void ConfigTabs::showClients()
+{
+    m_ap->setClients(m_scanResults->clients());
+}
+
+} // namespace zel
