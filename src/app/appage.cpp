@@ -1,5 +1,6 @@
 #include "appage.h"
 
+#include "passwordreveal.h"
 #include "sharedplacement.h"
 #include "stapage.h"
 #include "ui_appage.h"
@@ -14,6 +15,7 @@ ApPage::ApPage(QWidget *parent)
     QFont note = m_ui->lbAPssidNote->font();
     note.setItalic(true);
     m_ui->lbAPssidNote->setFont(note);
+    addPasswordReveal(m_ui->edAPpass);
     connect(m_ui->BitBtn3, &QPushButton::clicked, this, &ApPage::refreshClientsClicked);
     connect(m_ui->Button27, &QPushButton::clicked, this, &ApPage::readConfigClicked);
 }

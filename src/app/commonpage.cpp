@@ -1,6 +1,7 @@
 #include "commonpage.h"
 
 #include "fonts.h"
+#include "passwordreveal.h"
 #include "ui_commonpage.h"
 
 #include <QStyle>
@@ -31,6 +32,8 @@ CommonPage::CommonPage(QWidget *parent)
     // The module's own NTP clock is read and written with the configuration but not shown.
     m_ui->grNTPtime->hide();
     styleDecoration();
+    for (QLineEdit *secret : { m_ui->edWebPass, m_ui->edWiFiPassword })
+        addPasswordReveal(secret);
 
     connect(m_ui->edWiFiPassword, &QLineEdit::textChanged, this, &CommonPage::edWiFiPasswordChange);
     connect(m_ui->BitBtn6, &QToolButton::clicked, this, &CommonPage::refreshSignalClicked);

@@ -10,6 +10,7 @@
 #include "config/scanresults.h"
 #include "testenvironment.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -414,6 +415,31 @@ private slots:
         QVERIFY(mac->isEnabled() && label->isEnabled());
         m_config->setEnabled(Field::edWSMAC, false); // a read of the MAC locks it again
         QVERIFY(!mac->isEnabled() && !label->isEnabled());
+    }
+
+    void secretsAreMaskedUntilRevealed_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("AP key") << "edAPpass";
+        QTest::newRow("web page password") << "edWebPass";
+        QTest::newRow("module WiFi password") << "edWiFiPassword";
+    }
+
+    void secretsAreMaskedUntilRevealed()
+    {
+        QFETCH(QString, edit);
+        auto *secret = find<QLineEdit>(edit);
+        QCOMPARE(secret->echoMode(), QLineEdit::Password);
+        auto *reveal = secret->findChild<QAction *>(edit + "Reveal");
+        QVERIFY(reveal);
+        QVERIFY(secret->actions().contains(reveal));
+        reveal->trigger();
+        QCOMPARE(secret->echoMode(), QLineEdit::Normal);
+        reveal->trigger();
+        QCOMPARE(secret->echoMode(), QLineEdit::Password);
+        QTest::keyClicks(secret, "s3");
+        QCOMPARE(
+            m_config->text(ModuleConfig::fieldForObjectName(edit).value()), QStringLiteral("s3"));
     }
 
     void userChoicesAreStored()
