@@ -1,5 +1,6 @@
 #include "scanresults.h"
 
+#include "atcatalogue.h"
 #include "common/fetch.h"
 
 namespace zel {
@@ -22,24 +23,15 @@ QVector<ScanRow> parseScanLines(const QStringList &lines)
     return rows;
 }
 
+// The client and signal answers are split as the catalogue says, in one place.
 QStringList parseClientList(const QString &value)
 {
-    QStringList clients;
-    QString rest = value;
-    while (true) {
-        const QString client = Fetch(rest, u",");
-        if (client.isEmpty())
-            break;
-        clients << client;
-    }
-    return clients;
+    return AtCatalogue::splitValue(*AtCatalogue::find(QStringLiteral("AT+WALK")), value);
 }
 
 QString parseSignalLevel(const QString &value)
 {
-    QString rest = value;
-    Fetch(rest, u",");
-    return Fetch(rest, u"%");
+    return AtCatalogue::splitValue(*AtCatalogue::find(QStringLiteral("AT+WSLQ")), value).value(0);
 }
 
 ScanResults::ScanResults(QObject *parent)

@@ -36,6 +36,7 @@ SerialConfigSequencer::SerialConfigSequencer(
     , m_link(link)
     , m_scan(scan)
     , m_progress(progress)
+    , m_linkAlive(&link)
 {
     m_link.tmrGetConfig().setCallback([this] { tmrGetConfigTimer(); });
     if (m_progress)
@@ -44,8 +45,11 @@ SerialConfigSequencer::SerialConfigSequencer(
 
 SerialConfigSequencer::~SerialConfigSequencer()
 {
-    m_link.tmrGetConfig().stop();
-    m_link.tmrGetConfig().setCallback({});
+    // The window may free the link first (a member) and the sequencer later (a child).
+    if (m_linkAlive) {
+        m_link.tmrGetConfig().stop();
+        m_link.tmrGetConfig().setCallback({});
+    }
 }
 
 void SerialConfigSequencer::Button26Click()

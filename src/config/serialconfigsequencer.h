@@ -2,12 +2,14 @@
 
 #include "common/scheduler.h"
 
+#include "link/rs232link.h"
+
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 namespace zel {
 
-class Rs232Link;
 class ScanResults;
 class SequenceProgress;
 
@@ -37,7 +39,8 @@ public:
     // The fixed read list: 38 lines, blank lines included.
     static const QStringList &ReadList();
 
-    // Installs the step on link.tmrGetConfig() and `progress` as the link's progress sink.
+    // Installs the step on link.tmrGetConfig() and `progress` as the link's progress sink. The
+    // link and the sequencer may be destroyed in either order.
     SerialConfigSequencer(Rs232Link &link, ScanResults &scan, SequenceProgress *progress,
         QObject *parent = nullptr);
     ~SerialConfigSequencer() override;
@@ -66,6 +69,8 @@ private:
     Rs232Link &m_link;
     ScanResults &m_scan;
     SequenceProgress *m_progress;
+    // Null once the link is gone: either may be destroyed first.
+    QPointer<Rs232Link> m_linkAlive;
     QStringList m_writeList;
 };
 

@@ -319,6 +319,24 @@ private slots:
         QVERIFY(!rig.link.state().ConfigReadOnce);
     }
 
+    // A window frees its link (a member) before the sequencer (a child), or the other way.
+    void eitherMayBeDestroyedFirst()
+    {
+        test::VirtualTime time;
+        SimulatedComPort port;
+        ScanResults scan;
+        auto link = std::make_unique<Rs232Link>(port);
+        auto sequencer = std::make_unique<SerialConfigSequencer>(*link, scan, nullptr);
+        link.reset();
+        sequencer.reset();
+        link = std::make_unique<Rs232Link>(port);
+        sequencer = std::make_unique<SerialConfigSequencer>(*link, scan, nullptr);
+        sequencer.reset();
+        link->tmrGetConfig().start();
+        time.advanceBy(100ms); // ticks into no step: the sequencer is gone
+        QCOMPARE(link->state().ReadStep, 0);
+    }
+
     void secondReadReplacesTheDialog()
     {
         ReadRig rig;
