@@ -1,0 +1,157 @@
+#include "common/wirecodec.h"
+#include "components/comerrors.h"
+#include "components/serialsend.h"
+
+#include <QTest>
+
+using namespace zel;
+
+namespace {
+
+// A port that records what is written and fails with the codes it is given, one per write.
+class ScriptedWriter final : public SerialWriter
+{
+public:
+    QByteArray written;
+    QList<int> failures;
+
+    bool isOpen() const override { return true; }
+    bool canWrite(Millis) override { return true; }
+    void sendBytes(const QByteArray &bytes) override
+    {
+        m_error = failures.isEmpty() ? 0 : failures.takeFirst();
+        if (m_error == 0)
+            written += bytes;
+    }
+    int lastError() const override { return m_error; }
+    QString lastErrorDesc() const override { return m_error ? QStringLiteral("Broken pipe") : QString(); }
+
+private:
+    int m_error = 0;
+};
+
+QString describe(const SendOutcome &out)
+{
+    static const char *names[] = { "sent", "retry", "dropped" };
+    QStringList texts;
+    for (const ComErrorReport &report : out.reports)
+        texts << QStringLiteral("%1:%2").arg(report.code).arg(report.text);
+    return QLatin1String(names[out.disposition]) + QLatin1Char(' ') + texts.join(u';');
+}
+
+} // namespace
+
+class TstSerialSend : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void framing_data()
+    {
+        QTest::addColumn<bool>("useCRC");
+        QTest::addColumn<QString>("rs485adr"); // empty: RS-485 off
+        QTest::addColumn<bool>("generalCall");
+        QTest::addColumn<bool>("autoCR");
+        QTest::addColumn<QString>("startStr");
+        QTest::addColumn<QByteArray>("wire");
+
+        QTest::newRow("checksum: 65 + 84 = 149") << true << "" << false << true << "" << QByteArray("$#149@AT\r");
+        QTest::newRow("checksum ignores start string and AutoCR") << true << "" << false << false << ">" << QByteArray("$#149@AT\r");
+        QTest::newRow("plain line") << false << "" << false << true << "" << QByteArray("AT\r");
+        QTest::newRow("plain packet") << false << "" << false << false << "" << QByteArray("AT");
+        QTest::newRow("start string") << false << "" << false << true << ">>" << QByteArray(">>AT\r");
+        QTest::newRow("address decimal") << false << "5" << false << true << "" << QByteArray("\x05" "AT\r");
+        QTest::newRow("address hexadecimal") << false << "$1F" << false << true << "" << QByteArray("\x1F" "AT\r");
+        QTest::newRow("address not a number") << false << "abc" << false << true << "" << QByteArray("\x10" "AT\r");
+        QTest::newRow("address above 127") << false << "200" << false << true << "" << QByteArray("\xC8" "AT\r");
+        QTest::newRow("general call") << false << "7" << true << true << "" << QByteArray("\xFF" "AT\r");
+        QTest::newRow("address before checksum") << true << "abc" << false << true << "" << QByteArray("\x10$#149@AT\r");
+    }
+
+    void framing()
+    {
+        QFETCH(bool, useCRC);
+        QFETCH(QString, rs485adr);
+        QFETCH(bool, generalCall);
+        QFETCH(bool, autoCR);
+        QFETCH(QString, startStr);
+        QFETCH(QByteArray, wire);
+
+        const SendFraming framing { useCRC, !rs485adr.isEmpty(), autoCR, rs485adr, startStr };
+        ScriptedWriter port;
+        SendStep step;
+        const SendOutcome out = step.run(port, { QStringLiteral("AT"), generalCall }, framing, [] { return false; });
+        QCOMPARE(out.disposition, SendOutcome::Sent);
+        QCOMPARE(port.written, wire);
+        // The framed line is what went out, less start string and CR.
+        QCOMPARE(out.framed, frameLine({ QStringLiteral("AT"), generalCall }, framing));
+        QVERIFY(wire.contains(encodeWire(out.framed)));
+    }
+
+    void failureCounter_data()
+    {
+        QTest::addColumn<bool>("useCRC");
+        QTest::addColumn<QList<int>>("codes"); // one per attempt, 0 = success
+        QTest::addColumn<QStringList>("outcomes");
+
+        const QString err = QStringLiteral("4:err - Broken pipe");
+        QTest::newRow("reported each time, dropped at the fourth failure")
+            << false << QList<int> { 4, 4, 4, 4, 4 }
+            << QStringList { "retry " + err, "retry " + err, "retry " + err,
+                   "dropped " + err + ";" + err, "retry " + err };
+        QTest::newRow("a success does not reset the counter")
+            << false << QList<int> { 4, 0, 4, 4, 4 }
+            << QStringList { "retry " + err, "sent ", "retry " + err, "retry " + err,
+                   "dropped " + err + ";" + err };
+        const QString frame = QStringLiteral("9999:9999 - Synaser Eror: ErrFrame");
+        QTest::newRow("ErrFrame is retried for ever")
+            << false << QList<int> { 9999, 9999, 9999, 9999, 9999, 9999 }
+            << QStringList(6, "retry " + frame);
+        const QString timeout = QStringLiteral("9997:9997 - Synaser Eror: ErrTimeout");
+        QTest::newRow("library codes have their own texts")
+            << false << QList<int> { 9997, 9997, 9997, 9997 }
+            << QStringList { "retry " + timeout, "retry " + timeout, "retry " + timeout,
+                   "dropped " + timeout + ";9997:999 - Synaser ErrFrame" };
+        QTest::newRow("9991 counts as a platform code")
+            << false << QList<int> { 9991 } << QStringList { "retry 9991:err - Broken pipe" };
+        QTest::newRow("checksum framing reports only the drop")
+            << true << QList<int> { 4, 4, 4, 4 }
+            << QStringList { "retry ", "retry ", "retry ", "dropped " + err };
+    }
+
+    void failureCounter()
+    {
+        QFETCH(bool, useCRC);
+        QFETCH(QList<int>, codes);
+        QFETCH(QStringList, outcomes);
+
+        ScriptedWriter port;
+        port.failures = codes;
+        SendStep step;
+        SendFraming framing;
+        framing.useCRC = useCRC;
+        QStringList got;
+        for (qsizetype i = 0; i < codes.size(); ++i)
+            got << describe(step.run(port, { QStringLiteral("AT") }, framing, [] { return false; }));
+        QCOMPARE(got, outcomes);
+    }
+
+    void openFailureTextsSayWhatToDo()
+    {
+        using namespace comerror;
+        const QString system = QStringLiteral("Permission denied");
+        const QString denied = openFailureText(OpenFailure::PermissionDenied, system, QStringLiteral("/dev/ttyUSB0"));
+        QVERIFY(denied.startsWith(system));
+        QVERIFY(denied.contains(QLatin1String("sudo usermod -aG dialout $USER")));
+        QVERIFY(denied.contains(QLatin1String("log out and in again")));
+        const QString busy = openFailureText(OpenFailure::Busy, system, QStringLiteral("/dev/ttyUSB0"));
+        QVERIFY(busy.contains(QLatin1String("ModemManager")));
+        QVERIFY(busy.contains(QLatin1String("/dev/ttyUSB0")));
+        QCOMPARE(openFailureText(OpenFailure::Other, QStringLiteral("No such file or directory"), {}),
+            QStringLiteral("No such file or directory"));
+        QCOMPARE(classifyOpenFailure(QSerialPort::DeviceNotFoundError, {}), OpenFailure::Other);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSerialSend)
+#include "tst_serialsend.moc"
