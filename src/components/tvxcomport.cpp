@@ -322,7 +322,6 @@ bool TVxComPort::SendString(const QString &data, bool asGeneralCall)
 {
     if (!m_active || !Connected() || !m_worker || !m_worker->portOpen())
         return false;
-    m_strBuf = data;
     emit OnSendStr(data);
     if (!m_worker)
         return false;
@@ -430,7 +429,6 @@ void TVxComPort::workerEnded()
 
 void TVxComPort::txProgress(int left)
 {
-    m_txProgress = left;
     emit OnTxProgress(left);
 }
 

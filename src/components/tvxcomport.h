@@ -166,8 +166,6 @@ private:
     TATCommands m_atCommands;
     ModemLevels m_levels;
     QString m_rxString; // FRxString
-    QString m_strBuf; // FStrBuf
-    int m_txProgress = 0; // FTxProgress
     std::unique_ptr<Timer> m_checkTimer; // FCheckTimer
     std::unique_ptr<Timer> m_conTimeOutTimer; // FConTimeOutTimer
 };
