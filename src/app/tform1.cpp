@@ -1,6 +1,16 @@
 #include "tform1.h"
 
+#include "appage.h"
+#include "commonpage.h"
 #include "common/appsettings.h"
+#include "config/configreplyrows.h"
+#include "config/moduleconfig.h"
+#include "config/scanresults.h"
+#include "config/serialconfigsequencer.h"
+#include "configtabs.h"
+#include "stapage.h"
+#include "ui_stapage.h"
+#include "ui_terminalpage.h"
 #include "components/tvxcomport.h"
 #include "link/rs232link.h"
 #include "progressadapter.h"
@@ -88,9 +98,10 @@ void TForm1::createComponents(AbstractComPort *port)
         port = new TVxComPort(this);
     m_comPort = port;
     m_link = new Rs232Link(*m_comPort, this);
-    m_progress = std::make_unique<ProgressAdapter>();
+    m_progress = std::make_unique<ProgressAdapter>(this);
     m_link->setProgressSink(m_progress.get());
     m_rs232Panel = new Rs232Panel(*m_link, *this);
+    connectConfigActions();
     connect(m_link, &Rs232Link::closeRequested, this, &QWidget::close, Qt::QueuedConnection);
     TfrmProgressBar::setCloseHandler(this, [this] { m_link->progressCloseClicked(); });
 
@@ -127,9 +138,7 @@ QString TForm1::gmtShift() const
 
 void TForm1::setScanEnabled(bool enabled)
 {
-    m_scanEnabled = enabled;
-    if (auto *scan = findChild<QWidget *>(QStringLiteral("btnSCAN")))
-        scan->setEnabled(enabled);
+    m_staPage->ui()->btnSCAN->setEnabled(enabled);
 }
 
 TForm1::~TForm1() = default;
@@ -217,6 +226,7 @@ void TForm1::setupTabs()
     m_terminalPage = new TerminalPage(m_ui->tsTerminal);
     placeOnSheet(m_ui->tsTerminal, m_terminalPage);
     m_terminalPage->setHintContext(AppSettings::PingTarget.read(), AppSettings::GmtShift.read());
+    createConfigTabs();
     m_toolsPage = new ToolsPage(m_ui->tsTools);
     placeOnSheet(m_ui->tsTools, m_toolsPage);
     connect(m_toolsPage, &ToolsPage::winTabsStyleChanged, this,
@@ -235,6 +245,49 @@ void TForm1::placeOnSheet(QWidget *sheet, QWidget *page)
     layout->addWidget(page);
 }
 
+void TForm1::createConfigTabs()
+{
+    // The record reads its stored "AutoFill" and "GmtShift" when it is made.
+    m_config = new ModuleConfig(this);
+    m_scanResults = new ScanResults(this);
+    m_staPage = new StaPage(m_ui->tsSta);
+    placeOnSheet(m_ui->tsSta, m_staPage);
+    m_apPage = new ApPage(m_ui->tsAp);
+    placeOnSheet(m_ui->tsAp, m_apPage);
+    m_commonPage = new CommonPage(m_ui->tsCommon);
+    placeOnSheet(m_ui->tsCommon, m_commonPage);
+    m_configTabs = new ConfigTabs(m_config, m_scanResults, m_staPage, m_apPage, m_commonPage, this);
+    connect(m_staPage, &StaPage::netPortChanged, this, &TForm1::udpNetPortChanged);
+    connect(m_commonPage, &CommonPage::wifiPasswordChanged, this, &TForm1::udpPasswordChanged);
+}
+
+void TForm1::connectConfigActions()
+{
+    installConfigRows(*m_link, *m_config, *m_scanResults);
+    m_serialReader = new SerialConfigSequencer(*m_link, *m_scanResults, m_progress.get(), this);
+    connect(m_serialReader, &SerialConfigSequencer::informationRequested, this,
+        [](const QString &text, const QString &title) { ShowInfo(text, title); });
+    const auto read = [this] { m_serialReader->Button26Click(); };
+    connect(m_terminalPage->ui()->Button26, &QPushButton::clicked, this, read);
+    connect(m_staPage, &StaPage::readConfigClicked, this, read);
+    connect(m_apPage, &ApPage::readConfigClicked, this, read);
+    connect(m_commonPage, &CommonPage::readConfigClicked, this, read);
+
+    connect(m_staPage, &StaPage::scanClicked, this, [this] {
+        if (!m_link->state().InATMode) {
+            ShowWarning(QStringLiteral("Set AT command mode, first!"), QStringLiteral("Warning"));
+            return;
+        }
+        m_link->RS232SendString(QStringLiteral("AT+WSCAN"), QStringLiteral("+OK+"), true);
+        m_scanResults->clearRows();
+        m_link->setBusyCursor(true);
+    });
+    connect(m_apPage, &ApPage::refreshClientsClicked, this,
+        [this] { m_link->RS232SendString(QStringLiteral("AT+WALK"), QStringLiteral("+OK+"), true); });
+    connect(m_commonPage, &CommonPage::refreshSignalClicked, this,
+        [this] { m_link->RS232SendString(QStringLiteral("AT+WSLQ"), QStringLiteral("+OK="), true); });
+}
+
 PageTabBar *TForm1::tabBar() const
 {
     return m_ui->PC->pageTabBar();
@@ -247,6 +300,11 @@ TabSheet *TForm1::sheet(int index) const
 
 void TForm1::PCChange(int index)
 {
+    // The work mode and the net protocol group exist once and follow the STA and AP tabs.
+    if (index == TabSta)
+        m_staPage->adoptSharedControls(m_staPage->sharedControls());
+    else if (index == TabAp)
+        m_apPage->adoptSharedControls(m_staPage->sharedControls());
     emit tabShown(index);
 }
 

@@ -15,6 +15,13 @@ class QLabel;
 namespace zel {
 
 class AbstractComPort;
+class ApPage;
+class CommonPage;
+class ConfigTabs;
+class ModuleConfig;
+class ScanResults;
+class SerialConfigSequencer;
+class StaPage;
 class LinkGroup;
 class ProgressAdapter;
 class Rs232Link;
@@ -75,9 +82,19 @@ public:
     // The STA tab's scan button follows the port.
     void setScanEnabled(bool enabled);
 
+    ModuleConfig &config() const { return *m_config; }
+    ScanResults &scanResults() const { return *m_scanResults; }
+    StaPage *staPage() const { return m_staPage; }
+    ApPage *apPage() const { return m_apPage; }
+    CommonPage *commonPage() const { return m_commonPage; }
+    SerialConfigSequencer &serialReader() const { return *m_serialReader; }
+
 signals:
     // A tab was shown (the page control's change); later features extend it.
     void tabShown(int index);
+    // The STA net port and the module's WiFi password changed: the UDP tab follows them.
+    void udpNetPortChanged(const QString &port);
+    void udpPasswordChanged(const QString &password);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -90,7 +107,9 @@ private:
     void setupStatusBar();
     static void placeOnSheet(QWidget *sheet, QWidget *page);
     void fillLocalAddresses();
+    void createConfigTabs();
     void createComponents(AbstractComPort *port);
+    void connectConfigActions();
     void readSettings();
     void handleMessage(const QString &verb);
     void PCChange(int index);
@@ -111,7 +130,13 @@ private:
     Rs232Panel *m_rs232Panel = nullptr;
     TVxFormStorage *m_formStorage = nullptr;
     TVxOneInstance *m_oneInstance = nullptr;
-    bool m_scanEnabled = false;
+    ModuleConfig *m_config = nullptr;
+    ScanResults *m_scanResults = nullptr;
+    StaPage *m_staPage = nullptr;
+    ApPage *m_apPage = nullptr;
+    CommonPage *m_commonPage = nullptr;
+    ConfigTabs *m_configTabs = nullptr;
+    SerialConfigSequencer *m_serialReader = nullptr;
 };
 
 } // namespace zel
