@@ -1,0 +1,105 @@
+// The program reads the whole configuration of zelwifi-modsim over a real pseudo-terminal, in
+// real time, and the three tabs show exactly the module's values.
+#include "app/scanlistview.h"
+#include "app/tform1.h"
+#include "config/moduleconfig.h"
+#include "link/rs232link.h"
+#include "modsimexpect.h"
+#include "modsimprocess.h"
+#include "testenvironment.h"
+#include "windows/tfrmprogressbar.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace zel;
+
+class TstConfigReadE2e : public QObject
+{
+    Q_OBJECT
+
+    test::IsolatedEnvironment m_env;
+    static constexpr int Patience = 60000;
+
+    // What the control named `name` shows.
+    static QString shown(TForm1 &w, const QString &name)
+    {
+        if (name == u"rbSTADHCP") {
+            if (w.findChild<QRadioButton *>(QStringLiteral("rbSTAstaticIP"))->isChecked())
+                return QStringLiteral("static");
+            return w.findChild<QRadioButton *>(name)->isChecked() ? QStringLiteral("dhcp") : QString();
+        }
+        QWidget *control = w.findChild<QWidget *>(name);
+        if (auto *edit = qobject_cast<QLineEdit *>(control))
+            return edit->text();
+        if (auto *box = qobject_cast<QComboBox *>(control))
+            return box->currentText();
+        if (auto *label = qobject_cast<QLabel *>(control))
+            return label->text();
+        if (auto *bar = qobject_cast<QProgressBar *>(control))
+            return QString::number(bar->value());
+        return QStringLiteral("<no control %1>").arg(name);
+    }
+
+private slots:
+    void readShowsTheModuleInTheTabs()
+    {
+        const QString stateFile = QDir(m_env.path()).filePath(QStringLiteral("module.json"));
+        const ModuleState state = customState();
+        QVERIFY(state.saveFile(stateFile));
+        test::ModsimProcess sim(QDir(m_env.path()).filePath(QStringLiteral("ttyZEL1")));
+        QVERIFY(sim.start({ QStringLiteral("--state"), stateFile }));
+
+        TForm1 w;
+        w.show();
+        w.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentText(sim.linkPath());
+        w.findChild<QPushButton *>(QStringLiteral("btnStart"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(w.link().state().InATMode, Patience);
+
+        w.findChild<QPushButton *>(QStringLiteral("Button26"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(w.link().state().ConfigReadOnce, Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(TfrmProgressBar::current() == nullptr, Patience);
+
+        QStringList mismatches;
+        for (const QString &expectation : expectationsFor(state)) {
+            const qsizetype eq = expectation.indexOf(u'=');
+            const QString name = expectation.left(eq);
+            if (name.contains(u':'))
+                continue; // enable states and indices: checked on the record by the unit tests
+            if (name.startsWith(u"edNTPD") || name == u"edNTPTime")
+                continue; // the module's clock runs in real time here: checked by shape below
+            const QString expected = expectation.mid(eq + 1);
+            if (shown(w, name) != expected)
+                mismatches << QStringLiteral("%1: shows '%2', module has '%3'")
+                                  .arg(name, shown(w, name), expected);
+        }
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(u'\n')));
+        QVERIFY(QDate::fromString(shown(w, QStringLiteral("edNTPDate")), Qt::ISODate).isValid());
+        QVERIFY(QTime::fromString(shown(w, QStringLiteral("edNTPTime")), Qt::ISODate).isValid());
+
+        auto *scan = w.findChild<ScanListView *>(QStringLiteral("ListView1"));
+        QCOMPARE(scan->topLevelItemCount(), int(state.networks.size()));
+        for (int i = 0; i < scan->topLevelItemCount(); ++i)
+            QCOMPARE(scan->topLevelItem(i)->text(1), state.networks[i].ssid);
+
+        // A network double-clicked becomes the STA network.
+        const int pick = int(state.networks.size()) - 1;
+        QTreeWidgetItem *row = scan->topLevelItem(pick);
+        scan->setCurrentItem(row);
+        const QRect cell = scan->visualItemRect(row);
+        QTest::mouseDClick(scan->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(w.config().text(Field::edSSID), state.networks[pick].ssid);
+        const QString security = state.networks[pick].security;
+        QVERIFY(security.startsWith(w.config().text(Field::cbxAuth)));
+        QVERIFY(security.endsWith(w.config().text(Field::cbxEncrypt)));
+    }
+};
+
+QTEST_MAIN(TstConfigReadE2e)
+#include "tst_configread_e2e.moc"
