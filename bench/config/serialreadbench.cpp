@@ -6,7 +6,7 @@
 //                 query after the first waits one tmrRetryAT period (500 ms) after the previous
 //                 answer, and the end of the list one step (20 ms) after the last answer
 //   floor_marker_ms  the floor plus the end marker of the scan: the serial component delivers
-//                 "+OK+" after two empty line reads of up to 100 ms each (Part 1.1)
+//                 "+OK+" after two empty line reads of up to 100 ms each
 //   virtual_ms    the same read in virtual time: the timers plus the simulated serial
 //                 component's own reply latencies (line waits, the scan's end marker), no CPU
 //   real_ms       the median of RUNS reads in real time on the production QtScheduler
@@ -37,7 +37,7 @@ using namespace zel;
 namespace {
 
 // The serial component's line read waits up to this long for a CR; two empty reads in a row
-// deliver the end marker (Part 1.1, the worker of TVxComPort and of SimulatedComPort).
+// deliver the end marker (the worker of TVxComPort and of SimulatedComPort).
 constexpr qint64 TerminatorWaitMs = 100;
 constexpr int EmptyReadsBeforeMarker = 2;
 

@@ -11,7 +11,7 @@
 
 namespace zel {
 
-// How a query's reply value is taken apart (Part 3.1, "Field splitting").
+// How a query's reply value is taken apart into fields.
 enum class ReplySplit {
     Comma, // fields with Fetch and ","; the last (rest) field keeps its commas
     Space, // date and time replies: fields with Fetch and " "
@@ -21,7 +21,7 @@ enum class ReplySplit {
     None, // nothing used (AT+WRMID is acknowledged like a set line)
 };
 
-// What a reply field does to the configuration (Part 3.3, "Filling the fields").
+// What a reply field does to the configuration.
 enum class FillRule {
     Text, // the field's text := value
     Choice, // select the entry equal to the value, ignoring case (-1 when none)

@@ -8,7 +8,7 @@
 
 namespace zel {
 
-// Every field of ModuleConfig (Part 3.2), named as the spec names its control; the control's
+// Every field of ModuleConfig, named after its control; the control's
 // objectName is the enumerator's name (see ModuleConfig::objectName()).
 enum class Field {
     // STA

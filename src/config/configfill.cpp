@@ -52,7 +52,7 @@ void applyField(ModuleConfig &config, const ReplyField &field, const QString &va
     }
 }
 
-// What a reply does beyond its fields (Part 3.2).
+// What a reply does beyond its fields.
 void afterFill(ModuleConfig &config, const QString &commandName)
 {
     if (commandName == QLatin1String("AT+WSMAC")) {

@@ -10,7 +10,7 @@ namespace zel {
 
 namespace {
 
-// The configuration queries that act only within a sequence (Part 3.3, last dispatch row).
+// The configuration queries that act only within a sequence (last dispatch row).
 const char *const SequenceQueries[] = { "AT+WMODE", "AT+WSSSID", "AT+WSMAC", "AT+WSKEY",
     "AT+WANN", "AT+NETP", "AT+WSDNS", "AT+WAP", "AT+LANN", "AT+WADHCP", "AT+WAKEY", "AT+WAMAC",
     "AT+NTPEN", "AT+TXPWR", "AT+UART", "AT+UARTF", "AT+UARTFT", "AT+UARTFL", "AT+UARTTE",

@@ -6,7 +6,7 @@ class ModuleConfig;
 class Rs232Link;
 class ScanResults;
 
-// Completes ParseRS232Reply (Part 3.3): registers into the link's reply parser the rows of
+// Completes ParseRS232Reply: registers into the link's reply parser the rows of
 // every configuration query (the answer is accepted, written into `config` when the command was
 // a plain query of a running sequence, and the sequence moves on; "+ERR" is retried and counted
 // after the third), the scan reply collection and its end marker, the client list, the signal

@@ -275,7 +275,7 @@ ModuleConfig::AutoFill ModuleConfig::autoFillFrom(const QString &address)
     return { QLatin1String(AutoFillMask), prefix, prefix };
 }
 
-// The spec gives two facts about this rule: 192.168.1.20 gives 192.168.1. ("each part followed
+// Two facts pin this rule down: 192.168.1.20 gives 192.168.1. ("each part followed
 // by a dot") and a lone 10 gives 10.. with two dots. Both hold when an empty third part adds no
 // dot of its own, so that is the rule; 10.0.0.7 gives 10.0.0. either way.
 QString ModuleConfig::apPrefixFrom(const QString &address)

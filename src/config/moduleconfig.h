@@ -13,8 +13,8 @@ namespace zel {
 
 struct ScanRow;
 
-// The module's whole configuration (Part 3.2), held apart from the views: the STA, AP and
-// Common tabs bind their controls to it by objectName (the spec's field names) and keep no
+// The module's whole configuration, held apart from the views: the STA, AP and
+// Common tabs bind their controls to it by objectName (the field names) and keep no
 // copy. The reply parsers, profile loading, the scan pick and the service profile fill it; the
 // write builders and profile saving read it.
 //
@@ -65,7 +65,7 @@ public:
 
     // Enable state of a field's control (and of its label): the MAC edit, the static-address
     // group, the auto fill box, the auto-frame panel and the time-between-bytes list follow
-    // the rules of Part 3.2.
+    // the edit-time rules below.
     bool isEnabled(Field field) const;
     void setEnabled(Field field, bool enabled);
 
@@ -77,7 +77,7 @@ public:
     // While the signals of a change run: the source passed to the setter (else nullptr).
     const void *changeSource() const { return m_changeSource; }
 
-    // --- handlers of Part 3.2 --------------------------------------------------------------
+    // --- edit-time handlers ---------------------------------------------------------
     // Rebuild cbxEncrypt / cbxAPencrypt from the current authentication, clearing the selection.
     void cbxAuthChange();
     void cbxAPauthChange();

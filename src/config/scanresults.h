@@ -7,7 +7,7 @@
 
 namespace zel {
 
-// One network of a scan reply (Part 3.8), as the scan list view shows it.
+// One network of a scan reply, as the scan list view shows it.
 struct ScanRow
 {
     QString channel;
@@ -49,7 +49,7 @@ public:
     void clearRows();
     void setClients(const QStringList &clients);
 
-    // scanList: the lines of a scan reply collected while AT+WSCAN is pending (Part 3.3); the
+    // scanList: the lines of a scan reply collected while AT+WSCAN is pending; the
     // parsers append to it and hand it to FillScanList at the end of the reply.
     QStringList &scanList() { return m_scanList; }
 

@@ -6,7 +6,7 @@
 
 namespace zel {
 
-// What the read and write sequencers need of the progress dialog (Part 7.5) beyond the link's
+// What the read and write sequencers need of the progress dialog beyond the link's
 // ProgressSink: opening a fresh dialog, its picture, maximum and caption, the error count, and
 // closing it. The main window adapts TfrmProgressBar to it; the same adapter serves as the
 // link's ProgressSink (the sequencer installs it there).
@@ -22,11 +22,11 @@ public:
     virtual void setPicture(Picture picture) = 0;
     // The bar's maximum: the number of lines of the list.
     virtual void setMaximum(int maximum) = 0;
-    // Writes name their group in the caption (Part 3.6).
+    // Writes name their group in the caption.
     virtual void setCaption(const QString &caption) = 0;
     // The dialog's `errors`: failed commands of the running sequence (0 when none is open).
     virtual int errors() const = 0;
-    // errors := 0 (the start of a UDP read, Part 3.4).
+    // errors := 0 (the start of a UDP read).
     virtual void resetErrors() = 0;
     // Closes (and frees) the open dialog; nothing when none is open.
     virtual void close() = 0;

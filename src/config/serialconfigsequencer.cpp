@@ -90,7 +90,7 @@ void SerialConfigSequencer::tmrGetConfigTimer()
         endMarker = QLatin1String(WriteEndMarker);
     } else if (line == ScanCommand) {
         endMarker = QLatin1String(ScanEndMarker);
-        // A scan started by the read empties the scan view at once (Part 3.8).
+        // A scan started by the read empties the scan view at once.
         m_scan.clearRows();
     }
     if (!trimSpaces(line).isEmpty())

@@ -13,7 +13,7 @@ namespace zel {
 class ScanResults;
 class SequenceProgress;
 
-// The serial stepper of Part 3.4: walks ReadList (or, with WriteMode, WriteList of Part 3.6)
+// The serial stepper: walks ReadList (or, with WriteMode, WriteList)
 // one line per tick of the link's tmrGetConfig. Each tick sends one line through
 // RS232SendString and stops the timer; the reply rows (installConfigRows) or the link's
 // time-out handling start it again, a blank line restarts it at once.
@@ -50,7 +50,7 @@ public:
     void startSerialRead() { Button26Click(); }
 
     // WriteList of Parts 3.5 and 3.6: walked instead of ReadList while WriteMode is set. The
-    // write start itself (Part 3.6) comes with the upload sequencer.
+    // write start itself comes with the upload sequencer.
     void setWriteList(const QStringList &lines) { m_writeList = lines; }
     const QStringList &writeList() const { return m_writeList; }
 

@@ -1,4 +1,4 @@
-// The field filling shared by both reply parsers (Part 3.3), one table row per edge case:
+// The field filling shared by both reply parsers, one table row per edge case:
 // a reply to a command, the fields set before, and what the fields show afterwards.
 #include "config/configfill.h"
 #include "config/moduleconfig.h"

@@ -253,7 +253,7 @@ private slots:
         QVERIFY(rig.link.state().PendingCommandName.isEmpty());
     }
 
-    // The clock refresh (Part 5.2): AT+GMT=<shift> answered, Timer2 at step 7 is started and
+    // The clock refresh: AT+GMT=<shift> answered, Timer2 at step 7 is started and
     // one tick later asks AT+NTPSER.
     void gmtContinuesTheClockRefresh()
     {
