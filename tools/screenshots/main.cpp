@@ -1,6 +1,6 @@
 // Writes one PNG of the main window per tab, at each requested size, so that anyone can look
 // at what the program shows without clicking through it. With --play the window first
-// talks to an in-process simulated module: START, AT mode, a few queries.
+// talks to an in-process simulated module: START, AT mode, a few queries, a read.
 //
 //   zelwifi-screenshots OUTDIR [--play] [WIDTHxHEIGHT ...]
 #include "app/tform1.h"
@@ -68,6 +68,10 @@ void playSession(zel::TForm1 &window)
         window.findChild<QPushButton *>(QString::fromLatin1(button))->click();
         runFor(600);
     }
+    // A whole configuration read, so the STA, AP and Common tabs show a module's values.
+    window.findChild<QPushButton *>(QStringLiteral("Button26"))->click();
+    runFor(60000, [&] { return window.link().state().ConfigReadOnce; });
+    runFor(300);
 }
 
 } // namespace
