@@ -4,7 +4,6 @@
 #include "passwordreveal.h"
 #include "ui_commonpage.h"
 
-#include <QStyle>
 
 namespace zel {
 
@@ -45,7 +44,9 @@ CommonPage::~CommonPage() = default;
 
 void CommonPage::styleDecoration()
 {
-    const QIcon refresh = style()->standardIcon(QStyle::SP_BrowserReload);
+    // Our own picture: looking the standard one up in the icon themes costs a noticeable part
+    // of the start-up.
+    const QIcon refresh(QStringLiteral(":/app/refresh.svg"));
     m_ui->BitBtn1->setIcon(refresh);
     m_ui->BitBtn6->setIcon(refresh);
 

@@ -1,5 +1,8 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
+#include <QHash>
+
 namespace zel {
 
 QStringList fontFamiliesFor(const QString &designFamily)
@@ -12,10 +15,33 @@ QStringList fontFamiliesFor(const QString &designFamily)
         QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"), QStringLiteral("sans-serif") };
 }
 
+QString installedFamilyFor(const QString &designFamily)
+{
+    // Each font asked for with a list of families that are not installed makes the font
+    // database look for every missing one again; deciding once is measurably faster.
+    static QHash<QString, QString> chosen;
+    const auto known = chosen.constFind(designFamily);
+    if (known != chosen.cend())
+        return *known;
+    QString installed;
+    for (const QString &family : fontFamiliesFor(designFamily)) {
+        if (QFontDatabase::hasFamily(family)) {
+            installed = family;
+            break;
+        }
+    }
+    chosen.insert(designFamily, installed);
+    return installed;
+}
+
 QFont designFont(const QString &designFamily, int pixelSize)
 {
     QFont font;
-    font.setFamilies(fontFamiliesFor(designFamily));
+    const QString installed = installedFamilyFor(designFamily);
+    if (installed.isEmpty())
+        font.setFamilies(fontFamiliesFor(designFamily));
+    else
+        font.setFamily(installed);
     font.setPixelSize(pixelSize);
     font.setStyleHint(designFamily.contains(u"Cour", Qt::CaseInsensitive)
                 || designFamily.contains(u"Consolas", Qt::CaseInsensitive)

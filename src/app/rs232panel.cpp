@@ -52,20 +52,30 @@ Rs232Panel::Rs232Panel(Rs232Link &link, TForm1 &window)
     : QObject(&window)
     , m_link(link)
     , m_window(window)
-    , m_terminal(window.terminalPage())
 {
     connect(&m_link, &Rs232Link::viewChanged, this, &Rs232Panel::apply);
+    // A line for a terminal nobody has opened yet builds it: the log must be complete when the
+    // user looks.
     connect(&m_link, &Rs232Link::terminalLine, this, [this](const QString &text) {
-        m_terminal->terminal()->appendLine(text, toColor(LinkStyle::TerminalText),
+        m_window.terminalPage()->terminal()->appendLine(text, toColor(LinkStyle::TerminalText),
             QString::fromLatin1(LinkStyle::TerminalFont), LinkStyle::TerminalFontSize);
     });
-    connect(&m_link, &Rs232Link::terminalCleared, m_terminal->terminal(), &TerminalView::clear);
+    connect(&m_link, &Rs232Link::terminalCleared, this, [this] {
+        if (m_terminal)
+            m_terminal->terminal()->clear();
+    });
     connect(&m_link, &Rs232Link::activityTick, &m_window, &TForm1::StepActivityTicker);
     connect(&m_link, &Rs232Link::replyParserFailed, this,
         [](const QString &message) { ShowError(message, QStringLiteral("Error")); });
     connectRs232Group();
-    connectTerminal();
     apply(m_link.view());
+}
+
+void Rs232Panel::bindTerminal(TerminalPage *terminal)
+{
+    m_terminal = terminal;
+    connectTerminal();
+    applyTerminal(m_link.view());
 }
 
 void Rs232Panel::connectRs232Group()
@@ -140,7 +150,14 @@ void Rs232Panel::apply(const LinkView &view)
     ui->lbDiag1->setText(view.retryTimerText);
     ui->lbDiag2->setText(view.timeoutTimerText);
     SetCheckedSilently(ui->CheckBox4, view.autoCR);
+    if (m_terminal)
+        applyTerminal(view);
+    m_window.setScanEnabled(view.scanEnabled);
+    setBusyCursor(view.busyCursor);
+}
 
+void Rs232Panel::applyTerminal(const LinkView &view)
+{
     Ui::TerminalPage *term = m_terminal->ui();
     TerminalPage::setGroupActive(term->grTerminal, view.terminalEnabled,
         toColor(view.terminalGroupColour().value_or(Rgb {})));
@@ -153,8 +170,6 @@ void Rs232Panel::apply(const LinkView &view)
     group(QuickCommand::Group::Common, view.commonGroupColour());
     group(QuickCommand::Group::Sta, view.staGroupColour());
     group(QuickCommand::Group::Ap, view.apGroupColour());
-    m_window.setScanEnabled(view.scanEnabled);
-    setBusyCursor(view.busyCursor);
 }
 
 void Rs232Panel::setBusyCursor(bool busy)

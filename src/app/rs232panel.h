@@ -22,6 +22,9 @@ class Rs232Panel : public QObject
 public:
     Rs232Panel(Rs232Link &link, TForm1 &window);
 
+    // The "Terminal" tab is built when it is first needed; from then on it follows the link.
+    void bindTerminal(TerminalPage *terminal);
+
     // Everything the view shows, applied as a whole.
     void apply(const LinkView &view);
 
@@ -31,11 +34,12 @@ private:
     void quickCommand(const QuickCommand &command);
     void factoryDefaults();
     void fillPortList();
+    void applyTerminal(const LinkView &view);
     void setBusyCursor(bool busy);
 
     Rs232Link &m_link;
     TForm1 &m_window;
-    TerminalPage *m_terminal;
+    TerminalPage *m_terminal = nullptr;
     bool m_busyCursor = false;
 };
 

@@ -70,8 +70,10 @@ TForm1::TForm1(AbstractComPort *port, QWidget *parent)
     , m_ui(std::make_unique<Ui::TForm1>())
 {
     initAppResources();
-    m_ui->setupUi(this);
+    // Before the children exist, so that they are made with it instead of all being told of
+    // the change afterwards.
     setFont(baseFont());
+    m_ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/app/icon.svg")));
     resize(784, 589 + 22);
 
@@ -101,7 +103,10 @@ void TForm1::createComponents(AbstractComPort *port)
     m_progress = std::make_unique<ProgressAdapter>(this);
     m_link->setProgressSink(m_progress.get());
     m_rs232Panel = new Rs232Panel(*m_link, *this);
-    connectConfigActions();
+    installConfigRows(*m_link, *m_config, *m_scanResults);
+    m_serialReader = new SerialConfigSequencer(*m_link, *m_scanResults, m_progress.get(), this);
+    connect(m_serialReader, &SerialConfigSequencer::informationRequested, this,
+        [](const QString &text, const QString &title) { ShowInfo(text, title); });
     connect(m_link, &Rs232Link::closeRequested, this, &QWidget::close, Qt::QueuedConnection);
     TfrmProgressBar::setCloseHandler(this, [this] { m_link->progressCloseClicked(); });
 
@@ -138,7 +143,9 @@ QString TForm1::gmtShift() const
 
 void TForm1::setScanEnabled(bool enabled)
 {
-    m_staPage->ui()->btnSCAN->setEnabled(enabled);
+    m_scanEnabled = enabled;
+    if (m_staPage)
+        m_staPage->ui()->btnSCAN->setEnabled(enabled);
 }
 
 TForm1::~TForm1() = default;
@@ -149,7 +156,6 @@ void TForm1::setupHeader()
     black.setColor(QPalette::Window, Qt::black);
     m_ui->pnlHeader->setPalette(black);
     m_ui->imgIcon->setPixmap(QIcon(QStringLiteral(":/app/icon.svg")).pixmap(30, 30));
-    m_ui->imgHeader->setPixmap(QIcon(QStringLiteral(":/app/header.svg")).pixmap(300, 41));
 
     for (QLabel *label : { m_ui->lbTicker1, m_ui->lbTicker2, m_ui->lbTicker3 }) {
         label->setFont(designFont(QStringLiteral("Courier New"), 11));
@@ -202,6 +208,8 @@ void TForm1::setupBand()
 void TForm1::setupAbout()
 {
     m_ui->imgLogo->setPixmap(QIcon(QStringLiteral(":/app/icon.svg")).pixmap(28, 28));
+    // A wide window widens the text column only: the captions stay beside the logo.
+    m_ui->layAbout->setColumnStretch(1, 1);
     QFont maker = m_ui->lbMaker->font();
     maker.setBold(true);
     maker.setPixelSize(13);
@@ -223,15 +231,7 @@ void TForm1::setupAbout()
 
 void TForm1::setupTabs()
 {
-    m_terminalPage = new TerminalPage(m_ui->tsTerminal);
-    placeOnSheet(m_ui->tsTerminal, m_terminalPage);
-    m_terminalPage->setHintContext(AppSettings::PingTarget.read(), AppSettings::GmtShift.read());
-    createConfigTabs();
-    m_toolsPage = new ToolsPage(m_ui->tsTools);
-    placeOnSheet(m_ui->tsTools, m_toolsPage);
-    connect(m_toolsPage, &ToolsPage::winTabsStyleChanged, this,
-        [this](bool systemDrawn) { tabBar()->setOwnerDrawn(!systemDrawn); });
-
+    createConfigModel();
     for (int i = 0; i < m_ui->PC->count(); ++i)
         sheet(i)->setColor(Qt::white);
     m_ui->PC->setCurrentIndex(TabUdp);
@@ -243,13 +243,85 @@ void TForm1::placeOnSheet(QWidget *sheet, QWidget *page)
     auto *layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page);
+    // A page added to a sheet on screen must be there at the next paint.
+    page->show();
 }
 
-void TForm1::createConfigTabs()
+void TForm1::createConfigModel()
 {
     // The record reads its stored "AutoFill" and "GmtShift" when it is made.
     m_config = new ModuleConfig(this);
     m_scanResults = new ScanResults(this);
+    // The UDP side follows the module's net port and WiFi password whether or not their tabs
+    // have been opened.
+    connect(m_config, &ModuleConfig::fieldChanged, this, [this](Field field) {
+        if (field == Field::edSTANETport)
+            emit udpNetPortChanged(m_config->text(field));
+        else if (field == Field::edWiFiPassword)
+            emit udpPasswordChanged(m_config->text(field));
+    });
+}
+
+void TForm1::buildPage(int index)
+{
+    switch (index) {
+    case TabTerminal:
+        terminalPage();
+        break;
+    case TabSta:
+    case TabAp:
+    case TabCommon:
+        staPage();
+        break;
+    case TabTools:
+        toolsPage();
+        break;
+    default:
+        break;
+    }
+}
+
+TerminalPage *TForm1::terminalPage()
+{
+    if (!m_terminalPage)
+        buildTerminalPage();
+    return m_terminalPage;
+}
+
+void TForm1::buildTerminalPage()
+{
+    m_terminalPage = new TerminalPage(m_ui->tsTerminal);
+    placeOnSheet(m_ui->tsTerminal, m_terminalPage);
+    m_terminalPage->setHintContext(AppSettings::PingTarget.read(), AppSettings::GmtShift.read());
+    m_rs232Panel->bindTerminal(m_terminalPage);
+    connect(m_terminalPage->ui()->Button26, &QPushButton::clicked, m_serialReader,
+        &SerialConfigSequencer::Button26Click);
+}
+
+StaPage *TForm1::staPage()
+{
+    if (!m_staPage)
+        buildConfigPages();
+    return m_staPage;
+}
+
+ApPage *TForm1::apPage()
+{
+    if (!m_apPage)
+        buildConfigPages();
+    return m_apPage;
+}
+
+CommonPage *TForm1::commonPage()
+{
+    if (!m_commonPage)
+        buildConfigPages();
+    return m_commonPage;
+}
+
+void TForm1::buildConfigPages()
+{
+    // The three pages share controls and one binding, so they are built together.
     m_staPage = new StaPage(m_ui->tsSta);
     placeOnSheet(m_ui->tsSta, m_staPage);
     m_apPage = new ApPage(m_ui->tsAp);
@@ -257,21 +329,14 @@ void TForm1::createConfigTabs()
     m_commonPage = new CommonPage(m_ui->tsCommon);
     placeOnSheet(m_ui->tsCommon, m_commonPage);
     m_configTabs = new ConfigTabs(m_config, m_scanResults, m_staPage, m_apPage, m_commonPage, this);
-    connect(m_staPage, &StaPage::netPortChanged, this, &TForm1::udpNetPortChanged);
-    connect(m_commonPage, &CommonPage::wifiPasswordChanged, this, &TForm1::udpPasswordChanged);
-}
+    m_staPage->ui()->btnSCAN->setEnabled(m_scanEnabled);
 
-void TForm1::connectConfigActions()
-{
-    installConfigRows(*m_link, *m_config, *m_scanResults);
-    m_serialReader = new SerialConfigSequencer(*m_link, *m_scanResults, m_progress.get(), this);
-    connect(m_serialReader, &SerialConfigSequencer::informationRequested, this,
-        [](const QString &text, const QString &title) { ShowInfo(text, title); });
-    const auto read = [this] { m_serialReader->Button26Click(); };
-    connect(m_terminalPage->ui()->Button26, &QPushButton::clicked, this, read);
-    connect(m_staPage, &StaPage::readConfigClicked, this, read);
-    connect(m_apPage, &ApPage::readConfigClicked, this, read);
-    connect(m_commonPage, &CommonPage::readConfigClicked, this, read);
+    connect(m_staPage, &StaPage::readConfigClicked, m_serialReader,
+        &SerialConfigSequencer::Button26Click);
+    connect(m_apPage, &ApPage::readConfigClicked, m_serialReader,
+        &SerialConfigSequencer::Button26Click);
+    connect(m_commonPage, &CommonPage::readConfigClicked, m_serialReader,
+        &SerialConfigSequencer::Button26Click);
 
     connect(m_staPage, &StaPage::scanClicked, this, [this] {
         if (!m_link->state().InATMode) {
@@ -288,6 +353,21 @@ void TForm1::connectConfigActions()
         [this] { m_link->RS232SendString(QStringLiteral("AT+WSLQ"), QStringLiteral("+OK="), true); });
 }
 
+ToolsPage *TForm1::toolsPage()
+{
+    if (!m_toolsPage)
+        buildToolsPage();
+    return m_toolsPage;
+}
+
+void TForm1::buildToolsPage()
+{
+    m_toolsPage = new ToolsPage(m_ui->tsTools);
+    placeOnSheet(m_ui->tsTools, m_toolsPage);
+    connect(m_toolsPage, &ToolsPage::winTabsStyleChanged, this,
+        [this](bool systemDrawn) { tabBar()->setOwnerDrawn(!systemDrawn); });
+}
+
 PageTabBar *TForm1::tabBar() const
 {
     return m_ui->PC->pageTabBar();
@@ -300,6 +380,7 @@ TabSheet *TForm1::sheet(int index) const
 
 void TForm1::PCChange(int index)
 {
+    buildPage(index);
     // The work mode and the net protocol group exist once and follow the STA and AP tabs.
     if (index == TabSta)
         m_staPage->adoptSharedControls(m_staPage->sharedControls());

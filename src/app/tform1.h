@@ -56,8 +56,10 @@ public:
     TVxFormStorage *formStorage() const { return m_formStorage; }
 
     Ui::TForm1 *ui() const { return m_ui.get(); }
-    ToolsPage *toolsPage() const { return m_toolsPage; }
-    TerminalPage *terminalPage() const { return m_terminalPage; }
+    // The pages of the tabs are built on their first show or first use, whichever comes first:
+    // a window that opens on the "UDP" tab need not lay out the others to appear.
+    ToolsPage *toolsPage();
+    TerminalPage *terminalPage();
     PageTabBar *tabBar() const;
     TabSheet *sheet(int index) const;
 
@@ -84,9 +86,9 @@ public:
 
     ModuleConfig &config() const { return *m_config; }
     ScanResults &scanResults() const { return *m_scanResults; }
-    StaPage *staPage() const { return m_staPage; }
-    ApPage *apPage() const { return m_apPage; }
-    CommonPage *commonPage() const { return m_commonPage; }
+    StaPage *staPage();
+    ApPage *apPage();
+    CommonPage *commonPage();
     SerialConfigSequencer &serialReader() const { return *m_serialReader; }
 
 signals:
@@ -107,9 +109,12 @@ private:
     void setupStatusBar();
     static void placeOnSheet(QWidget *sheet, QWidget *page);
     void fillLocalAddresses();
-    void createConfigTabs();
+    void createConfigModel();
     void createComponents(AbstractComPort *port);
-    void connectConfigActions();
+    void buildPage(int index);
+    void buildTerminalPage();
+    void buildConfigPages();
+    void buildToolsPage();
     void readSettings();
     void handleMessage(const QString &verb);
     void PCChange(int index);
@@ -137,6 +142,7 @@ private:
     CommonPage *m_commonPage = nullptr;
     ConfigTabs *m_configTabs = nullptr;
     SerialConfigSequencer *m_serialReader = nullptr;
+    bool m_scanEnabled = false;
 };
 
 } // namespace zel

@@ -20,6 +20,8 @@ ToolsPage::ToolsPage(QWidget *parent)
     m_ui->imgModule->setPixmap(QIcon(QStringLiteral(":/app/module.svg")).pixmap(170, 110));
     m_ui->imgShop->setPixmap(QIcon(QStringLiteral(":/app/shop.svg")).pixmap(40, 40));
     m_ui->imgGuide->setPixmap(QIcon(QStringLiteral(":/app/guide.svg")).pixmap(40, 40));
+    // Extra width goes to the texts, which stay beside their pictures.
+    m_ui->layLinks->setColumnStretch(1, 1);
     QFont product = m_ui->lbProduct1->font();
     product.setBold(true);
     m_ui->lbProduct1->setFont(product);

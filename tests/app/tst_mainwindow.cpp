@@ -1,4 +1,6 @@
+#include "app/appage.h"
 #include "app/pagetabbar.h"
+#include "app/stapage.h"
 #include "app/statuspanel.h"
 #include "app/tform1.h"
 #include "common/appsettings.h"
@@ -12,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -45,6 +48,7 @@ private slots:
         QVERIFY(!child<QCheckBox>(w, "CheckBox2")->isChecked());
         QVERIFY(!child<QCheckBox>(w, "CheckBox1")->isChecked());
         QCOMPARE(child<QLineEdit>(w, "edUDPRxPort")->text(), QStringLiteral("9876"));
+        w.toolsPage();
         QVERIFY(child<QCheckBox>(w, "cbWinTabsStyle")->isChecked());
         QVERIFY(!child<QCheckBox>(w, "cbxAutoRestartAferUdpUpload")->isChecked());
         QCOMPARE(w.windowTitle(), QStringLiteral("ZEL WIFI Config ") + VersionText());
@@ -106,6 +110,7 @@ private slots:
         child<QCheckBox>(w, "CheckBox1")->click();
         QCOMPARE(AppSettings::ComAutostart.read(), true);
         QCOMPARE(AppSettings::UdpAutostart.read(), true);
+        w.toolsPage();
         child<QCheckBox>(w, "cbxAutoRestartAferUdpUpload")->click();
         QCOMPARE(AppSettings::AutoRestartAferUdpUpload.read(), true);
     }
@@ -143,6 +148,7 @@ private slots:
     {
         TForm1 w;
         QCOMPARE(w.tabBar()->isOwnerDrawn(), false);
+        w.toolsPage();
         child<QCheckBox>(w, "cbWinTabsStyle")->click();
         QCOMPARE(w.tabBar()->isOwnerDrawn(), true);
         QCOMPARE(w.tabBar()->drawnText(5), QStringLiteral("Tools\nsettings"));
@@ -151,6 +157,29 @@ private slots:
         // The choice is not stored.
         TForm1 second;
         QCOMPARE(second.tabBar()->isOwnerDrawn(), false);
+    }
+
+    void tabPagesAreBuiltWhenFirstShown()
+    {
+        TForm1 w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // The window opens on the "UDP" tab; the other pages cost nothing until they are opened.
+        for (const char *name : { "Button26", "btnSCAN", "ListBox1", "edWebPass", "cbWinTabsStyle" })
+            QVERIFY2(!w.findChild<QWidget *>(QString::fromLatin1(name)), name);
+
+        auto *tabs = child<QTabWidget>(w, "PC");
+        tabs->setCurrentIndex(TForm1::TabAp);
+        QVERIFY(w.apPage()->isVisible());
+        // The STA and Common pages come with it: the three share their controls and binding.
+        QVERIFY(child<QLineEdit>(w, "edWebPass"));
+        QVERIFY(w.apPage()->isAncestorOf(w.staPage()->sharedControls().workMode));
+        QVERIFY(!w.findChild<QWidget *>(QStringLiteral("Button26")));
+
+        tabs->setCurrentIndex(TForm1::TabTerminal);
+        QVERIFY(child<QPushButton>(w, "Button26")->isVisible());
+        tabs->setCurrentIndex(TForm1::TabTools);
+        QVERIFY(child<QCheckBox>(w, "cbWinTabsStyle")->isVisible());
     }
 
     void tabChangeIsAnnounced()

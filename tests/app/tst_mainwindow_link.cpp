@@ -58,6 +58,7 @@ private slots:
     {
         Rig rig;
         QCOMPARE(rig.lamp(), QColor(Qt::gray));
+        rig.window.terminalPage();
         QVERIFY(!rig.child<QGroupBox>("grCommonAT")->findChild<QPushButton *>()->isEnabled());
         rig.child<QPushButton>("btnStart")->click();
         rig.time.advanceBy(100ms);

@@ -1,6 +1,9 @@
+#include "app/fonts.h"
 #include "app/uihelpers.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -106,6 +109,27 @@ private slots:
         QCOMPARE(shown[0].buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(shown[1].icon, QMessageBox::Critical);
         QCOMPARE(shown[1].text, QStringLiteral("bad"));
+    }
+
+    void designFontsFallBackToInstalledFamilies_data()
+    {
+        QTest::addColumn<QString>("design");
+        QTest::newRow("proportional") << QStringLiteral("Tahoma");
+        QTest::newRow("monospace") << QStringLiteral("Courier New");
+    }
+
+    void designFontsFallBackToInstalledFamilies()
+    {
+        QFETCH(QString, design);
+        // The Windows design fonts are rarely installed here: one of the fallbacks must be, and
+        // the fonts made for the design family must really be drawn with it.
+        const QString installed = installedFamilyFor(design);
+        QVERIFY(fontFamiliesFor(design).contains(installed));
+        QVERIFY(QFontDatabase::hasFamily(installed));
+        const QFont font = designFont(design, 11);
+        QCOMPARE(QFontInfo(font).family(), installed);
+        QCOMPARE(QFontInfo(font).pixelSize(), 11);
+        QCOMPARE(QFontInfo(font).fixedPitch(), design == u"Courier New");
     }
 };
 

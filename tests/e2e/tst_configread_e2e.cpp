@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace zel;
@@ -62,9 +63,15 @@ private slots:
         w.findChild<QPushButton *>(QStringLiteral("btnStart"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(w.link().state().InATMode, Patience);
 
+        auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("PC"));
+        tabs->setCurrentIndex(TForm1::TabTerminal);
         w.findChild<QPushButton *>(QStringLiteral("Button26"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(w.link().state().ConfigReadOnce, Patience);
         QTRY_VERIFY_WITH_TIMEOUT(TfrmProgressBar::current() == nullptr, Patience);
+        // The configuration tabs are opened only now: they show what was read while they did
+        // not exist yet.
+        QVERIFY(!w.findChild<QWidget *>(QStringLiteral("edSSID")));
+        tabs->setCurrentIndex(TForm1::TabSta);
 
         QStringList mismatches;
         for (const QString &expectation : expectationsFor(state)) {

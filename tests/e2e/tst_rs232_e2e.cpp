@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace zel;
@@ -33,6 +34,7 @@ class TstRs232E2e : public QObject
 
     static void start(TForm1 &w, const QString &port)
     {
+        child<QTabWidget>(w, "PC")->setCurrentIndex(TForm1::TabTerminal);
         child<QComboBox>(w, "ComboBox1")->setCurrentText(port);
         child<QPushButton>(w, "btnStart")->click();
     }

@@ -62,6 +62,7 @@ void runFor(int ms, const std::function<bool()> &done = {})
 
 void playSession(zel::TForm1 &window)
 {
+    window.findChild<QTabWidget *>(QStringLiteral("PC"))->setCurrentIndex(zel::TForm1::TabTerminal);
     window.findChild<QPushButton *>(QStringLiteral("btnStart"))->click();
     runFor(10000, [&] { return window.link().state().InATMode; });
     for (const char *button : { "btnAtWMODE", "btnAtMID", "btnAtWSKEY", "btnAtUART" }) {
