@@ -49,7 +49,7 @@ public:
     void Button26Click();
     void startSerialRead() { Button26Click(); }
 
-    // WriteList of Parts 3.5 and 3.6: walked instead of ReadList while WriteMode is set. The
+    // The lines of a configuration write: walked instead of ReadList while WriteMode is set. The
     // write start itself comes with the upload sequencer.
     void setWriteList(const QStringList &lines) { m_writeList = lines; }
     const QStringList &writeList() const { return m_writeList; }

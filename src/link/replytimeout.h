@@ -21,11 +21,13 @@ public:
 
     // tmrTimeout elapsed (the timer is stopped already).
     void expire();
+    // Stops a running read: "Reading stopped!" on the dialog, serial input muted until it is
+    // closed.
+    void stopRead();
 
 private:
     void recoverConnection(const QString &commandName);
     void finish();
-    void stopRead();
     bool giveUp();
 
     Rs232Link &m_link;

@@ -178,6 +178,12 @@ void Rs232Link::OnDisconnected()
     emit terminalCleared();
     m_tmrRetryAT->stop();
     m_tmrTimeout->stop();
+    // With the reply time-out stopped nothing would ever move a read on: it ends here, and
+    // its dialog says so and can be closed.
+    if (m_state.ReadStep > 0)
+        m_replyTimeout.stopRead();
+    // No answer can come now to the command the hourglass was waiting for.
+    m_view.busyCursor = false;
     m_state.PendingCommandName.clear();
     // An escape cut short would otherwise queue its probe on a closed port and end in a
     // time-out line; the closing steps still have to run.

@@ -207,6 +207,9 @@ void TfrmProgressBar::showRecovery()
 void TfrmProgressBar::showStopped()
 {
     setStatus(QStringLiteral("Reading stopped!"), statusRed());
+    // A stopped sequence stays on screen until the user closes it, so it must be closable
+    // even when the recovery hid the button and no error came after.
+    m_ui->btnClose->show();
 }
 
 void TfrmProgressBar::setDetail(const QString &text)

@@ -240,6 +240,25 @@ private slots:
         QVERIFY(!rig.link.state().ConfigReadOnce);
     }
 
+    // The module vanishes mid-read: the read stops at once instead of waiting for answers that
+    // cannot come, and its dialog can be closed.
+    void portLostDuringARead()
+    {
+        ReadRig rig;
+        QVERIFY(rig.enterAtMode());
+        rig.module.setUnplugAfter(rig.module.counters().commandLines + 3);
+        rig.sequencer.Button26Click();
+        QVERIFY(rig.advanceUntil([&] { return !rig.port.Active(); }, 30s));
+        QCOMPARE(rig.link.state().ReadStep, 0);
+        QVERIFY(rig.progress.open);
+        QCOMPARE(rig.progress.statuses.last(), QStringLiteral("Reading stopped!"));
+        QVERIFY(!rig.link.state().ConfigReadOnce);
+        QVERIFY(!rig.link.view().busyCursor);
+        const QStringList sent = rig.sent;
+        rig.time.advanceBy(30s);
+        QCOMPARE(rig.sent, sent);
+    }
+
     // A window frees its link (a member) before the sequencer (a child), or the other way.
     void eitherMayBeDestroyedFirst()
     {

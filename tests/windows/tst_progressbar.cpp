@@ -211,6 +211,15 @@ private slots:
         QCOMPARE(textColour(c.Label1), QColor(255, 0, 0));
     }
 
+    void stoppedRightAfterRecoveryCanBeClosed()
+    {
+        TfrmProgressBar *dialog = TfrmProgressBar::ShowProgressDialog(m_main.get());
+        const Controls c(dialog);
+        dialog->showRecovery();
+        dialog->showStopped();
+        QVERIFY(c.btnClose->isVisible());
+    }
+
     void sequenceUpdates()
     {
         TfrmProgressBar *dialog = TfrmProgressBar::ShowProgressDialog(m_main.get());
