@@ -34,7 +34,6 @@ CommonPage::CommonPage(QWidget *parent)
     for (QLineEdit *secret : { m_ui->edWebPass, m_ui->edWiFiPassword })
         addPasswordReveal(secret);
 
-    connect(m_ui->edWiFiPassword, &QLineEdit::textChanged, this, &CommonPage::edWiFiPasswordChange);
     connect(m_ui->BitBtn6, &QToolButton::clicked, this, &CommonPage::refreshSignalClicked);
     connect(m_ui->BitBtn1, &QToolButton::clicked, this, &CommonPage::refreshTimeClicked);
     connect(m_ui->Button33, &QPushButton::clicked, this, &CommonPage::readConfigClicked);
@@ -65,11 +64,6 @@ void CommonPage::styleDecoration()
         "QProgressBar { border: 1px solid #a0a0a0; border-radius: 2px; background: white; }"
         "QProgressBar::chunk { background: %1; }")
                                         .arg(GaugeColour.name()));
-}
-
-void CommonPage::edWiFiPasswordChange(const QString &text)
-{
-    emit wifiPasswordChanged(text);
 }
 
 } // namespace zel

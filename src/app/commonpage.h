@@ -28,12 +28,9 @@ signals:
     void refreshSignalClicked(); // BitBtn6
     void refreshTimeClicked(); // BitBtn1
     void readConfigClicked(); // Button33
-    // edWiFiPassword changed, by the user or from the record; the UDP password follows it.
-    void wifiPasswordChanged(const QString &password);
 
 private:
     void styleDecoration();
-    void edWiFiPasswordChange(const QString &text);
 
     std::unique_ptr<Ui::CommonPage> m_ui;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QList>
 #include <QWidget>
 
 namespace zel {
@@ -19,6 +21,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    struct Part
+    {
+        QString text;
+        QFont font;
+        int left = 0;
+        int width = 0;
+    };
+
+    // Laid out once: the fonts have fixed pixel sizes.
+    QList<Part> m_parts;
 };
 
 } // namespace zel

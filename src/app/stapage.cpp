@@ -21,7 +21,6 @@ StaPage::StaPage(QWidget *parent)
     auto *addressFilter = new IpAddressFilter(m_ui->edIPadr);
     connect(addressFilter, &IpAddressFilter::keyReleased, this, &StaPage::edIPadrKeyUp);
     connect(m_ui->CheckBox5, &QCheckBox::toggled, this, &StaPage::CheckBox5Click);
-    connect(m_ui->edSTANETport, &QLineEdit::textChanged, this, &StaPage::edSTANETportChange);
     connect(m_ui->btnSCAN, &QPushButton::clicked, this, &StaPage::scanClicked);
     connect(m_ui->Button25, &QPushButton::clicked, this, &StaPage::readConfigClicked);
     connect(m_ui->BitBtn4, &QPushButton::clicked, this, &StaPage::macEditClicked);
@@ -43,11 +42,6 @@ void StaPage::adoptSharedControls(const SharedConfigControls &shared)
 void StaPage::CheckBox5Click(bool checked)
 {
     m_ui->edSTApass->setEchoMode(checked ? QLineEdit::Normal : QLineEdit::Password);
-}
-
-void StaPage::edSTANETportChange(const QString &text)
-{
-    emit netPortChanged(text);
 }
 
 } // namespace zel

@@ -47,12 +47,9 @@ signals:
     void macEditClicked(); // BitBtn4
     // A key was released in edIPadr (auto fill).
     void edIPadrKeyUp();
-    // edSTANETport changed, by the user or from the record; the UDP tab's net port follows.
-    void netPortChanged(const QString &port);
 
 private:
     void CheckBox5Click(bool checked);
-    void edSTANETportChange(const QString &text);
 
     std::unique_ptr<Ui::StaPage> m_ui;
     SharedConfigControls m_shared;

@@ -253,13 +253,23 @@ void TForm1::createConfigModel()
     m_config = new ModuleConfig(this);
     m_scanResults = new ScanResults(this);
     // The UDP side follows the module's net port and WiFi password whether or not their tabs
-    // have been opened.
+    // have been opened, so it listens to the record rather than to the controls.
     connect(m_config, &ModuleConfig::fieldChanged, this, [this](Field field) {
         if (field == Field::edSTANETport)
-            emit udpNetPortChanged(m_config->text(field));
+            edSTANETportChange();
         else if (field == Field::edWiFiPassword)
-            emit udpPasswordChanged(m_config->text(field));
+            edWiFiPasswordChange();
     });
+}
+
+void TForm1::edSTANETportChange()
+{
+    emit udpNetPortChanged(m_config->text(Field::edSTANETport));
+}
+
+void TForm1::edWiFiPasswordChange()
+{
+    emit udpPasswordChanged(m_config->text(Field::edWiFiPassword));
 }
 
 void TForm1::buildPage(int index)

@@ -110,6 +110,8 @@ private:
     static void placeOnSheet(QWidget *sheet, QWidget *page);
     void fillLocalAddresses();
     void createConfigModel();
+    void edSTANETportChange();
+    void edWiFiPasswordChange();
     void createComponents(AbstractComPort *port);
     void buildPage(int index);
     void buildTerminalPage();

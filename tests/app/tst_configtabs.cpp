@@ -457,20 +457,6 @@ private slots:
         QCOMPARE(AppSettings::GmtShift.read(), QStringLiteral("-3"));
     }
 
-    void mirrorsFollowEveryChange()
-    {
-        QSignalSpy port(m_sta.get(), &StaPage::netPortChanged);
-        QSignalSpy password(m_common.get(), &CommonPage::wifiPasswordChanged);
-        QTest::keyClicks(find<QLineEdit>("edSTANETport"), "81");
-        m_config->setText(Field::edSTANETport, "8899");
-        QCOMPARE(port.size(), 3);
-        QCOMPARE(port.last().first().toString(), QStringLiteral("8899"));
-        m_config->setText(Field::edWiFiPassword, "secret");
-        QTest::keyClick(find<QLineEdit>("edWiFiPassword"), Qt::Key_Backspace);
-        QCOMPARE(password.size(), 2);
-        QCOMPARE(password.last().first().toString(), QStringLiteral("secre"));
-    }
-
     void scanListSizesItsColumns()
     {
         m_sta->resize(784, 430);

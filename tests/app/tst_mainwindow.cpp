@@ -6,6 +6,7 @@
 #include "common/appsettings.h"
 #include "common/settingsstore.h"
 #include "common/sysinfo.h"
+#include "config/moduleconfig.h"
 #include "testenvironment.h"
 
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
@@ -180,6 +182,24 @@ private slots:
         QVERIFY(child<QPushButton>(w, "Button26")->isVisible());
         tabs->setCurrentIndex(TForm1::TabTools);
         QVERIFY(child<QCheckBox>(w, "cbWinTabsStyle")->isVisible());
+    }
+
+    // The UDP tab's net port and password follow the STA net port and the module's WiFi
+    // password, whether they change by typing or from the record.
+    void udpMirrorsFollowEveryChange()
+    {
+        TForm1 w;
+        QSignalSpy port(&w, &TForm1::udpNetPortChanged);
+        QSignalSpy password(&w, &TForm1::udpPasswordChanged);
+        w.staPage();
+        QTest::keyClicks(child<QLineEdit>(w, "edSTANETport"), "81");
+        w.config().setText(Field::edSTANETport, "8899");
+        QCOMPARE(port.size(), 3);
+        QCOMPARE(port.last().first().toString(), QStringLiteral("8899"));
+        w.config().setText(Field::edWiFiPassword, "secret");
+        QTest::keyClick(child<QLineEdit>(w, "edWiFiPassword"), Qt::Key_Backspace);
+        QCOMPARE(password.size(), 2);
+        QCOMPARE(password.last().first().toString(), QStringLiteral("secre"));
     }
 
     void tabChangeIsAnnounced()

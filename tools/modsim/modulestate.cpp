@@ -1,6 +1,7 @@
 #include "modulestate.h"
 
-#include <QFile>
+#include "jsonfile.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
@@ -190,22 +191,10 @@ std::optional<ModuleState> ModuleState::fromJson(const QJsonObject &json, QStrin
 
 std::optional<ModuleState> ModuleState::loadFile(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    const std::optional<QJsonObject> json = readJsonObjectFile(path, error);
+    if (!json)
         return std::nullopt;
-    }
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (!doc.isObject()) {
-        if (error)
-            *error = parseError.error != QJsonParseError::NoError
-                ? parseError.errorString()
-                : QStringLiteral("the file does not hold a JSON object");
-        return std::nullopt;
-    }
-    return fromJson(doc.object(), error);
+    return fromJson(*json, error);
 }
 
 bool ModuleState::saveFile(const QString &path, QString *error) const

@@ -1,8 +1,8 @@
 #include "simfaults.h"
 
-#include <QFile>
+#include "jsonfile.h"
+
 #include <QJsonArray>
-#include <QJsonDocument>
 
 namespace zel {
 
@@ -99,22 +99,10 @@ std::optional<SimFaults> SimFaults::fromJson(
 std::optional<SimFaults> SimFaults::loadFile(
     const QString &path, const SimFaults &base, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    const std::optional<QJsonObject> json = readJsonObjectFile(path, error);
+    if (!json)
         return std::nullopt;
-    }
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (!doc.isObject()) {
-        if (error)
-            *error = parseError.error != QJsonParseError::NoError
-                ? parseError.errorString()
-                : QStringLiteral("the file does not hold a JSON object");
-        return std::nullopt;
-    }
-    return fromJson(doc.object(), base, error);
+    return fromJson(*json, base, error);
 }
 
 } // namespace zel
