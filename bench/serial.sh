@@ -19,7 +19,8 @@ cpu() { "$bench" "$1" "$idle" | value cpu_percent; }
 
 echo "idle CPU of the whole process, port open, ${idle} s each (% of one core):"
 echo "  TVxComPort, nothing buffered       $(cpu idle)   (target < 0.5)"
-echo "  TVxComPort, LF of a reply buffered $(cpu idle-lf)"
+echo "  TVxComPort, LF of a reply buffered $(cpu idle-lf)   (target < 0.1)"
+echo "  TVxComPort, AT mode after a query  $(cpu idle-at)   (target < 0.1)"
 echo "  bare QSerialPort, thread idle      $(cpu idle-bare)   (reference)"
 echo "  bare QSerialPort, 10 ms polls      $(cpu idle-poll)   (what polling every pass costs)"
 

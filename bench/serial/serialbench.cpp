@@ -2,6 +2,8 @@
 //
 //   bench-serial idle SECONDS         process CPU, component's port open and idle
 //   bench-serial idle-lf SECONDS      the same after a reply ending in CR LF (the LF stays buffered)
+//   bench-serial idle-at SECONDS      as in AT command mode: a query sent with an end marker, its
+//                                     reply and the marker delivered, the LF left buffered
 //   bench-serial idle-bare SECONDS    reference: a bare QSerialPort open in a thread doing nothing
 //   bench-serial idle-poll SECONDS    for contrast: a bare QSerialPort waiting for data 10 ms at a
 //                                     time, as a worker that polled every pass would
@@ -95,6 +97,12 @@ int idle(const QString &mode, int seconds)
             pty.readBytes(3);
             pty.write("+ok\r\n");
             runUntil(&port, &TVxComPort::OnRxString, 2000);
+        } else if (mode == QLatin1String("idle-at")) {
+            port.SendStringEx(QStringLiteral("AT+WMODE"), QStringLiteral("+ok="), true);
+            pty.readBytes(9);
+            pty.write("+ok=STA\r\n\r\n");
+            runUntil(&port, &TVxComPort::OnRxString, 2000); // the reply
+            runUntil(&port, &TVxComPort::OnRxString, 2000); // the marker
         }
     }
     idleFor(500);
@@ -206,7 +214,7 @@ int main(int argc, char *argv[])
         return marker(number);
     if (mode.startsWith(QLatin1String("lines")) && number > 0)
         return lines(mode, number);
-    std::fprintf(stderr, "usage: bench-serial idle|idle-lf|idle-bare|idle-poll SECONDS | marker COUNT | "
+    std::fprintf(stderr, "usage: bench-serial idle|idle-lf|idle-at|idle-bare|idle-poll SECONDS | marker COUNT | "
                          "lines|lines-bare COUNT\n");
     return 2;
 }

@@ -108,6 +108,18 @@ bool BlockSerial::hasBuffered() const
     return !m_buffer.isEmpty() || m_port.bytesAvailable() > 0;
 }
 
+bool BlockSerial::hasLineReady(char terminator) const
+{
+    return m_port.bytesAvailable() > 0 || m_buffer.contains(terminator)
+        || m_buffer.size() >= MaxLineBytes;
+}
+
+int BlockSerial::bufferedLines(char terminator)
+{
+    pull();
+    return int(m_buffer.count(terminator));
+}
+
 bool BlockSerial::waitForBytes(Millis timeout)
 {
     const bool arrived = m_port.waitForReadyRead(int(timeout.count()));

@@ -43,6 +43,11 @@ public:
 
     // Bytes are waiting in a buffer.
     bool hasBuffered() const;
+    // New bytes have arrived, or a whole line (or a line-sized piece) is buffered: a line read
+    // would not merely time out on what is already there.
+    bool hasLineReady(char terminator) const;
+    // The complete lines buffered now, counting bytes that have arrived and not been read yet.
+    int bufferedLines(char terminator);
     // True at once when bytes are buffered, else waits up to `timeout` for incoming bytes.
     bool canReadEx(Millis timeout);
     // The bytes before the terminator (consumed), or empty when no terminator arrives within

@@ -6,8 +6,8 @@
 namespace zel {
 
 // Error codes of the serial worker. Port failures carry QSerialPort's error code with the
-// system's text; the codes from 9991 up are those of the serial library the module tools were
-// first written against, kept so that their texts read the same.
+// system's text. The worker's own failures use codes from 9991 up, well clear of QSerialPort's
+// small enum values, so a code in the status line tells at once which side reported it.
 namespace comerror {
 
 constexpr int ThreadException = -200;

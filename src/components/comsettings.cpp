@@ -41,4 +41,9 @@ PortConfig portConfig(const ComSettings &settings)
     return config;
 }
 
+OutputLevels outputLevels(const ComSettings &settings)
+{
+    return { !settings.rts, !settings.dtr };
+}
+
 } // namespace zel

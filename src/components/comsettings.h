@@ -78,4 +78,14 @@ struct PortConfig
 // QSerialPort's enum does not list (380400, 460800, ...) are kept as custom rates.
 PortConfig portConfig(const ComSettings &settings);
 
+// The levels the RTS and DTR lines are driven to. Their settings work inverted: true (the
+// default) leaves the line inactive, false raises it.
+struct OutputLevels
+{
+    bool rts = false;
+    bool dtr = false;
+    bool operator==(const OutputLevels &) const = default;
+};
+OutputLevels outputLevels(const ComSettings &settings);
+
 } // namespace zel

@@ -144,6 +144,10 @@ bool TVxComThread::pass()
     if (!m_connected && settings.connected)
         openPort(settings);
     if (!m_connected) {
+        // A port that failed to open ends the worker now, not after an idle sleep: until it has
+        // ended, a START would be taken as a stop.
+        if (m_stop)
+            return keepLooping();
         sleepUntilWoken(IdleLimit);
         return true;
     }
@@ -194,23 +198,39 @@ void TVxComThread::closeAtTimeOut()
 
 void TVxComThread::applyOutputs(const ComSettings &settings)
 {
-    // The settings drive their lines inverted: true means inactive.
-    m_serial->setDtr(!settings.dtr);
-    m_serial->setRts(!settings.rts);
+    const OutputLevels levels = outputLevels(settings);
+    m_serial->setDtr(levels.dtr);
+    m_serial->setRts(levels.rts);
 }
 
 bool TVxComThread::readyToRead()
 {
-    if (m_serial->hasBuffered())
+    if (readWanted())
         return true;
     if (!m_serial->isOpen()) // lost while sending: the port check comes next
         return false;
-    if (!m_queue.isEmpty())
-        return m_serial->canReadEx(PassWait);
+    if (!m_queue.isEmpty()) {
+        if (!m_serial->hasBuffered())
+            m_serial->canReadEx(PassWait);
+        return readWanted();
+    }
     // Nothing to read or send: sleep until bytes arrive, a line is queued, a stop or time-out is
     // requested, or the modem inputs are due. Observably the same as passes every 10 ms.
     sleepUntilWoken(m_serial->hasModemLines() ? ModemPoll : IdleLimit);
-    return m_serial->hasBuffered();
+    return readWanted();
+}
+
+bool TVxComThread::readWanted()
+{
+    if (!m_serial->hasBuffered())
+        return false;
+    const ComSettings settings = m_settings->get();
+    if (!settings.autoCR)
+        return true;
+    // A line read that can only time out empty is worth doing while it may bring the end
+    // marker; otherwise the leftover LF of the last reply would wake the worker ten times a
+    // second for nothing.
+    return m_serial->hasLineReady('\r') || (settings.checkDoubleCRend && m_endMarker.pending());
 }
 
 void TVxComThread::receive()
@@ -267,6 +287,7 @@ void TVxComThread::sendHead()
         return;
     const ComSettings s = m_settings->get();
     const SendFraming framing { s.useCRC, s.useRS485, s.autoCR, s.rs485adr, s.startStr };
+    const int linesBuffered = m_serial->bufferedLines('\r');
     const SendOutcome out
         = m_sendStep.run(*m_serial, *head, framing, [this] { return m_stop.load(); });
     m_queue.setFramedHead(out.framed);
@@ -275,6 +296,7 @@ void TVxComThread::sendHead()
         raiseComError();
     }
     if (out.disposition == SendOutcome::Sent) {
+        m_endMarker.commandSent(linesBuffered);
         const int left = m_queue.removeHead();
         handOver([left](TVxComPort *port) { port->txProgress(left); });
     } else if (out.disposition == SendOutcome::Dropped) {

@@ -73,6 +73,7 @@ private:
     void closeAtTimeOut();
     void receive();
     bool readyToRead();
+    bool readWanted();
     bool checkPort();
     void watchModemLines();
     void sendHead();

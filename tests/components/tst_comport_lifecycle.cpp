@@ -1,4 +1,5 @@
 #include "common/closequerychain.h"
+#include "components/tvxcomthread.h"
 #include "comportrig.h"
 #include "ptypair.h"
 
@@ -116,6 +117,25 @@ private slots:
                                    "active 0", "disconnected" }));
     }
 
+    void failedOpenEndsTheIdleWorkerAtOnce()
+    {
+        // The worker is already idle when the connection is asked for; once the open fails it
+        // ends right away, not after an idle sleep, during which a START would be taken as a
+        // stop.
+        TVxComPort port;
+        ComEvents events(port);
+        port.setComPort(QStringLiteral("/dev/ttyZEL-missing"));
+        port.setActive(true);
+        QTest::qWait(100); // the worker starts and goes to sleep: nothing to open yet
+        QCOMPARE(events.log(), QStringList({ "active 1" }));
+        port.setConnected(true);
+        QTRY_COMPARE(port.GetQueue(), -1);
+        QCOMPARE(events.log(), QStringList({ "active 1", "error 1 No such file or directory",
+                                   "active 0", "disconnected" }));
+        const qint64 lingered = events.at(2) - events.at(1);
+        QVERIFY2(lingered < TVxComThread::IdleLimit.count() / 2, qPrintable(QString::number(lingered)));
+    }
+
     void busyPortSaysWhatToDo()
     {
         PtyPair pty;
@@ -132,6 +152,34 @@ private slots:
         const QString error = events.log().filter("error").first();
         QVERIFY2(error.contains("Another program holds " + pty.path()), qPrintable(error));
         QVERIFY(error.contains("ModemManager"));
+    }
+
+    void outputLinesAreDrivenInverted_data()
+    {
+        QTest::addColumn<bool>("rts");
+        QTest::addColumn<bool>("dtr");
+        QTest::addColumn<bool>("rtsLevel");
+        QTest::addColumn<bool>("dtrLevel");
+        QTest::newRow("defaults: both lines inactive") << true << true << false << false;
+        QTest::newRow("RTS raised") << false << true << true << false;
+        QTest::newRow("DTR raised") << true << false << false << true;
+        QTest::newRow("both raised") << false << false << true << true;
+    }
+
+    void outputLinesAreDrivenInverted()
+    {
+        // A pseudo-terminal has no modem lines to look at: the levels the worker drives are
+        // checked where it takes them from.
+        QFETCH(bool, rts);
+        QFETCH(bool, dtr);
+        QFETCH(bool, rtsLevel);
+        QFETCH(bool, dtrLevel);
+        ComSettings settings;
+        settings.rts = rts;
+        settings.dtr = dtr;
+        const OutputLevels levels = outputLevels(settings);
+        QCOMPARE(levels.rts, rtsLevel);
+        QCOMPARE(levels.dtr, dtrLevel);
     }
 
     void devicePathsAndBaudRates_data()

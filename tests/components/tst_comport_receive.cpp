@@ -1,4 +1,5 @@
 #include "common/wirecodec.h"
+#include "components/serialframing.h"
 #include "comportrig.h"
 #include "ptypair.h"
 
@@ -59,6 +60,61 @@ private slots:
         QCOMPARE(m_events->count(ComEvents::rx(marker)), 1);
         QVERIFY(m_pty->write("x\r\n"));
         QTRY_COMPARE(m_events->received(), QStringList({ "+ok", marker, "x", marker }));
+    }
+
+    void endMarkerWaitsForTheReply()
+    {
+        // The last reply's LF stays buffered; a slow module answers the next command only after
+        // the two empty reads that the LF alone would produce.
+        send(QStringLiteral("AT+WMODE"), QString(), true);
+        QVERIFY(m_pty->write("+ok=STA\r\n\r\n"));
+        QTRY_COMPARE(m_events->received(), QStringList({ "+ok=STA" }));
+
+        send(QStringLiteral("AT+WSCAN"), QStringLiteral("+OK+"), true);
+        QTest::qWait(600); // the module scans
+        QCOMPARE(m_events->received(), QStringList({ "+ok=STA" }));
+        QVERIFY(m_pty->write("+ok=\r\nCh,SSID,BSSID,Security,Indicator\r\n"));
+        QTest::qWait(120); // the next network comes a little later
+        QVERIFY(m_pty->write("6,Home,00:11:22:33:44:55,WPA2PSK/AES,80\r\n\r\n"));
+        QTRY_COMPARE(m_events->received(),
+            QStringList({ "+ok=STA", "+ok=", "Ch,SSID,BSSID,Security,Indicator",
+                "6,Home,00:11:22:33:44:55,WPA2PSK/AES,80", "+OK+" }));
+    }
+
+    void endMarkerRule_data()
+    {
+        QTest::addColumn<QString>("reads");
+        QTest::addColumn<QString>("markers");
+        // S<n>: a command sent with n whole lines still buffered; L: a line read; E: an empty
+        // read. Expected: M where the marker replaces the read.
+        QTest::newRow("reply, then quiet: one marker") << "S0 L E E E E" << "- . . M . .";
+        QTest::newRow("no line of the reply yet") << "S0 E E E" << "- . . .";
+        QTest::newRow("no reply yet: the leftover LF's empty reads do nothing")
+            << "L E E S0 E E E E L E E" << ". . M - . . . . . . M";
+        QTest::newRow("lines buffered before the send neither arm nor count")
+            << "S2 L L E E E" << "- . . . . .";
+        QTest::newRow("a stale line, then the reply") << "S1 L E E L E E" << "- . . . . . M";
+        QTest::newRow("data after a marker arms it again") << "S0 L E E E L E E"
+                                                           << "- . . M . . . M";
+        QTest::newRow("a new command disarms a count under way") << "S0 L E S0 E E"
+                                                                << "- . . - . .";
+    }
+
+    void endMarkerRule()
+    {
+        QFETCH(QString, reads);
+        QFETCH(QString, markers);
+        EndMarkerRule rule;
+        QStringList got;
+        for (const QString &step : reads.split(u' ')) {
+            if (step.startsWith(u'S')) {
+                rule.commandSent(step.mid(1).toInt());
+                got << QStringLiteral("-");
+            } else {
+                got << (rule.markerDue(step == u"E") ? QStringLiteral("M") : QStringLiteral("."));
+            }
+        }
+        QCOMPARE(got.join(u' '), markers);
     }
 
     void deliveredText_data()

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,14 +49,37 @@ class TstConfigReadE2e : public QObject
         return QStringLiteral("<no control %1>").arg(name);
     }
 
+    // A module in reach of many networks, so that a paced scan reply takes a while.
+    static ModuleState crowdedState()
+    {
+        ModuleState state = customState();
+        for (int i = int(state.networks.size()); i < 18; ++i) {
+            state.networks.append({ QString::number(1 + i % 13), QStringLiteral("Net %1").arg(i),
+                QStringLiteral("02:5A:45:30:00:%1").arg(i, 2, 10, QLatin1Char('0')),
+                QStringLiteral("WPA2PSK/AES"), 90 - 3 * i });
+        }
+        return state;
+    }
+
 private slots:
+    void readShowsTheModuleInTheTabs_data()
+    {
+        QTest::addColumn<QStringList>("faults");
+        QTest::newRow("prompt module") << QStringList {};
+        // Every answer 150 ms late; the scan starts answering after 1.2 s and then sends its
+        // networks over two more seconds, longer than the reply time-out.
+        QTest::newRow("slow module") << QStringList { "--delay", "150", "--delay", "AT+WSCAN=1200",
+            "--pace", "AT+WSCAN=105" };
+    }
+
     void readShowsTheModuleInTheTabs()
     {
+        QFETCH(QStringList, faults);
         const QString stateFile = QDir(m_env.path()).filePath(QStringLiteral("module.json"));
-        const ModuleState state = customState();
+        const ModuleState state = crowdedState();
         QVERIFY(state.saveFile(stateFile));
         test::ModsimProcess sim(QDir(m_env.path()).filePath(QStringLiteral("ttyZEL1")));
-        QVERIFY(sim.start({ QStringLiteral("--state"), stateFile }));
+        QVERIFY(sim.start(QStringList { QStringLiteral("--state"), stateFile } + faults));
 
         TForm1 w;
         w.show();
@@ -67,6 +91,7 @@ private slots:
         tabs->setCurrentIndex(TForm1::TabTerminal);
         w.findChild<QPushButton *>(QStringLiteral("Button26"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(w.link().state().ConfigReadOnce, Patience);
+        // The dialog closes by itself only when no command failed.
         QTRY_VERIFY_WITH_TIMEOUT(TfrmProgressBar::current() == nullptr, Patience);
         // The configuration tabs are opened only now: they show what was read while they did
         // not exist yet.
@@ -95,16 +120,30 @@ private slots:
         for (int i = 0; i < scan->topLevelItemCount(); ++i)
             QCOMPARE(scan->topLevelItem(i)->text(1), state.networks[i].ssid);
 
-        // A network double-clicked becomes the STA network.
-        const int pick = int(state.networks.size()) - 1;
+        // A network double-clicked becomes the STA network: the one whose name has a comma.
+        const auto withComma = std::find_if(state.networks.begin(), state.networks.end(),
+            [](const ScannedNetwork &n) { return n.ssid.contains(u','); });
+        const int pick = withComma == state.networks.end()
+            ? int(state.networks.size()) - 1
+            : int(withComma - state.networks.begin());
         QTreeWidgetItem *row = scan->topLevelItem(pick);
+        scan->scrollToItem(row);
         scan->setCurrentItem(row);
         const QRect cell = scan->visualItemRect(row);
         QTest::mouseDClick(scan->viewport(), Qt::LeftButton, {}, cell.center());
         QCOMPARE(w.config().text(Field::edSSID), state.networks[pick].ssid);
         const QString security = state.networks[pick].security;
+        QVERIFY(!w.config().text(Field::cbxAuth).isEmpty());
         QVERIFY(security.startsWith(w.config().text(Field::cbxAuth)));
         QVERIFY(security.endsWith(w.config().text(Field::cbxEncrypt)));
+
+        tabs->setCurrentIndex(TForm1::TabAp);
+        auto *clients = w.findChild<QListWidget *>(QStringLiteral("ListBox1"));
+        QVERIFY(clients);
+        QStringList listed;
+        for (int i = 0; i < clients->count(); ++i)
+            listed << clients->item(i)->text();
+        QCOMPARE(listed, state.clients);
     }
 };
 

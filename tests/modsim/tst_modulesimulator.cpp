@@ -153,6 +153,33 @@ private slots:
         QCOMPARE(f.sent, framed("+ok=AP"));
     }
 
+    void commandTimingOfItsOwn()
+    {
+        // A scan answers late and trickles out line by line; a query sent behind it waits for
+        // the scan's reply to be over, however short its own delay.
+        SimFaults faults;
+        faults.replyDelay = 150ms;
+        faults.commandDelays.insert("AT+WSCAN", 1200ms);
+        faults.commandPaces.insert("AT+WSCAN", 100ms);
+        SimFixture f;
+        f.enterCommandMode();
+        f.sim.setFaults(faults);
+
+        f.sim.receive("AT+WSCAN\rAT+WMODE\r");
+        f.time.advanceBy(1199ms);
+        QCOMPARE(f.sent, QByteArray());
+        f.time.advanceBy(1ms);
+        QCOMPARE(f.sent, "+ok=\r\n"_ba);
+        f.time.advanceBy(100ms);
+        QVERIFY(f.sent.endsWith("\r\n") && f.sent.count("\r\n") == 2);
+        const int lines = 2 + int(f.sim.state().networks.size());
+        f.time.advanceBy(Millis(100 * (lines - 2) - 1));
+        QCOMPARE(f.sent.count("\r\n"), lines - 1);
+        f.time.advanceBy(1ms);
+        QVERIFY2(f.sent.endsWith("\r\n\r\n" + framed("+ok=AP")), f.sent);
+        QCOMPARE(f.sent.count("\r\n"), lines + 1 + 2);
+    }
+
     void garbageGoesInFrontOfEveryReply()
     {
         SimFixture f;

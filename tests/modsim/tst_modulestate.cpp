@@ -94,7 +94,9 @@ private slots:
         base.echo = true;
         base.replyDelay = 20ms;
         const QJsonObject json { { "silent", true }, { "errorCommands", QJsonArray { "at+wmode" } },
-            { "delayMs", 150 }, { "garbage", "\u00ff\r\n" }, { "unplugAfter", 4 } };
+            { "delayMs", 150 }, { "garbage", "\u00ff\r\n" }, { "unplugAfter", 4 },
+            { "commandDelayMs", QJsonObject { { "at+wscan", 1200 } } }, { "paceMs", 5 },
+            { "commandPaceMs", QJsonObject { { "AT+WSCAN", 100 } } } };
         const std::optional<SimFaults> faults = SimFaults::fromJson(json, base);
         QVERIFY(faults);
         QVERIFY(faults->silent);
@@ -103,11 +105,17 @@ private slots:
         QCOMPARE(faults->replyDelay, 150ms);
         QCOMPARE(faults->garbage, QByteArray("\xff\r\n"));
         QCOMPARE(faults->unplugAfter, 4);
+        QCOMPARE(faults->delayFor("AT+WSCAN"), 1200ms);
+        QCOMPARE(faults->delayFor("AT+WMODE"), 150ms);
+        QCOMPARE(faults->paceFor("AT+WSCAN"), 100ms);
+        QCOMPARE(faults->paceFor("AT+WALK"), 5ms);
         QCOMPARE(SimFaults::fromJson(faults->toJson(), {}), faults);
 
         QCOMPARE(
             SimFaults::fromJson({ { "garbage", true } }, {})->garbage, SimFaults::defaultGarbage());
         QVERIFY(!SimFaults::fromJson({ { "delayMs", -1 } }, {}));
+        QVERIFY(!SimFaults::fromJson({ { "commandDelayMs", QJsonObject { { "AT+WSCAN", -1 } } } }, {}));
+        QVERIFY(!SimFaults::fromJson({ { "commandPaceMs", 100 } }, {}));
         QVERIFY(!SimFaults::fromJson({ { "garbage", "\u0100" } }, {}));
         QVERIFY(!SimFaults::fromJson({ { "slient", true } }, {}));
     }

@@ -100,6 +100,32 @@ private slots:
         QVERIFY2(gap >= 180 && gap <= 220, qPrintable(QString::number(gap)));
     }
 
+    void endMarkerWaitsForASlowReply()
+    {
+        // The previous reply leaves its LF buffered; the scan's answer starts only after more
+        // than two empty reads' worth of time and then trickles in.
+        Bench b;
+        SimFaults faults;
+        faults.commandDelays.insert("AT+WSCAN", 1200ms);
+        faults.commandPaces.insert("AT+WSCAN", 100ms);
+        b.module.sim.setFaults(faults);
+        b.port.SendStringEx("AT+WMODE", QString(), true);
+        b.module.time.advanceBy(1000ms);
+        QCOMPARE(b.log.names(), QStringList({ "send:AT+WMODE", "rx:+ok=AP" }));
+        b.log.clear();
+
+        b.port.SendStringEx("AT+WSCAN", "+OK+", true);
+        b.module.time.advanceBy(5000ms);
+        const QStringList names = b.log.names();
+        const qsizetype networks = b.module.sim.state().networks.size();
+        QCOMPARE(names.size(), 1 + 2 + networks + 1);
+        QCOMPARE(names.mid(0, 2), QStringList({ "send:AT+WSCAN", "rx:+ok=" }));
+        QCOMPARE(names.count("rx:+OK+"), 1);
+        QCOMPARE(names.last(), "rx:+OK+");
+        const qint64 quiet = b.log.events.last().at - b.log.events[names.size() - 2].at;
+        QVERIFY2(quiet >= 180 && quiet <= 220, qPrintable(QString::number(quiet)));
+    }
+
     void lineModeWithoutMarkerDeliversOnlyTheReply()
     {
         Bench b;

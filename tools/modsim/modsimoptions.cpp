@@ -26,7 +26,11 @@ the factory value; unknown keys are an error.
 
 Faults file (--faults): a JSON object, every key optional:
   {"silent": false, "errorCommands": ["AT+WMODE"], "delayMs": 0,
-   "garbage": true, "echo": false, "unplugAfter": 0}
+   "garbage": true, "echo": false, "unplugAfter": 0,
+   "commandDelayMs": {"AT+WSCAN": 1200}, "paceMs": 0,
+   "commandPaceMs": {"AT+WSCAN": 100}}
+A command's own delay or pace replaces the general one. The module answers
+one command at a time: a reply never overtakes an earlier one.
 "garbage" is true (a default pattern), false, or a string whose characters
 U+0000..U+00FF are the bytes. The file is applied on top of the fault flags
 at start and read again whenever the process receives SIGUSR1
@@ -71,6 +75,27 @@ bool readNumber(const QCommandLineParser &parser, const char *name, int *out, QS
     return true;
 }
 
+// Every value of a repeatable option "MS" (for all commands) or "NAME=MS" (for one command).
+bool readTimes(const QCommandLineParser &parser, const char *name, Millis &all,
+    QMap<QString, Millis> &perCommand, QString *error)
+{
+    for (const QString &value : parser.values(QString::fromLatin1(name))) {
+        const qsizetype eq = value.lastIndexOf(u'=');
+        const std::optional<int> ms = nonNegative(eq < 0 ? value : value.mid(eq + 1));
+        const QString command = value.left(std::max<qsizetype>(eq, 0)).trimmed().toUpper();
+        if (!ms || (eq >= 0 && command.isEmpty())) {
+            *error = QStringLiteral("--%1 needs MS or COMMAND=MS with MS a number of 0 or more")
+                         .arg(QLatin1StringView(name));
+            return false;
+        }
+        if (eq < 0)
+            all = Millis(*ms);
+        else
+            perCommand.insert(command, Millis(*ms));
+    }
+    return true;
+}
+
 bool readFaults(const QCommandLineParser &parser, SimFaults &faults, QString *error)
 {
     faults.silent = parser.isSet(QStringLiteral("silent"));
@@ -81,12 +106,9 @@ bool readFaults(const QCommandLineParser &parser, SimFaults &faults, QString *er
         = parser.value(QStringLiteral("error-commands")).split(u',', Qt::SkipEmptyParts);
     for (const QString &name : names)
         faults.errorCommands.insert(name.trimmed().toUpper());
-    int delay = 0;
-    if (!readNumber(parser, "delay", &delay, error)
-        || !readNumber(parser, "unplug-after", &faults.unplugAfter, error))
-        return false;
-    faults.replyDelay = Millis(delay);
-    return true;
+    return readNumber(parser, "unplug-after", &faults.unplugAfter, error)
+        && readTimes(parser, "delay", faults.replyDelay, faults.commandDelays, error)
+        && readTimes(parser, "pace", faults.linePace, faults.commandPaces, error);
 }
 
 void addOptions(QCommandLineParser &parser)
@@ -101,7 +123,14 @@ void addOptions(QCommandLineParser &parser)
         option("silent", "Fault: answer nothing at all."),
         option("error-commands", "Fault: answer +ERR=-1 to these command names, comma-separated.",
             "names"),
-        option("delay", "Fault: send every reply this many milliseconds late.", "ms"),
+        option("delay",
+            "Fault: send replies late. MS for every command, or COMMAND=MS for one (as "
+            "AT+WSCAN=1200); repeat the option for several.",
+            "ms"),
+        option("pace",
+            "Fault: leave this long between the lines of one reply. MS or COMMAND=MS, as "
+            "--delay.",
+            "ms"),
         option("garbage", "Fault: send noise bytes in front of every reply."),
         option("echo", "Fault: echo every byte received in command mode."),
         option("unplug-after", "Fault: unplug (close the terminal, exit 3) after n command lines.",

@@ -11,12 +11,17 @@ constexpr char LF = '\n';
 const QByteArray LineEnd("\r\n");
 const QByteArray EntryToken("+++");
 
-QByteArray serialReply(const QStringList &lines)
+// One piece per line, each ending in CR LF; the empty line that ends the reply goes with the
+// last one.
+QList<QByteArray> serialReply(const QStringList &lines)
 {
-    QByteArray bytes;
+    QList<QByteArray> pieces;
     for (const QString &line : lines)
-        bytes += encodeWire(line) + LineEnd;
-    return bytes + LineEnd;
+        pieces.append(encodeWire(line) + LineEnd);
+    if (pieces.isEmpty())
+        pieces.append(QByteArray());
+    pieces.last() += LineEnd;
+    return pieces;
 }
 
 AtInterpreter::Clock clockOrSystem(AtInterpreter::Clock clock)
@@ -72,6 +77,7 @@ void ModuleSimulator::powerCycle()
     m_counters.commandLines = 0;
     // Replies still on their way belong to the module as it was before.
     ++m_generation;
+    m_lineFreeAt = Millis(0);
     m_interpreter.resetSession();
     setMode(Mode::Transparent);
 }
@@ -125,7 +131,7 @@ qsizetype ModuleSimulator::consumeTransparent(const QByteArray &bytes, qsizetype
         ++m_counters.commands[QString::fromLatin1(EntryToken)];
         setMode(Mode::AwaitingConfirm);
         m_confirmTimer->start();
-        reply(QByteArrayLiteral("a"));
+        reply(QString::fromLatin1(EntryToken), { QByteArrayLiteral("a") });
         break;
     }
     m_counters.dataBytes += data.size();
@@ -146,7 +152,7 @@ qsizetype ModuleSimulator::consumeConfirm(const QByteArray &bytes, qsizetype fro
     m_line.clear();
     m_lineTooLong = false;
     setMode(Mode::Command);
-    reply(serialReply({ QStringLiteral("+ok") }));
+    reply(QStringLiteral("a"), serialReply({ QStringLiteral("+ok") }));
     return from + 1;
 }
 
@@ -186,23 +192,24 @@ void ModuleSimulator::handleLine(QByteArray line)
         return;
     ++m_counters.commandLines;
     AtReply answer;
+    QString name;
     if (std::exchange(m_lineTooLong, false)) {
         answer.lines = QStringList { AtInterpreter::errorText(AtError::UnknownCommand) };
     } else {
         const QString text = decodeWire(line);
-        const QString name = AtInterpreter::commandName(text);
+        name = AtInterpreter::commandName(text);
         ++m_counters.commands[name];
         if (m_faults.errorCommands.contains(name))
             answer.lines = QStringList { AtInterpreter::errorText(AtError::UnknownCommand) };
         else
             answer = m_interpreter.execute(text);
     }
-    finishCommand(answer);
+    finishCommand(name, answer);
 }
 
-void ModuleSimulator::finishCommand(const AtReply &answer)
+void ModuleSimulator::finishCommand(const QString &name, const AtReply &answer)
 {
-    reply(serialReply(answer.lines));
+    reply(name, serialReply(answer.lines));
     switch (answer.after) {
     case AtReply::After::Stay:
         break;
@@ -219,32 +226,46 @@ void ModuleSimulator::finishCommand(const AtReply &answer)
         m_restartTimer->stop();
         m_confirmTimer->stop();
         setMode(Mode::Unplugged);
-        if (m_faults.replyDelay.count() <= 0) {
+        const Millis replyLeft = m_lineFreeAt - Scheduler::instance().now();
+        if (replyLeft.count() <= 0) {
             unplug();
             return;
         }
-        Scheduler::instance().singleShot(
-            m_faults.replyDelay, this, [this, generation = m_generation] {
-                if (generation == m_generation)
-                    unplug();
-            });
+        Scheduler::instance().singleShot(replyLeft, this, [this, generation = m_generation] {
+            if (generation == m_generation)
+                unplug();
+        });
     }
 }
 
-void ModuleSimulator::reply(const QByteArray &bytes)
+void ModuleSimulator::reply(const QString &command, QList<QByteArray> pieces)
 {
     if (m_faults.silent)
         return;
-    const QByteArray out = m_faults.garbage + bytes;
-    if (m_faults.replyDelay.count() <= 0) {
-        transmit(out);
+    pieces.first().prepend(m_faults.garbage);
+    // The module answers one command at a time: a reply never overtakes the one before it.
+    const Millis now = Scheduler::instance().now();
+    Millis at = std::max(now + m_faults.delayFor(command), m_lineFreeAt);
+    const Millis pace = m_faults.paceFor(command);
+    if (pace.count() <= 0)
+        pieces = { pieces.join() };
+    for (const QByteArray &piece : std::as_const(pieces)) {
+        transmitAt(at - now, piece);
+        m_lineFreeAt = at;
+        at += pace;
+    }
+}
+
+void ModuleSimulator::transmitAt(Millis delay, const QByteArray &bytes)
+{
+    if (delay.count() <= 0) {
+        transmit(bytes);
         return;
     }
-    Scheduler::instance().singleShot(
-        m_faults.replyDelay, this, [this, out, generation = m_generation] {
-            if (generation == m_generation)
-                transmit(out);
-        });
+    Scheduler::instance().singleShot(delay, this, [this, bytes, generation = m_generation] {
+        if (generation == m_generation)
+            transmit(bytes);
+    });
 }
 
 void ModuleSimulator::transmit(const QByteArray &bytes)

@@ -107,8 +107,10 @@ private:
     qsizetype consumeConfirm(const QByteArray &bytes, qsizetype from);
     qsizetype consumeCommand(const QByteArray &bytes, qsizetype from);
     void handleLine(QByteArray line);
-    void finishCommand(const AtReply &reply);
-    void reply(const QByteArray &bytes);
+    void finishCommand(const QString &name, const AtReply &reply);
+    // Sends a reply to `command` line by line, with the delay and pace the faults give it.
+    void reply(const QString &command, QList<QByteArray> pieces);
+    void transmitAt(Millis delay, const QByteArray &bytes);
     void transmit(const QByteArray &bytes);
     void setMode(Mode mode);
     void unplug();
@@ -125,6 +127,8 @@ private:
     bool m_lineTooLong = false;
     bool m_unplugSignalled = false;
     quint64 m_generation = 0;
+    // When the last reply scheduled has left (scheduler time).
+    Millis m_lineFreeAt { 0 };
     std::unique_ptr<Timer> m_confirmTimer;
     std::unique_ptr<Timer> m_restartTimer;
     Millis m_started;

@@ -14,6 +14,37 @@ const auto DelayKey = QLatin1StringView("delayMs");
 const auto GarbageKey = QLatin1StringView("garbage");
 const auto EchoKey = QLatin1StringView("echo");
 const auto UnplugKey = QLatin1StringView("unplugAfter");
+const auto CommandDelaysKey = QLatin1StringView("commandDelayMs");
+const auto PaceKey = QLatin1StringView("paceMs");
+const auto CommandPacesKey = QLatin1StringView("commandPaceMs");
+
+bool isMillis(const QJsonValue &value)
+{
+    return value.isDouble() && value.toInt(-1) >= 0;
+}
+
+bool applyCommandTimes(const QJsonValue &value, QMap<QString, Millis> &times)
+{
+    if (!value.isObject())
+        return false;
+    QMap<QString, Millis> parsed;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!isMillis(it.value()))
+            return false;
+        parsed.insert(it.key().trimmed().toUpper(), Millis(it.value().toInt()));
+    }
+    times = parsed;
+    return true;
+}
+
+QJsonObject commandTimesJson(const QMap<QString, Millis> &times)
+{
+    QJsonObject object;
+    for (auto it = times.begin(); it != times.end(); ++it)
+        object.insert(it.key(), qint64(it.value().count()));
+    return object;
+}
 
 bool applyGarbage(const QJsonValue &value, SimFaults &faults)
 {
@@ -51,10 +82,16 @@ bool applyKey(const QString &key, const QJsonValue &value, SimFaults &faults)
         faults.silent = value.toBool();
     else if (key == EchoKey && value.isBool())
         faults.echo = value.toBool();
-    else if (key == DelayKey && value.isDouble() && value.toInt(-1) >= 0)
+    else if (key == DelayKey && isMillis(value))
         faults.replyDelay = Millis(value.toInt());
-    else if (key == UnplugKey && value.isDouble() && value.toInt(-1) >= 0)
+    else if (key == PaceKey && isMillis(value))
+        faults.linePace = Millis(value.toInt());
+    else if (key == UnplugKey && isMillis(value))
         faults.unplugAfter = value.toInt();
+    else if (key == CommandDelaysKey)
+        return applyCommandTimes(value, faults.commandDelays);
+    else if (key == CommandPacesKey)
+        return applyCommandTimes(value, faults.commandPaces);
     else if (key == ErrorsKey)
         return applyErrorCommands(value, faults);
     else if (key == GarbageKey)
@@ -79,7 +116,9 @@ QJsonObject SimFaults::toJson() const
     names.sort();
     return { { SilentKey, silent }, { ErrorsKey, QJsonArray::fromStringList(names) },
         { DelayKey, qint64(replyDelay.count()) }, { GarbageKey, QString::fromLatin1(garbage) },
-        { EchoKey, echo }, { UnplugKey, unplugAfter } };
+        { EchoKey, echo }, { UnplugKey, unplugAfter },
+        { CommandDelaysKey, commandTimesJson(commandDelays) },
+        { PaceKey, qint64(linePace.count()) }, { CommandPacesKey, commandTimesJson(commandPaces) } };
 }
 
 std::optional<SimFaults> SimFaults::fromJson(

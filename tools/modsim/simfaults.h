@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <optional>
@@ -15,7 +16,8 @@ namespace zel {
 //
 // JSON form (every key optional; a key left out keeps the value it had):
 //   { "silent": false, "errorCommands": ["AT+WMODE"], "delayMs": 0, "garbage": "\u00ff#~\r\n",
-//     "echo": false, "unplugAfter": 0 }
+//     "echo": false, "unplugAfter": 0, "commandDelayMs": {"AT+WSCAN": 1200}, "paceMs": 0,
+//     "commandPaceMs": {"AT+WSCAN": 100} }
 // "garbage" is either a string, whose characters U+0000..U+00FF are the bytes, or true for the
 // default pattern, or false/"" for none.
 struct SimFaults
@@ -24,8 +26,14 @@ struct SimFaults
     bool silent = false;
     // Command names (upper case, as "AT+WMODE") that are answered "+ERR=-1" whatever follows.
     QSet<QString> errorCommands;
-    // Every reply leaves this long after the command that caused it.
+    // Every reply leaves this long after the command that caused it...
     Millis replyDelay { 0 };
+    // ...unless its command name (upper case) has a time of its own: a module scans for seconds
+    // but answers a query at once.
+    QMap<QString, Millis> commandDelays;
+    // Between two lines of one reply (a long scan list trickles out); per command name likewise.
+    Millis linePace { 0 };
+    QMap<QString, Millis> commandPaces;
     // Sent in front of every reply, so it sits between two replies on the line.
     QByteArray garbage;
     // In command mode every received byte is sent straight back.
@@ -36,6 +44,12 @@ struct SimFaults
     bool operator==(const SimFaults &) const = default;
 
     static QByteArray defaultGarbage();
+
+    Millis delayFor(const QString &command) const
+    {
+        return commandDelays.value(command, replyDelay);
+    }
+    Millis paceFor(const QString &command) const { return commandPaces.value(command, linePace); }
 
     QJsonObject toJson() const;
     // Applies the keys of `json` on top of `base`.

@@ -202,6 +202,7 @@ SimulatedComPort::Stage SimulatedComPort::afterReceive()
     }
     if (!m_queue.isEmpty()) {
         const QByteArray bytes = encodeWire(m_queue.takeFirst()) + (m_autoCR ? "\r" : "");
+        m_markerRule.commandSent(int(m_received.count('\r')));
         if (m_module)
             m_module->receive(bytes);
     }
