@@ -21,7 +21,8 @@ QStringList params(std::initializer_list<const char *> names)
 }
 
 AtCommand command(const char *name, QVector<ReplyField> reply, bool rest,
-    std::initializer_list<const char *> set, const char *meaning, ReplySplit split = ReplySplit::Comma)
+    std::initializer_list<const char *> set, const char *meaning,
+    ReplySplit split = ReplySplit::Comma)
 {
     AtCommand c;
     c.name = QLatin1String(name);
@@ -50,8 +51,7 @@ QVector<AtCommand> staCommands()
             false, { "mode", "address", "mask", "gateway" }, "STA IP settings"),
         command("AT+NETP",
             { { "protocol", F::cbxSTAprotocol, R::Choice },
-                { "net_mode", F::cbxSTAnetmode, R::Choice },
-                { "port", F::edSTANETport, R::Text },
+                { "net_mode", F::cbxSTAnetmode, R::Choice }, { "port", F::edSTANETport, R::Text },
                 { "dest_ip", F::edSTANETipaddress, R::Text } },
             false, { "protocol", "net_mode", "port", "dest_ip" }, "network protocol parameters"),
         command("AT+WSDNS", { { "address", F::edDNSserver, R::Text } }, false, { "address" },
@@ -69,8 +69,7 @@ QVector<AtCommand> apCommands()
                 { "channel", F::cbxChannel, R::Choice } },
             false, { "wifi_mode", "ssid", "channel" }, "access point"),
         command("AT+LANN",
-            { { "ipaddress", F::edAPipaddress, R::Text },
-                { "mask", F::edAPsubnetmask, R::Text } },
+            { { "ipaddress", F::edAPipaddress, R::Text }, { "mask", F::edAPsubnetmask, R::Text } },
             false, { "ipaddress", "mask" }, "access point's IP address and mask"),
         command("AT+WADHCP",
             { { "status", F::cbxAPDHCP, R::Choice }, { "from", F::edAPDHCPfrom, R::Text },
@@ -80,8 +79,8 @@ QVector<AtCommand> apCommands()
             { { "auth", F::cbxAPauth, R::ApAuth }, { "encry", F::cbxAPencrypt, R::Choice },
                 { "key", F::edAPpass, R::Text } },
             true, { "auth", "encry", "key" }, "access point security"),
-        command("AT+WAMAC", { { "mac", F::edAPMAC, R::Text } }, true, {},
-            "access point MAC address"),
+        command(
+            "AT+WAMAC", { { "mac", F::edAPMAC, R::Text } }, true, {}, "access point MAC address"),
         command("AT+WSCAN", {}, false, {}, "scan for networks in reach", ReplySplit::Lines),
         command("AT+WALK", { { "client", None, R::Clients } }, false, {},
             "stations connected to the access point", ReplySplit::List),
@@ -117,11 +116,13 @@ QVector<AtCommand> commonCommands()
             "auto-frame trigger length"),
         command("AT+UARTTE", { { "mode", F::cbxUartTimeBetwBytes, R::ChoiceUpper } }, true,
             { "mode" }, "time between bytes"),
-        command("AT+PLANG", { { "language", F::cbxWebLang, R::WebLanguage } }, true,
-            { "language" }, "language of the internal web page"),
+        command("AT+PLANG", { { "language", F::cbxWebLang, R::WebLanguage } }, true, { "language" },
+            "language of the internal web page"),
+        // The password is everything after the user name: a password holding "," must come
+        // back whole, or writing it back would change the module's login.
         command("AT+WEBU",
-            { { "username", F::edWebUser, R::Text }, { "password", F::edWebPass, R::Text } },
-            false, { "username", "password" }, "login of the internal web page"),
+            { { "username", F::edWebUser, R::Text }, { "password", F::edWebPass, R::Text } }, true,
+            { "username", "password" }, "login of the internal web page"),
         command("AT+MID", { { "mid", F::edModuleID, R::Text } }, true, {}, "module ID"),
         // Answered like a set line; the serial parser still writes its value into the ID.
         command("AT+WRMID", { { "mid", F::edModuleID, R::Text } }, true, { "mid" },

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-
 #include <optional>
 
 namespace zel {
@@ -47,7 +46,8 @@ struct ReplyField
 };
 
 // One command of the catalogue: the reply fields of its query and the parameters of its set
-// form. A command used by several Parts has one row here and nowhere else.
+// form. Each command has exactly one row, so every piece of code that reads a reply or builds a
+// set line takes the same field order and splitting from it.
 struct AtCommand
 {
     QLatin1String name;
@@ -57,7 +57,7 @@ struct AtCommand
     bool lastTakesRest = false;
     // The set parameters in order; empty for a read-only command.
     QStringList setParams;
-    // What it is for, in the catalogue's words.
+    // A short description of what the command is for.
     const char *meaning = "";
 };
 

@@ -9,8 +9,8 @@ namespace zel {
 namespace {
 
 // The controls of grSTAstaticIP, enabled exactly while rbSTAstaticIP is set (with cbxAutoFill).
-constexpr Field StaticIpChildren[] = { Field::edIPadr, Field::edIPmask, Field::edGateway,
-    Field::cbxAutoFill };
+constexpr Field StaticIpChildren[]
+    = { Field::edIPadr, Field::edIPmask, Field::edGateway, Field::cbxAutoFill };
 // The controls of pnlAutoFrame, enabled exactly while "Enable" is selected.
 constexpr Field AutoFrameChildren[] = { Field::edUartTriggerTime, Field::edTriggerLength };
 
@@ -87,7 +87,8 @@ void ModuleConfig::setText(Field field, const QString &text, const void *source)
         return;
     case FieldKind::Check:
         setChecked(field,
-            text == QLatin1String("1") || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0,
+            text == QLatin1String("1")
+                || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0,
             source);
         return;
     case FieldKind::RadioPair: {
@@ -214,7 +215,8 @@ void ModuleConfig::cbxAuthChange()
 {
     const QString auth = text(Field::cbxAuth);
     if (auth == QLatin1String("OPEN") || auth == QLatin1String("SHARED"))
-        setEntries(Field::cbxEncrypt, { QStringLiteral("NONE"), QStringLiteral("WEP-H"), QStringLiteral("WEP-A") });
+        setEntries(Field::cbxEncrypt,
+            { QStringLiteral("NONE"), QStringLiteral("WEP-H"), QStringLiteral("WEP-A") });
     else if (auth == QLatin1String("WPAPSK") || auth == QLatin1String("WPA2PSK"))
         setEntries(Field::cbxEncrypt, { QStringLiteral("TKIP"), QStringLiteral("AES") });
 }
@@ -275,9 +277,9 @@ ModuleConfig::AutoFill ModuleConfig::autoFillFrom(const QString &address)
     return { QLatin1String(AutoFillMask), prefix, prefix };
 }
 
-// Two facts pin this rule down: 192.168.1.20 gives 192.168.1. ("each part followed
-// by a dot") and a lone 10 gives 10.. with two dots. Both hold when an empty third part adds no
-// dot of its own, so that is the rule; 10.0.0.7 gives 10.0.0. either way.
+// The first three parts of the address, each followed by "." (192.168.1.20 gives 192.168.1.),
+// so that only the host part is left to type. A missing third part adds no dot of its own: a
+// lone 10 gives 10..
 QString ModuleConfig::apPrefixFrom(const QString &address)
 {
     QString rest = address;

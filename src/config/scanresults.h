@@ -22,7 +22,8 @@ struct ScanRow
 };
 
 // FillScanList's data: the scan lines (header already removed) taken apart into rows. Empty
-// lines and lines containing "+ok=" are skipped; missing cells stay empty.
+// lines and lines containing "+ok=" are skipped; missing cells stay empty. An SSID keeps the
+// commas it holds: the fields after it are taken from the end of the line.
 QVector<ScanRow> parseScanLines(const QStringList &lines);
 
 // The client list answer (AT+WALK value): fields split by ","; the first empty one ends it.

@@ -1,9 +1,9 @@
 #include "components/mainthreadhandover.h"
+#include "components/sendqueue.h"
 #include "components/tvxcomport.h"
 
 #include <QSignalSpy>
 #include <QTest>
-
 #include <thread>
 
 using namespace zel;
@@ -68,6 +68,57 @@ private slots:
         QCOMPARE(port.Active(), false);
     }
 
+    // The send queue: first in, first out; the keep-alive check only at the head of an empty
+    // queue; the framed head (GetLine) only while a line is queued.
+    void sendQueue_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // "add X", "check X", "frame F", "remove", "clear"
+        QTest::addColumn<QStringList>("queued"); // head first
+        QTest::addColumn<QString>("framedHead");
+        QTest::newRow("first in, first out") << QStringList { "add A", "add B", "add C", "remove" }
+                                             << QStringList { "B", "C" } << "";
+        QTest::newRow("framed head while queued")
+            << QStringList { "add AT", "frame $#149@AT" } << QStringList { "AT" } << "$#149@AT";
+        QTest::newRow("drained: no framed head")
+            << QStringList { "add AT", "frame $#149@AT", "remove" } << QStringList {} << "";
+        QTest::newRow("purged: no framed head")
+            << QStringList { "add AT", "add AT+Z", "frame $#149@AT", "clear" } << QStringList {}
+            << "";
+        QTest::newRow("check at the head of an empty queue")
+            << QStringList { "check AT", "add AT+WMODE" } << QStringList { "AT", "AT+WMODE" } << "";
+        QTest::newRow("no check while lines wait")
+            << QStringList { "add AT+WMODE", "check AT" } << QStringList { "AT+WMODE" } << "";
+    }
+    void sendQueue()
+    {
+        QFETCH(QStringList, steps);
+        SendQueue queue;
+        for (const QString &step : steps) {
+            const QString op = step.section(u' ', 0, 0);
+            const QString arg = step.section(u' ', 1);
+            if (op == QLatin1String("add"))
+                queue.append({ arg });
+            else if (op == QLatin1String("check"))
+                queue.insertIfEmpty({ arg });
+            else if (op == QLatin1String("frame"))
+                queue.setFramedHead(arg);
+            else if (op == QLatin1String("remove"))
+                queue.removeHead();
+            else if (op == QLatin1String("clear"))
+                queue.clear();
+            else
+                QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+        QTEST(queue.framedHead(), "framedHead");
+        QStringList queued;
+        while (const std::optional<QueuedLine> head = queue.head()) {
+            queued << head->text;
+            const int left = queue.removeHead();
+            QCOMPARE(left, queue.size());
+        }
+        QTEST(queued, "queued");
+    }
+
     void portsSortCaseInsensitively()
     {
         QList<ComPortEntry> entries { { "COM2", "" }, { "ttyUSB0", "CP2102" }, { "com10", "" },
@@ -89,11 +140,19 @@ private slots:
         QTest::addColumn<int>("expectedBits");
         QTest::addColumn<QSerialPort::Parity>("expectedParity");
 
-        QTest::newRow("standard") << "115200" << "8" << int(prNone) << 115200 << 8 << QSerialPort::NoParity;
-        QTest::newRow("custom rate 380400") << "380400" << "7" << int(prEven) << 380400 << 7 << QSerialPort::EvenParity;
-        QTest::newRow("custom rate 460800") << "460800" << "8" << int(prMark) << 460800 << 8 << QSerialPort::MarkParity;
-        QTest::newRow("not numbers") << "fast" << "eight" << int(prSpace) << 9600 << 8 << QSerialPort::SpaceParity;
-        QTest::newRow("blanks around") << " 19200 " << "8" << int(prOdd) << 19200 << 8 << QSerialPort::OddParity;
+        QTest::newRow("standard") << "115200"
+                                  << "8" << int(prNone) << 115200 << 8 << QSerialPort::NoParity;
+        QTest::newRow("custom rate 380400")
+            << "380400"
+            << "7" << int(prEven) << 380400 << 7 << QSerialPort::EvenParity;
+        QTest::newRow("custom rate 460800")
+            << "460800"
+            << "8" << int(prMark) << 460800 << 8 << QSerialPort::MarkParity;
+        QTest::newRow("not numbers")
+            << "fast"
+            << "eight" << int(prSpace) << 9600 << 8 << QSerialPort::SpaceParity;
+        QTest::newRow("blanks around") << " 19200 "
+                                       << "8" << int(prOdd) << 19200 << 8 << QSerialPort::OddParity;
     }
 
     void settingsTexts()
@@ -121,7 +180,9 @@ private slots:
         commands.Insert(0).ATcmd = QStringLiteral("AT+A");
         commands.Insert(99).ATcmd = QStringLiteral("AT+C"); // no such place: stays at the end
         int fired = 0;
-        commands.Items(0).OnATCommandRx = [&](QObject *, const QString &) { ++fired; };
+        commands.Items(0).OnATCommandRx = [&](QObject *, const QString &) {
+            ++fired;
+        };
         QCOMPARE(commands.count(), 3);
         QCOMPARE(commands.Items(0).displayName(), QStringLiteral("AT+A"));
         QCOMPARE(commands.Items(2).ATcmd, QStringLiteral("AT+C"));

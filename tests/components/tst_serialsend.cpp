@@ -24,7 +24,10 @@ public:
             written += bytes;
     }
     int lastError() const override { return m_error; }
-    QString lastErrorDesc() const override { return m_error ? QStringLiteral("Broken pipe") : QString(); }
+    QString lastErrorDesc() const override
+    {
+        return m_error ? QStringLiteral("Broken pipe") : QString();
+    }
 
 private:
     int m_error = 0;
@@ -48,6 +51,7 @@ class TstSerialSend : public QObject
 private slots:
     void framing_data()
     {
+        QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("useCRC");
         QTest::addColumn<QString>("rs485adr"); // empty: RS-485 off
         QTest::addColumn<bool>("generalCall");
@@ -55,21 +59,33 @@ private slots:
         QTest::addColumn<QString>("startStr");
         QTest::addColumn<QByteArray>("wire");
 
-        QTest::newRow("checksum: 65 + 84 = 149") << true << "" << false << true << "" << QByteArray("$#149@AT\r");
-        QTest::newRow("checksum ignores start string and AutoCR") << true << "" << false << false << ">" << QByteArray("$#149@AT\r");
-        QTest::newRow("plain line") << false << "" << false << true << "" << QByteArray("AT\r");
-        QTest::newRow("plain packet") << false << "" << false << false << "" << QByteArray("AT");
-        QTest::newRow("start string") << false << "" << false << true << ">>" << QByteArray(">>AT\r");
-        QTest::newRow("address decimal") << false << "5" << false << true << "" << QByteArray("\x05" "AT\r");
-        QTest::newRow("address hexadecimal") << false << "$1F" << false << true << "" << QByteArray("\x1F" "AT\r");
-        QTest::newRow("address not a number") << false << "abc" << false << true << "" << QByteArray("\x10" "AT\r");
-        QTest::newRow("address above 127") << false << "200" << false << true << "" << QByteArray("\xC8" "AT\r");
-        QTest::newRow("general call") << false << "7" << true << true << "" << QByteArray("\xFF" "AT\r");
-        QTest::newRow("address before checksum") << true << "abc" << false << true << "" << QByteArray("\x10$#149@AT\r");
+        const auto row
+            = [](const char *name, const char *text, bool useCRC, const char *rs485adr,
+                  bool generalCall, bool autoCR, const char *startStr, const QByteArray &wire) {
+                  QTest::newRow(name)
+                      << QString::fromLatin1(text) << useCRC << QString::fromLatin1(rs485adr)
+                      << generalCall << autoCR << QString::fromLatin1(startStr) << wire;
+              };
+        row("checksum: 65 + 84 = 149", "AT", true, "", false, true, "", "$#149@AT\r");
+        row("checksum ignores start string and AutoCR", "AT", true, "", false, false, ">",
+            "$#149@AT\r");
+        // The sum is written whole, however large: no byte-sized checksum.
+        row("checksum above 255: 65 + 84 + 43 + 90 = 282", "AT+Z", true, "", false, true, "",
+            "$#282@AT+Z\r");
+        row("plain line", "AT", false, "", false, true, "", "AT\r");
+        row("plain packet", "AT", false, "", false, false, "", "AT");
+        row("start string", "AT", false, "", false, true, ">>", ">>AT\r");
+        row("address decimal", "AT", false, "5", false, true, "", "\005AT\r");
+        row("address hexadecimal", "AT", false, "$1F", false, true, "", "\037AT\r");
+        row("address not a number", "AT", false, "abc", false, true, "", "\020AT\r");
+        row("address above 127", "AT", false, "200", false, true, "", "\310AT\r");
+        row("general call", "AT", false, "7", true, true, "", "\377AT\r");
+        row("address before checksum", "AT", true, "abc", false, true, "", "\020$#149@AT\r");
     }
 
     void framing()
     {
+        QFETCH(QString, text);
         QFETCH(bool, useCRC);
         QFETCH(QString, rs485adr);
         QFETCH(bool, generalCall);
@@ -80,11 +96,12 @@ private slots:
         const SendFraming framing { useCRC, !rs485adr.isEmpty(), autoCR, rs485adr, startStr };
         ScriptedWriter port;
         SendStep step;
-        const SendOutcome out = step.run(port, { QStringLiteral("AT"), generalCall }, framing, [] { return false; });
+        const SendOutcome out
+            = step.run(port, { text, generalCall }, framing, [] { return false; });
         QCOMPARE(out.disposition, SendOutcome::Sent);
         QCOMPARE(port.written, wire);
         // The framed line is what went out, less start string and CR.
-        QCOMPARE(out.framed, frameLine({ QStringLiteral("AT"), generalCall }, framing));
+        QCOMPARE(out.framed, frameLine({ text, generalCall }, framing));
         QVERIFY(wire.contains(encodeWire(out.framed)));
     }
 
@@ -132,7 +149,8 @@ private slots:
         framing.useCRC = useCRC;
         QStringList got;
         for (qsizetype i = 0; i < codes.size(); ++i)
-            got << describe(step.run(port, { QStringLiteral("AT") }, framing, [] { return false; }));
+            got << describe(
+                step.run(port, { QStringLiteral("AT") }, framing, [] { return false; }));
         QCOMPARE(got, outcomes);
     }
 
@@ -140,14 +158,17 @@ private slots:
     {
         using namespace comerror;
         const QString system = QStringLiteral("Permission denied");
-        const QString denied = openFailureText(OpenFailure::PermissionDenied, system, QStringLiteral("/dev/ttyUSB0"));
+        const QString denied = openFailureText(
+            OpenFailure::PermissionDenied, system, QStringLiteral("/dev/ttyUSB0"));
         QVERIFY(denied.startsWith(system));
         QVERIFY(denied.contains(QLatin1String("sudo usermod -aG dialout $USER")));
         QVERIFY(denied.contains(QLatin1String("log out and in again")));
-        const QString busy = openFailureText(OpenFailure::Busy, system, QStringLiteral("/dev/ttyUSB0"));
+        const QString busy
+            = openFailureText(OpenFailure::Busy, system, QStringLiteral("/dev/ttyUSB0"));
         QVERIFY(busy.contains(QLatin1String("ModemManager")));
         QVERIFY(busy.contains(QLatin1String("/dev/ttyUSB0")));
-        QCOMPARE(openFailureText(OpenFailure::Other, QStringLiteral("No such file or directory"), {}),
+        QCOMPARE(
+            openFailureText(OpenFailure::Other, QStringLiteral("No such file or directory"), {}),
             QStringLiteral("No such file or directory"));
         QCOMPARE(classifyOpenFailure(QSerialPort::DeviceNotFoundError, {}), OpenFailure::Other);
     }

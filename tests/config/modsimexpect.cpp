@@ -15,11 +15,10 @@ QStringList expectationsFor(const ModuleState &s)
         "enabled:edWSMAC=0",
         "rbSTADHCP=" + QString(s.wanMode.toLower() == "static" ? "static" : "dhcp"),
         "edIPadr=" + s.wanAddress, "edIPmask=" + s.wanMask, "edGateway=" + s.wanGateway,
-        "edDNSserver=" + s.staDns, "cbxSTAprotocol=" + s.netProtocol,
-        "cbxSTAnetmode=" + s.netMode, "edSTANETport=" + s.netPort,
-        "edSTANETipaddress=" + s.netAddress, "cbxWiFimode=" + s.apWifiMode,
-        "edAPssid=" + s.apSsid, "cbxChannel=" + s.apChannel, "cbxAPauth=" + s.apAuth,
-        "cbxAPencrypt=" + s.apEncryption, "edAPpass=" + s.apKey,
+        "edDNSserver=" + s.staDns, "cbxSTAprotocol=" + s.netProtocol, "cbxSTAnetmode=" + s.netMode,
+        "edSTANETport=" + s.netPort, "edSTANETipaddress=" + s.netAddress,
+        "cbxWiFimode=" + s.apWifiMode, "edAPssid=" + s.apSsid, "cbxChannel=" + s.apChannel,
+        "cbxAPauth=" + s.apAuth, "cbxAPencrypt=" + s.apEncryption, "edAPpass=" + s.apKey,
         "edAPipaddress=" + s.lanAddress, "edAPsubnetmask=" + s.lanMask, "edAPMAC=" + s.apMac,
         "edAPDHCPFromPref=" + prefix, "edAPDHCPToPref=" + prefix, "cbxAPDHCP=" + s.dhcpState,
         "edAPDHCPfrom=" + s.dhcpFrom, "edAPDHCPto=" + s.dhcpTo, "cbxUartBaud=" + s.uartBaud,
@@ -29,9 +28,9 @@ QStringList expectationsFor(const ModuleState &s)
         "edTriggerLength=" + s.uartFrameLength, "cbxUartTimeBetwBytes=" + s.uartTimeBetweenBytes,
         "cbxWebLang=" + QString(s.webLanguage == "PL" ? "Polski" : "English"),
         "edWebUser=" + s.webUser, "edWebPass=" + s.webPassword, "edModuleID=" + s.moduleId,
-        "edWiFiPassword=" + s.udpPassword, "cbxNTPEN=" + s.ntpEnabled,
-        "edNtpSer=" + s.ntpServer, "edNTPDate=2015-05-19", "edNTPTime=09:03:51",
-        "edNTPDay=Tuesday", "lbSignal=signal level " + level + " %",
+        "edWiFiPassword=" + s.udpPassword, "cbxNTPEN=" + s.ntpEnabled, "edNtpSer=" + s.ntpServer,
+        "edNTPDate=2015-05-19", "edNTPTime=09:03:51", "edNTPDay=Tuesday",
+        "lbSignal=signal level " + level + " %",
         "pbarSignal=" + QString::number(linked ? s.signalLevel : 0) };
 }
 
@@ -74,7 +73,7 @@ ModuleState customState()
     s.uartTimeBetweenBytes = "FAST";
     s.webLanguage = "PL";
     s.webUser = "user";
-    s.webPassword = "pw";
+    s.webPassword = "pw,2";
     s.moduleId = "Kitchen";
     s.udpPassword = "udp,pass";
     s.txPower = "5";
@@ -82,5 +81,7 @@ ModuleState customState()
     s.ntpServer = "192.0.2.7";
     s.signalLevel = 72;
     s.clients = { "02:5A:45:20:00:09" };
+    // Last in the list, so that the end-to-end read double-clicks it: an SSID with a comma.
+    s.networks.append({ "3", "Cafe, Bar", "02:5A:45:10:00:04", "WPA2PSK/AES", 55 });
     return s;
 }

@@ -47,8 +47,8 @@ private slots:
             { "cbxAuth=WPAPSK", "cbxEncrypt=TKIP", "edSTApass=abc",
                 "entries:cbxEncrypt=TKIP|AES" });
         row("wskey open", "AT+WSKEY", "+ok=OPEN,NONE,", { "cbxAuth=WPA2PSK" },
-            { "cbxAuth=OPEN", "cbxEncrypt=NONE", "edSTApass=",
-                "entries:cbxEncrypt=NONE|WEP-H|WEP-A" });
+            { "cbxAuth=OPEN", "cbxEncrypt=NONE",
+                "edSTApass=", "entries:cbxEncrypt=NONE|WEP-H|WEP-A" });
         row("wskey unknown auth", "AT+WSKEY", "+ok=WPA3,GCMP,k", {},
             { "index:cbxAuth=-1", "index:cbxEncrypt=-1", "edSTApass=k",
                 "entries:cbxEncrypt=NONE|WEP-H|WEP-A" });
@@ -63,9 +63,10 @@ private slots:
         row("netp", "AT+NETP", "+ok=udp,CLIENT,8899,10.10.100.100", {},
             { "cbxSTAprotocol=UDP", "cbxSTAnetmode=CLIENT", "edSTANETport=8899",
                 "edSTANETipaddress=10.10.100.100" });
-        row("two dns addresses", "AT+WSDNS", "+ok=8.8.8.8,1.1.1.1", {},
-            { "edDNSserver=8.8.8.8" });
-        row("wsmac disables the edit", "AT+WSMAC", "+ok=025A454C0001", {},
+        row("two dns addresses", "AT+WSDNS", "+ok=8.8.8.8,1.1.1.1", {}, { "edDNSserver=8.8.8.8" });
+        // The edit starts enabled, as after "edit": the read must end the editing, or the next
+        // STA write would send the MAC with its code.
+        row("wsmac disables the edit", "AT+WSMAC", "+ok=025A454C0001", { "enabled:edWSMAC=1" },
             { "edWSMAC=025A454C0001", "enabled:edWSMAC=0" });
         // AP
         row("wap", "AT+WAP", "+ok=11BGN,Office,CH6", {},
@@ -96,8 +97,8 @@ private slots:
         row("txpwr 5 halves to even", "AT+TXPWR", "+ok=5", {}, { "cbxTXPWR=14" });
         row("txpwr unreadable", "AT+TXPWR", "+ok=high", { "cbxTXPWR=8" }, { "cbxTXPWR=16" });
         row("uart", "AT+UART", "+ok=115200,8,1,even,fc", {},
-            { "cbxUartBaud=115200", "cbxUartDataBits=8", "cbxUartStopBits=1",
-                "cbxUartParity=EVEN", "cbxUartFlowControl=FC" });
+            { "cbxUartBaud=115200", "cbxUartDataBits=8", "cbxUartStopBits=1", "cbxUartParity=EVEN",
+                "cbxUartFlowControl=FC" });
         row("uart unknown baud", "AT+UART", "+ok=300,8,1,NONE,NFC", { "cbxUartBaud=9600" },
             { "index:cbxUartBaud=-1" });
         row("uartf leaves the panel", "AT+UARTF", "+ok=ENABLE", {},
@@ -110,8 +111,9 @@ private slots:
         row("plang pl lower", "AT+PLANG", "+ok=pl", {}, { "cbxWebLang=Polski" });
         row("plang other keeps", "AT+PLANG", "+ok=DE", { "cbxWebLang=Polski" },
             { "cbxWebLang=Polski" });
-        row("webu", "AT+WEBU", "+ok=admin,secret", {},
-            { "edWebUser=admin", "edWebPass=secret" });
+        row("webu", "AT+WEBU", "+ok=admin,secret", {}, { "edWebUser=admin", "edWebPass=secret" });
+        row("webu password keeps its commas", "AT+WEBU", "+ok=admin,pa,ss", {},
+            { "edWebUser=admin", "edWebPass=pa,ss" });
         row("mid", "AT+MID", "+ok=ZEL-WIFI232-T", {}, { "edModuleID=ZEL-WIFI232-T" });
         row("wrmid", "AT+WRMID", "+ok=Kitchen", {}, { "edModuleID=Kitchen" });
         row("an error datagram is a value", "AT+MID", "+ERR=-1", {}, { "edModuleID=-1" });
@@ -133,10 +135,31 @@ private slots:
         QFETCH(QStringList, after);
         ModuleConfig config;
         ScanResults scan;
-        presetFields(config, before);
+        const QString unknown = presetFields(config, before);
+        QVERIFY2(unknown.isEmpty(), qPrintable(unknown));
         QVERIFY(fillFromReply(config, scan, command, reply));
         const QString problems = checkFields(config, after);
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    }
+
+    // A row text that names no field, or an aspect that does not exist, fails the row instead
+    // of passing without checking or setting anything.
+    void misspeltRowTextsFail_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("validExpectation");
+        QTest::newRow("field") << "edSSlD=" << false;
+        QTest::newRow("aspect") << "enable:edWSMAC=0" << false;
+        QTest::newRow("no equals") << "edSSID" << false;
+        QTest::newRow("an index is checked, not set") << "index:cbxAuth=0" << true;
+    }
+    void misspeltRowTextsFail()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, validExpectation);
+        ModuleConfig config;
+        QCOMPARE(checkFields(config, { text }).isEmpty(), validExpectation);
+        QVERIFY(!presetFields(config, { text }).isEmpty());
     }
 
     void clients_data()

@@ -27,8 +27,13 @@ private slots:
             << QStringList { "", "+ok=", "1,a,b,c,5" } << QStringList { "1|a|b|c|5 %" };
         QTest::newRow("short line leaves cells empty")
             << QStringList { "3,Lonely" } << QStringList { "3|Lonely||| %" };
-        QTest::newRow("signal keeps the rest") << QStringList { "1,a,b,c,5,6" }
-                                               << QStringList { "1|a|b|c|5,6 %" };
+        QTest::newRow("four fields leave the signal empty")
+            << QStringList { "3,Lonely,02:00:00:00:00:04,OPEN/NONE" }
+            << QStringList { "3|Lonely|02:00:00:00:00:04|OPEN/NONE| %" };
+        // Only the SSID may hold ",": the fields after it are counted from the end.
+        QTest::newRow("ssid keeps its commas")
+            << QStringList { "6,Cafe, Bar,02:00:00:00:00:05,WPA2PSK/AES,60", "1,a,b,c,5,6" }
+            << QStringList { "6|Cafe, Bar|02:00:00:00:00:05|WPA2PSK/AES|60 %", "1|a,b|c|5|6 %" };
     }
     void parseScanLines()
     {
