@@ -136,9 +136,12 @@ private slots:
         }
         QCOMPARE(rig.sent.size(), 29);
         // ... and in the order of the list.
-        QStringList queries = SerialConfigSequencer::ReadList();
-        queries.removeAll(QString());
-        QCOMPARE(rig.sent, queries);
+        const QStringList inOrder { "AT+PLANG", "AT+WMODE", "AT+WSSSID", "AT+WSKEY", "AT+WANN",
+            "AT+NETP", "AT+WSDNS", "AT+WSMAC", "AT+WAP", "AT+LANN", "AT+WADHCP", "AT+WAKEY",
+            "AT+WAMAC", "AT+WSCAN", "AT+WALK", "AT+NTPEN", "AT+NTPTM", "AT+TXPWR", "AT+WSLQ",
+            "AT+UART", "AT+UARTF", "AT+UARTFT", "AT+UARTFL", "AT+UARTTE", "AT+PLANG", "AT+WEBU",
+            "AT+MID", "AT+ASWD", "AT+NTPSER" };
+        QCOMPARE(rig.sent, inOrder);
         // Nothing is echoed during a read.
         QVERIFY2(rig.terminal.isEmpty(), qPrintable(rig.terminal.join(u'|')));
 
