@@ -57,6 +57,7 @@ void Rs232Link::RS232SendString(const QString &data, const QString &atend, bool 
     m_state.SendWithCR = writeCR;
     m_state.RetryCount = 0;
     m_state.ReplyState = TimeoutsPerCommand;
+    m_refusalCounted = false;
     m_state.PendingCommandName = CommandName(data);
     m_state.PendingCommand = data;
     m_tmrRetryAT->setEnabled(true);
@@ -81,8 +82,12 @@ void Rs232Link::handleErrorReply()
     RetrySoon();
     if (m_state.RetryCount < TimeoutsPerCommand)
         return;
-    // Sent three times and refused three times: the next time-out gives it up, and counts it
-    // on the progress dialog as the one error of this command.
+    // Sent three times and refused three times: counted now, and the next time-out gives it up
+    // without counting it again.
+    if (ProgressSink *progress = openProgress()) {
+        progress->IncError(m_state.PendingCommandName);
+        m_refusalCounted = true;
+    }
     m_state.ReplyState = 1;
     m_tmrRetryAT->stop();
     // Back to the normal pace: the give-up re-enables the timer, and a 10 ms tick would send

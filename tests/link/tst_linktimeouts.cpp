@@ -276,8 +276,9 @@ private slots:
         const QList<qint64> times = rig.port.sendTimes("AT+WSSSID");
         QCOMPARE(times.size(), 3);
         QCOMPARE(times.at(2) - times.at(0), 60);
-        // The third refusal leaves the command to the time-out, which gives it up and counts
-        // it: one failed command, one error.
+        // The third refusal counts once and leaves the rest to the time-out, which gives the
+        // command up without counting it again: one failed command, one error.
+        QCOMPARE(rig.progress.errors, 1);
         QCOMPARE(rig.link.state().ReplyState, 1);
         QVERIFY(!rig.link.tmrRetryAT().isActive());
 
