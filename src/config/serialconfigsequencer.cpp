@@ -20,8 +20,8 @@ const QStringList &SerialConfigSequencer::ReadList()
         const char *const lines[] = { "AT+PLANG", "AT+WMODE", "", "AT+WSSSID", "AT+WSKEY",
             "AT+WANN", "AT+NETP", "AT+WSDNS", "AT+WSMAC", "", "AT+WAP", "AT+LANN", "AT+WADHCP",
             "AT+WAKEY", "AT+WAMAC", "", "AT+WSCAN", "AT+WALK", "", "AT+NTPEN", "AT+NTPTM", "",
-            "AT+TXPWR", "AT+WSLQ", "", "AT+UART", "AT+UARTF", "AT+UARTFT", "AT+UARTFL",
-            "AT+UARTTE", "", "AT+PLANG", "AT+WEBU", "", "AT+MID", "AT+ASWD", "", "AT+NTPSER" };
+            "AT+TXPWR", "AT+WSLQ", "", "AT+UART", "AT+UARTF", "AT+UARTFT", "AT+UARTFL", "AT+UARTTE",
+            "", "AT+PLANG", "AT+WEBU", "", "AT+MID", "AT+ASWD", "", "AT+NTPSER" };
         QStringList out;
         for (const char *line : lines)
             out << QLatin1String(line);
@@ -56,10 +56,10 @@ void SerialConfigSequencer::Button26Click()
 {
     CommandState &state = m_link.state();
     if (!state.InATMode) {
-        emit informationRequested(
-            QLatin1String(NotInAtModeText), QLatin1String(InformationTitle));
+        emit informationRequested(QLatin1String(NotInAtModeText), QLatin1String(InformationTitle));
         return;
     }
+    m_link.beginAfresh();
     state.ReadStep = 1;
     state.WriteMode = false;
     m_link.tmrGetConfig().start();

@@ -30,7 +30,8 @@ struct CommandState
     bool ConfigReadOnce = false;
     // Received serial lines are dropped (a stopped read, or a read over UDP).
     bool SerialInputMuted = false;
-    // Counted reply time-outs; only the connection recovery and the read stop reset it.
+    // Reply time-outs counted since the last START or read start; the connection recovery and
+    // the read stop reset it as well.
     int ReplyTimeoutCount = 0;
     // 0 normal; 1 closing waits for AT+ENTM; 2 that AT+ENTM timed out, closing may go on.
     int ClosingStep = 0;

@@ -35,8 +35,11 @@ void escapeReply(ReplyContext &reply)
         link.tmrTimeout().stop();
         link.tmrRetryAT().setEnabled(true);
         link.setSendStringEnabled(true);
-        // A prepared clock refresh would otherwise take this tick and break the escape.
-        link.state().DeferredStep = DeferredSteps::SendA;
+        // A prepared clock refresh (or an escape under way) would otherwise take this tick and
+        // break the escape; a Stop or a close that is waiting for Timer2 still happens.
+        int &step = link.state().DeferredStep;
+        if (step != DeferredSteps::CloseLink && step != DeferredSteps::CloseWindow)
+            step = DeferredSteps::SendA;
         link.Timer2().setEnabled(true);
         reply.display.clear();
     } else if (isErrorReply(reply)) {

@@ -46,7 +46,7 @@ void LinkView::portOpened(const QString &portName)
     scanEnabled = true;
 }
 
-void LinkView::portClosed()
+void LinkView::portClosed(const QString &portError)
 {
     comPanel = { false, QStringLiteral("COM"), false, StatusIcon::Inactive };
     startCaption = QStringLiteral("START");
@@ -57,6 +57,8 @@ void LinkView::portClosed()
     scanEnabled = false;
     atPanel = { false, QStringLiteral("AT"), false, StatusIcon::Inactive };
     statusText = QStringLiteral("RS232 connection closed");
+    if (!portError.isEmpty())
+        statusText += QLatin1String(" - error ") + portError;
 }
 
 void LinkView::atModeConfirmed()

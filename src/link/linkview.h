@@ -80,7 +80,8 @@ struct LinkView
 
     // The transitions the link goes through, each setting every control it concerns.
     void portOpened(const QString &portName);
-    void portClosed();
+    // A port error that came before the close (empty: none) stays in the status text.
+    void portClosed(const QString &portError = QString());
     void atModeConfirmed();
     // AT mode ended while the port stays open: by AT+ENTM (the panel stays white and shows the
     // "left" picture) or by a restart or a failed probe (the panel goes back to inactive).

@@ -25,7 +25,9 @@ void ReplyTimeout::expire()
         m_link.requestClose();
         return;
     }
-    if (ProgressSink *progress = m_link.openProgress())
+    // A refused command was counted at its third refusal; this time-out only ends it.
+    ProgressSink *progress = m_link.openProgress();
+    if (progress && !m_link.refusalCounted())
         progress->IncError(name);
     ++state.ReplyTimeoutCount;
     if (state.ReplyTimeoutCount == Rs232Link::RecoveryTimeoutCount

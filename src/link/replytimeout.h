@@ -9,7 +9,8 @@ class Rs232Link;
 // What a reply time-out of the pending serial command does, in this order:
 //   1. no "a" to the escape "+++": queue the probe "AT+" (the module may be in AT mode);
 //   2. AT+ENTM sent while closing the window timed out: let the close go on;
-//   3. otherwise count it (progress dialog, ReplyTimeoutCount);
+//   3. otherwise count it (progress dialog, unless the command's refusals were counted
+//      already; ReplyTimeoutCount);
 //   4. the second counted time-out on the first read query (AT+PLANG): escape again;
 //   5. more than MaxCountedTimeouts: stop the running read;
 //   6. the command's third time-out: give it up (" - TIMEOUT" line), or let the read move on;

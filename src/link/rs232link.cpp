@@ -57,6 +57,7 @@ void Rs232Link::RS232SendString(const QString &data, const QString &atend, bool 
     m_state.SendWithCR = writeCR;
     m_state.RetryCount = 0;
     m_state.ReplyState = TimeoutsPerCommand;
+    m_refusalCounted = false;
     m_state.PendingCommandName = CommandName(data);
     m_state.PendingCommand = data;
     m_tmrRetryAT->setEnabled(true);
@@ -81,9 +82,12 @@ void Rs232Link::handleErrorReply()
     RetrySoon();
     if (m_state.RetryCount < TimeoutsPerCommand)
         return;
-    // Sent three times and refused three times: the next time-out gives it up.
-    if (ProgressSink *progress = openProgress())
+    // Sent three times and refused three times: counted now, and the next time-out gives it up
+    // without counting it again.
+    if (ProgressSink *progress = openProgress()) {
         progress->IncError(m_state.PendingCommandName);
+        m_refusalCounted = true;
+    }
     m_state.ReplyState = 1;
     m_tmrRetryAT->stop();
     // Back to the normal pace: the give-up re-enables the timer, and a 10 ms tick would send
@@ -173,7 +177,7 @@ void Rs232Link::OnConnected()
 
 void Rs232Link::OnDisconnected()
 {
-    m_view.portClosed();
+    m_view.portClosed(m_portError);
     m_state.InATMode = false;
     emit terminalCleared();
     m_tmrRetryAT->stop();
@@ -197,8 +201,8 @@ void Rs232Link::OnDisconnected()
 
 void Rs232Link::OnComError(int error, const QString &desc)
 {
-    m_view.statusText = QLatin1String("RS232 connection error: ") + QString::number(error)
-        + QLatin1String(" - ") + desc;
+    m_portError = QString::number(error) + QLatin1String(" - ") + desc;
+    m_view.statusText = QLatin1String("RS232 connection error: ") + m_portError;
     publishView();
 }
 
@@ -269,6 +273,10 @@ void Rs232Link::btnStartClick(const QString &portText, const QString &baudText)
         publishView();
         return;
     }
+    beginAfresh();
+    // The error of the last connection and its close are history now.
+    m_portError.clear();
+    m_view.statusText.clear();
     m_port.setActive(false);
     m_port.setComPort(portText);
     m_port.setBaudRate(baudText);
@@ -280,6 +288,13 @@ void Rs232Link::btnStartClick(const QString &portText, const QString &baudText)
     // The port opens in the serial worker; a send before that is lost and the time-out takes
     // over (the probe "AT+" follows).
     RS232SendString(LinkCommands::Escape, QString(), false);
+    publishView();
+}
+
+void Rs232Link::beginAfresh()
+{
+    m_state.ReplyTimeoutCount = 0;
+    m_state.SerialInputMuted = false;
 }
 
 void Rs232Link::sendDirect(const QString &text, const QString &atend, bool withCR)

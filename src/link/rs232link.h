@@ -88,8 +88,14 @@ public:
     // Sends the pending command again almost at once.
     void RetrySoon();
     // An error reply to a configuration command: resent at once, and after the third send left
-    // to the reply time-out, which then gives it up (counted on the progress dialog).
+    // to the reply time-out, which then gives it up. The third refusal counts the one error of
+    // the command on the progress dialog.
     void handleErrorReply();
+    // The pending command's refusals were counted on the progress dialog already.
+    bool refusalCounted() const { return m_refusalCounted; }
+    // A START or a read begins afresh: time-outs counted before no longer bring on a recovery
+    // or a stop, and input muted by an earlier stopped read is heard again.
+    void beginAfresh();
     // The pending command of a running sequence is done: the sequencer takes its next line.
     void nextReadStep();
     QString ParseRS232Reply(const QString &line);
@@ -156,6 +162,9 @@ private:
     Rs232ReplyParser m_parser;
     ReplyTimeout m_replyTimeout;
     ProgressSink *m_progress = nullptr;
+    // The last port error ("<code> - <text>") since START; the close it causes repeats it.
+    QString m_portError;
+    bool m_refusalCounted = false;
     std::unique_ptr<Timer> m_tmrRetryAT;
     std::unique_ptr<Timer> m_tmrTimeout;
     std::unique_ptr<Timer> m_timer2;

@@ -6,8 +6,8 @@
 #include "config/scanresults.h"
 #include "config/serialconfigsequencer.h"
 #include "fieldexpect.h"
-#include "modsimexpect.h"
 #include "link/rs232link.h"
+#include "modsimexpect.h"
 #include "modulesimulator.h"
 #include "recordingprogress.h"
 #include "simulatedcomport.h"
@@ -39,14 +39,13 @@ struct ReadRig
         : module(state, simOptions())
     {
         installConfigRows(link, config, scan);
-        QObject::connect(&link, &Rs232Link::terminalLine, [this](const QString &line) {
-            terminal << line;
-        });
-        QObject::connect(&port, &AbstractComPort::OnSendStr, [this](const QString &line) {
-            sent << line;
-        });
+        QObject::connect(
+            &link, &Rs232Link::terminalLine, [this](const QString &line) { terminal << line; });
+        QObject::connect(
+            &port, &AbstractComPort::OnSendStr, [this](const QString &line) { sent << line; });
         QObject::connect(&sequencer, &SerialConfigSequencer::informationRequested,
-            [this](const QString &text, const QString &title) { information << title + ": " + text; });
+            [this](
+                const QString &text, const QString &title) { information << title + ": " + text; });
     }
 
     bool advanceUntil(const std::function<bool()> &done, Millis limit = 120s)
@@ -76,7 +75,6 @@ struct ReadRig
     QStringList sent;
     QStringList information;
 };
-
 
 } // namespace
 
@@ -137,6 +135,13 @@ private slots:
                 QCOMPARE(rig.sends(line), line == QLatin1String("AT+PLANG") ? 2 : 1);
         }
         QCOMPARE(rig.sent.size(), 29);
+        // ... and in the order of the list.
+        const QStringList inOrder { "AT+PLANG", "AT+WMODE", "AT+WSSSID", "AT+WSKEY", "AT+WANN",
+            "AT+NETP", "AT+WSDNS", "AT+WSMAC", "AT+WAP", "AT+LANN", "AT+WADHCP", "AT+WAKEY",
+            "AT+WAMAC", "AT+WSCAN", "AT+WALK", "AT+NTPEN", "AT+NTPTM", "AT+TXPWR", "AT+WSLQ",
+            "AT+UART", "AT+UARTF", "AT+UARTFT", "AT+UARTFL", "AT+UARTTE", "AT+PLANG", "AT+WEBU",
+            "AT+MID", "AT+ASWD", "AT+NTPSER" };
+        QCOMPARE(rig.sent, inOrder);
         // Nothing is echoed during a read.
         QVERIFY2(rig.terminal.isEmpty(), qPrintable(rig.terminal.join(u'|')));
 
@@ -148,33 +153,46 @@ private slots:
         for (qsizetype i = 0; i < state.networks.size(); ++i) {
             const ScannedNetwork &n = state.networks[i];
             QCOMPARE(rig.scan.rows()[i],
-                (ScanRow { n.channel, n.ssid, n.bssid, n.security,
-                    QString::number(n.signal) + " %" }));
+                (ScanRow {
+                    n.channel, n.ssid, n.bssid, n.security, QString::number(n.signal) + " %" }));
         }
         QCOMPARE(rig.scan.clients(), state.clients);
         // Paced by tmrRetryAT: about half a second per query.
         QVERIFY2(took >= 29 * 500 && took < 29 * 560 + 1000, qPrintable(QString::number(took)));
     }
 
-    // One query is refused every time: sent three times, counted after the third error answer
-    // and ended by the reply time-out; the read goes on and the dialog stays open listing it.
+    // One query is refused every time: sent three times, ended by the reply time-out and
+    // counted once; the read goes on and the dialog stays open listing it. The refusals of
+    // earlier reads count for nothing in a later one.
+    void oneQueryRefused_data()
+    {
+        QTest::addColumn<int>("reads");
+        QTest::newRow("first read") << 1;
+        QTest::newRow("ninth read in a row") << 9;
+    }
     void oneQueryRefused()
     {
+        QFETCH(int, reads);
         ReadRig rig(customState());
         rig.module.setErrorCommands({ QStringLiteral("AT+WSDNS") });
         QVERIFY(rig.enterAtMode());
-        rig.sequencer.Button26Click();
-        QVERIFY(rig.advanceUntil([&] { return rig.link.state().ConfigReadOnce; }));
+        for (int read = 1; read <= reads; ++read) {
+            rig.sent.clear();
+            rig.terminal.clear();
+            rig.sequencer.Button26Click();
+            QVERIFY(rig.advanceUntil([&] { return rig.link.state().ReadStep == 0; }));
+            QVERIFY2(rig.progress.statuses.isEmpty(), qPrintable(rig.progress.statuses.join(u'|')));
+        }
 
+        QVERIFY(rig.link.state().ConfigReadOnce);
+        QCOMPARE(rig.sent.size(), 31);
         QCOMPARE(rig.sends(QStringLiteral("AT+WSDNS")), 3);
         QVERIFY(rig.progress.open);
-        QCOMPARE(rig.progress.closes, 0);
-        QVERIFY(rig.progress.errors() >= 1);
-        QCOMPARE(rig.progress.errorNames,
-            QStringList({ "AT+WSDNS", "AT+WSDNS" })); // the third refusal and the time-out
+        QCOMPARE(rig.progress.closes, reads - 1);
+        QCOMPARE(rig.progress.errors(), 1);
+        QCOMPARE(rig.progress.errorNames, QStringList { "AT+WSDNS" });
         QCOMPARE(rig.terminal, QStringList { "AT+WSDNS - TIMEOUT" });
         QVERIFY(!rig.link.view().busyCursor);
-        QCOMPARE(rig.link.state().ReadStep, 0);
         // The failed command left its field; every other one was read.
         QVERIFY(rig.config.text(Field::edDNSserver).isEmpty());
         QStringList others = expectationsFor(customState());
@@ -184,26 +202,40 @@ private slots:
     }
 
     // A module that stops answering: the first query tries to regain AT mode, nine counted
-    // time-outs stop the read, and serial input stays muted until the dialog's close.
+    // time-outs stop the read, and serial input stays muted until the dialog's close. Time-outs
+    // of earlier reads (a refused query each) change nothing of that.
+    void silentModuleStopsTheRead_data()
+    {
+        QTest::addColumn<int>("earlierReads");
+        QTest::newRow("first read") << 0;
+        QTest::newRow("after three reads with a refused query") << 3;
+    }
     void silentModuleStopsTheRead()
     {
+        QFETCH(int, earlierReads);
         ReadRig rig;
+        rig.module.setErrorCommands({ QStringLiteral("AT+WSDNS") });
         QVERIFY(rig.enterAtMode());
+        for (int read = 0; read < earlierReads; ++read) {
+            rig.sequencer.Button26Click();
+            QVERIFY(rig.advanceUntil([&] { return rig.link.state().ReadStep == 0; }));
+        }
+        rig.sent.clear();
+        rig.terminal.clear();
         rig.module.setSilent(true);
         rig.sequencer.Button26Click();
-        QVERIFY(rig.advanceUntil([&] {
-            return rig.progress.statuses.contains(QStringLiteral("Reading stopped!"));
-        }));
+        QVERIFY(rig.advanceUntil(
+            [&] { return rig.progress.statuses.contains(QStringLiteral("Reading stopped!")); }));
         QCOMPARE(rig.progress.statuses,
             QStringList({ "Attempt to solve connection problems ... ", "Reading stopped!" }));
         // The escape of the recovery went out between the second and third AT+PLANG.
-        const QStringList expectedSends { "AT+PLANG", "AT+PLANG", "+", "+", "+", "a",
-            "AT+PLANG", "AT+WMODE", "AT+WMODE", "AT+WMODE", "AT+WSSSID", "AT+WSSSID",
-            "AT+WSSSID", "AT+WSKEY", "AT+WSKEY" };
+        const QStringList expectedSends { "AT+PLANG", "AT+PLANG", "+", "+", "+", "a", "AT+PLANG",
+            "AT+WMODE", "AT+WMODE", "AT+WMODE", "AT+WSSSID", "AT+WSSSID", "AT+WSSSID", "AT+WSKEY",
+            "AT+WSKEY" };
         QCOMPARE(rig.sent, expectedSends);
         QCOMPARE(rig.link.state().ReadStep, 0);
         QVERIFY(rig.link.state().SerialInputMuted);
-        QVERIFY(!rig.link.state().ConfigReadOnce);
+        QCOMPARE(rig.link.state().ConfigReadOnce, earlierReads > 0);
         QVERIFY(rig.progress.open);
         QCOMPARE(rig.progress.errorCount, 9);
         rig.time.advanceBy(10s);
@@ -221,6 +253,23 @@ private slots:
         rig.link.sendDirect(QStringLiteral("AT+WMODE"), QString(), true);
         rig.time.advanceBy(1s);
         QVERIFY(rig.terminal.size() > shown);
+    }
+
+    // A read stopped by time-outs mutes the input; READ config pressed again without the
+    // dialog's close starts a read that hears the module.
+    void readAgainAfterAStop()
+    {
+        ReadRig rig;
+        QVERIFY(rig.enterAtMode());
+        rig.module.setSilent(true);
+        rig.sequencer.Button26Click();
+        QVERIFY(rig.advanceUntil([&] { return rig.link.state().SerialInputMuted; }));
+        rig.module.setSilent(false);
+        rig.sequencer.Button26Click();
+        QVERIFY(!rig.link.state().SerialInputMuted);
+        QVERIFY(rig.advanceUntil([&] { return rig.link.state().ConfigReadOnce; }));
+        QCOMPARE(rig.progress.errorCount, 0);
+        QVERIFY(!rig.progress.open);
     }
 
     // "close" during a read stops it: nothing more is sent and a late answer changes nothing.
@@ -257,6 +306,12 @@ private slots:
         const QStringList sent = rig.sent;
         rig.time.advanceBy(30s);
         QCOMPARE(rig.sent, sent);
+
+        // The device is back while the stopped dialog is still open: START reaches AT mode.
+        rig.module.setUnplugAfter(0);
+        rig.module.powerCycle();
+        QVERIFY(rig.progress.open);
+        QVERIFY(rig.enterAtMode());
     }
 
     // A window frees its link (a member) before the sequencer (a child), or the other way.

@@ -76,6 +76,13 @@ void FakeComPort::openWhenRequested()
         m_opening = false;
         if (!m_active || !m_connected)
             return;
+        if (m_openError != 0) {
+            m_active = false;
+            m_connected = false;
+            emit OnComError(m_openError, m_openErrorText);
+            emit OnDisconnected();
+            return;
+        }
         m_open = true;
         emit OnConnected();
     });

@@ -41,6 +41,13 @@ public:
 
     // Scripting.
     void setOpens(bool opens) { m_opens = opens; }
+    // The open fails with this error (0: it succeeds), reported as the real worker does: the
+    // error, then the stop.
+    void setOpenError(int error, const QString &desc = QString())
+    {
+        m_openError = error;
+        m_openErrorText = desc;
+    }
     // false: stopping the port raises no OnDisconnected (a worker that never reports).
     void setReportsDisconnect(bool reports) { m_reportsDisconnect = reports; }
     void setResponder(Responder responder) { m_responder = std::move(responder); }
@@ -68,6 +75,8 @@ private:
     bool m_open = false;
     bool m_opening = false;
     bool m_opens = true;
+    int m_openError = 0;
+    QString m_openErrorText;
     bool m_reportsDisconnect = true;
     bool m_autoCR = true;
     QString m_comPort = QStringLiteral("COM1");

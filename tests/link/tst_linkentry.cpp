@@ -178,7 +178,7 @@ private slots:
         QVERIFY(!view.sendStringEnabled);
         QVERIFY(!view.scanEnabled);
         QCOMPARE(view.startCaption, "START");
-        QCOMPARE(view.statusText, "RS232 connection closed");
+        QCOMPARE(view.statusText, "RS232 connection closed - error 5 - Input/output error");
         QVERIFY(rig.terminalClears > clears);
         QVERIFY(!rig.link.state().InATMode);
         QVERIFY(rig.link.state().PendingCommandName.isEmpty());
@@ -190,26 +190,115 @@ private slots:
         QVERIFY(rig.terminal.isEmpty());
     }
 
+    void disconnectDuringEscapeQueuesNoProbe_data()
+    {
+        QTest::addColumn<int>("lostAt");
+        QTest::addColumn<int>("waitingStep");
+        // The module's "a" comes at 520, ours leaves at 720, the probe would be queued at 1720.
+        QTest::newRow("before our \"a\"") << 600 << DeferredSteps::SendA;
+        QTest::newRow("after our \"a\", before the probe") << 1000 << DeferredSteps::QueueProbe;
+    }
     void disconnectDuringEscapeQueuesNoProbe()
     {
+        QFETCH(int, lostAt);
+        QFETCH(int, waitingStep);
         LinkRig rig;
         rig.port.setResponder(modules::transparent);
         rig.start();
-        rig.advance(600ms);
+        rig.advance(Millis(lostAt));
         QVERIFY(rig.link.Timer2().isActive());
+        QCOMPARE(rig.link.state().DeferredStep, waitingStep);
+        QCOMPARE(rig.port.sendTimes("a").size(), waitingStep == DeferredSteps::QueueProbe ? 1 : 0);
         rig.port.fail(5, "Input/output error");
+        rig.terminal.clear();
         rig.advance(10s);
+        QVERIFY(!rig.link.Timer2().isActive());
+        QCOMPARE(rig.link.state().DeferredStep, DeferredSteps::SendA);
         QCOMPARE(rig.port.droppedSends(), 0);
-        QVERIFY(rig.terminal.isEmpty());
+        QVERIFY2(rig.terminal.isEmpty(), qPrintable(rig.terminal.join(u'|')));
         QVERIFY(rig.link.state().PendingCommandName.isEmpty());
+        QVERIFY(!rig.link.tmrRetryAT().isActive());
     }
 
-    void comErrorShowsCodeAndText()
+    void portErrorStaysVisibleUntilStart_data()
     {
+        QTest::addColumn<bool>("whileOpen");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the port does not open") << false << 1 << "No such file or directory";
+        QTest::newRow("the device is lost while open") << true << 5 << "Input/output error";
+    }
+    void portErrorStaysVisibleUntilStart()
+    {
+        QFETCH(bool, whileOpen);
+        QFETCH(int, code);
+        QFETCH(QString, text);
         LinkRig rig;
-        rig.port.fail(2, "No such file or directory");
-        QCOMPARE(
-            rig.link.view().statusText, "RS232 connection error: 2 - No such file or directory");
+        if (whileOpen)
+            QVERIFY(rig.enterAtMode());
+        QStringList shown { rig.link.view().statusText };
+        QObject::connect(&rig.link, &Rs232Link::viewChanged, [&](const LinkView &view) {
+            if (shown.last() != view.statusText)
+                shown << view.statusText;
+        });
+        if (whileOpen) {
+            rig.port.fail(code, text);
+        } else {
+            rig.port.setOpenError(code, text);
+            rig.start();
+        }
+        rig.advance(10s);
+        // The close that the error brings keeps it in view.
+        const QString error = QString::number(code) + " - " + text;
+        QCOMPARE(shown,
+            QStringList({ "", "RS232 connection error: " + error,
+                "RS232 connection closed - error " + error }));
+        QCOMPARE(rig.link.view().lamp, Lamp::Grey);
+
+        // START begins afresh; a later close without an error says only that.
+        rig.port.setOpenError(0);
+        QVERIFY(rig.enterAtMode());
+        QCOMPARE(rig.link.view().statusText, "");
+        rig.start();
+        rig.advance(1s);
+        QVERIFY(!rig.port.Active());
+        QCOMPARE(rig.link.view().statusText, "RS232 connection closed");
+    }
+
+    // An "a" to "+++" completes the escape on Timer2, but a Stop or a close that is already
+    // waiting for Timer2 still happens; a prepared clock refresh gives way to the escape.
+    void escapeAnswerKeepsAWaitingStop_data()
+    {
+        QTest::addColumn<int>("waitingStep");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Stop pressed") << DeferredSteps::CloseLink << true;
+        QTest::newRow("window closing") << DeferredSteps::CloseWindow << true;
+        QTest::newRow("clock refresh prepared") << DeferredSteps::QueueNtpServer << false;
+    }
+    void escapeAnswerKeepsAWaitingStop()
+    {
+        QFETCH(int, waitingStep);
+        QFETCH(bool, closes);
+        LinkRig rig;
+        QVERIFY(rig.enterAtMode());
+        if (waitingStep == DeferredSteps::CloseLink) {
+            rig.start();
+        } else if (waitingStep == DeferredSteps::CloseWindow) {
+            QVERIFY(!rig.link.FormCloseQuery());
+        } else {
+            rig.link.state().DeferredStep = waitingStep;
+            rig.link.Timer2().start(Rs232Link::DeferredStepInterval);
+        }
+        QCOMPARE(rig.link.state().DeferredStep, waitingStep);
+        // "Set AT mode" pressed meanwhile, and the module answers at once.
+        rig.link.requestAtMode();
+        rig.port.receive("a");
+        rig.advance(1s);
+
+        QCOMPARE(!rig.port.Active(), closes);
+        QCOMPARE(rig.closeRequests, waitingStep == DeferredSteps::CloseWindow ? 1 : 0);
+        QCOMPARE(rig.port.sendTimes("a").size(), closes ? 0 : 1);
+        QVERIFY(!rig.port.sentTexts().contains("AT+NTPSER"));
     }
 
     void terminalButtonsQueueTheirCommands_data()

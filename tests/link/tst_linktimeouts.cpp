@@ -200,6 +200,44 @@ private slots:
         QCOMPARE(rig.terminal.last(), "+ok=STA");
     }
 
+    // Time-outs of an earlier connection do not count towards the recovery or the read stop.
+    void startCountsTimeoutsAfresh()
+    {
+        LinkRig rig;
+        rig.start();
+        rig.advance(8s); // the probe given up: three counted time-outs
+        QCOMPARE(rig.link.state().ReplyTimeoutCount, 3);
+        rig.start(); // Stop
+        rig.advance(1s);
+        QVERIFY(!rig.port.Active());
+
+        rig.start();
+        QCOMPARE(rig.link.state().ReplyTimeoutCount, 0);
+        rig.advance(8s);
+        QCOMPARE(rig.link.state().ReplyTimeoutCount, 3);
+    }
+
+    // A read stopped by the port's loss mutes the serial input while its dialog stays open;
+    // START must still hear the module's "a" and "+ok".
+    void startAfterALostReadHearsTheModule()
+    {
+        LinkRig rig;
+        QVERIFY(rig.enterAtMode());
+        rig.startReadWith("AT+WMODE");
+        rig.advance(600ms);
+        rig.port.fail(5, "Input/output error");
+        QCOMPARE(rig.progress.status, "Reading stopped!");
+        QVERIFY(rig.link.state().SerialInputMuted);
+
+        rig.port.setResponder(modules::transparent);
+        rig.terminal.clear();
+        rig.start();
+        QVERIFY(!rig.link.state().SerialInputMuted);
+        QVERIFY(rig.time.scheduler().advanceUntil([&] { return rig.link.state().InATMode; }, 5s));
+        QCOMPARE(rig.port.sendTimes("+++").size(), 1);
+        QCOMPARE(rig.terminal, QStringList({ "+ok", "+ok" }));
+    }
+
     void receivedLinesHoldTheTimeoutOff()
     {
         LinkRig rig;
@@ -238,14 +276,16 @@ private slots:
         const QList<qint64> times = rig.port.sendTimes("AT+WSSSID");
         QCOMPARE(times.size(), 3);
         QCOMPARE(times.at(2) - times.at(0), 60);
-        // The third refusal counts once and leaves the rest to the time-out.
+        // The third refusal counts once and leaves the rest to the time-out, which gives the
+        // command up without counting it again: one failed command, one error.
         QCOMPARE(rig.progress.errors, 1);
         QCOMPARE(rig.link.state().ReplyState, 1);
         QVERIFY(!rig.link.tmrRetryAT().isActive());
 
         advanceTo(rig, times.at(2) + 20 + 1500);
         QCOMPARE(rig.terminal.last(), "AT+WSSSID - TIMEOUT");
-        QCOMPARE(rig.progress.errors, 2);
+        QCOMPARE(rig.progress.errors, 1);
+        QCOMPARE(rig.progress.errorNames, QStringList({ "AT+WSSSID" }));
         rig.advance(100ms);
         QCOMPARE(steps, 1);
         QCOMPARE(rig.port.sendTimes("AT+WSSSID").size(), 3);
