@@ -40,6 +40,8 @@ private slots:
                                 << QStringLiteral("OUTDIR") << QStringList {};
         QTest::newRow("-h") << QStringList { QStringLiteral("-h") } << 0 << QStringLiteral("--play")
                             << QStringList {};
+        QTest::newRow("--help-all") << QStringList { QStringLiteral("--help-all") } << 0
+                                    << QStringLiteral("OUTDIR") << QStringList {};
         QTest::newRow("--version") << QStringList { QStringLiteral("--version") } << 0
                                    << QStringLiteral("zelwifi-screenshots ") << QStringList {};
         QTest::newRow("no folder")

@@ -117,7 +117,7 @@ Options parseOptions(int argc, char *argv[])
     };
     if (!parser.parse(QCoreApplication::arguments()))
         fail(parser.errorText());
-    if (parser.isSet(QStringLiteral("help")))
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
         parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
