@@ -1,63 +1,69 @@
 #!/usr/bin/env bash
-# Start-up time to the first exposed main window (median of N runs, interleaved with the
-# reference), and resident memory at idle, for zelwifi-config beside a bare Qt window with six
-# tabs. Runs under its own virtual X display.
+# Start-up time of zelwifi-config as a user starts it (single-instance check, then the window)
+# beside a bare Qt window with six tabs: both timed by bench-mapwatch from exec to the first map
+# of their window on a virtual X display, runs alternating, median of RUNS. Besides the wall
+# time: the CPU time used up to the map, and the wall time less the main thread's wait for a
+# CPU (both steadier on a busy machine). Then resident memory after 3 s idle, window shown.
 #
 #   bench/startup.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs="${1:-10}"
+runs="${1:-15}"
 bin=build/bin
 
-if [ -z "${DISPLAY:-}" ] || [ -z "${ZEL_BENCH_IN_XVFB:-}" ]; then
+if [ -z "${ZEL_BENCH_IN_XVFB:-}" ]; then
     export ZEL_BENCH_IN_XVFB=1
     exec xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$@"
 fi
-export XDG_CONFIG_HOME="$(mktemp -d)"
-trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
+# A user of its own: settings, run-time and temporary files in a fresh folder.
+user="$(mktemp -d)"
+trap 'rm -rf "$user"' EXIT
+mkdir -p "$user/config" "$user/runtime" "$user/tmp"
+chmod 700 "$user/runtime"
+export XDG_CONFIG_HOME="$user/config" XDG_RUNTIME_DIR="$user/runtime" TMPDIR="$user/tmp"
 
-time_once() { # prints milliseconds of one whole run
-    local t0 t1
-    t0=$(date +%s%N)
-    "$@" >/dev/null 2>&1
-    t1=$(date +%s%N)
-    echo $(( (t1 - t0) / 1000000 ))
-}
+prog=("$bin/zelwifi-config")
+bare=("$bin/bench-bare-window")
 
+value() { awk -F= -v key="$1" '$1 == key {print $2}'; }
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
+ratio() { awk -v p="$1" -v b="$2" 'BEGIN {printf "%.2f", p / b}'; }
 
-rss_kib() { # resident memory of a program idling with its window shown, after it settles
-    "$@" --idle >/dev/null 2>&1 &
-    local pid=$!
-    sleep 3
-    local rss webengine
-    rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
-    webengine=$(grep -c -i webengine "/proc/$pid/maps" || true)
-    kill "$pid"; wait "$pid" 2>/dev/null || true
-    echo "$rss $webengine"
+# Warm the file cache (and, for the program, write its first settings) once for both.
+"$bin/bench-mapwatch" "${prog[@]}" >/dev/null
+"$bin/bench-mapwatch" "${bare[@]}" >/dev/null
+
+p_map=(); b_map=(); p_cpu=(); b_cpu=(); p_run=(); b_run=()
+measure() { # appends one run's wall, CPU and wall-less-waiting-for-a-CPU to the named arrays
+    local out; out=$("$bin/bench-mapwatch" "${@:4}")
+    local map cpu wait; map=$(value map_ms <<<"$out"); cpu=$(value cpu_ms <<<"$out")
+    wait=$(value wait_ms <<<"$out")
+    eval "$1+=(\"$map\")"; eval "$2+=(\"$cpu\")"
+    eval "$3+=(\"$(awk -v m="$map" -v w="$wait" 'BEGIN {printf "%.1f", m - w}')\")"
 }
-
-# Warm the file cache once for both.
-time_once "$bin/bench-startup-program" >/dev/null
-time_once "$bin/bench-bare-window" >/dev/null
-
-prog=(); bare=()
 for _ in $(seq "$runs"); do
-    prog+=("$(time_once "$bin/bench-startup-program")")
-    bare+=("$(time_once "$bin/bench-bare-window")")
+    measure p_map p_cpu p_run "${prog[@]}"
+    measure b_map b_cpu b_run "${bare[@]}"
 done
-p=$(printf '%s\n' "${prog[@]}" | median)
-b=$(printf '%s\n' "${bare[@]}" | median)
+med() { local -n list=$1; printf '%s\n' "${list[@]}" | median; }
+p=$(med p_map); b=$(med b_map); pc=$(med p_cpu); bc=$(med b_cpu); pr=$(med p_run); br=$(med b_run)
 
-read -r prss pweb < <(rss_kib "$bin/bench-startup-program")
-read -r brss _ < <(rss_kib "$bin/bench-bare-window")
+p_idle=$("$bin/bench-mapwatch" --idle 3 "${prog[@]}")
+b_idle=$("$bin/bench-mapwatch" --idle 3 "${bare[@]}")
+prss=$(value rss_kib <<<"$p_idle")
+brss=$(value rss_kib <<<"$b_idle")
+pweb=$(value webengine_maps <<<"$p_idle")
 
-echo "start-up to first shown window, median of $runs runs:"
-echo "  zelwifi-config  ${p} ms   (runs: ${prog[*]})"
-echo "  bare window     ${b} ms   (runs: ${bare[*]})"
-awk -v p="$p" -v b="$b" 'BEGIN {printf "  ratio           %.2f (target <= 1.30)\n", p / b}'
-echo "resident memory at idle:"
+echo "exec to first map of the window, median of $runs alternating runs (ms):"
+echo "                  wall     CPU   wall less the main thread's wait for a CPU"
+printf '  zelwifi-config  %-8s %-5s %s\n' "$p" "$pc" "$pr"
+printf '  bare window     %-8s %-5s %s\n' "$b" "$bc" "$br"
+printf '  ratio           %-8s %-5s %s   (target <= 1.30)\n' "$(ratio "$p" "$b")" \
+    "$(ratio "$pc" "$bc")" "$(ratio "$pr" "$br")"
+echo "  wall per run, zelwifi-config: ${p_map[*]}"
+echo "  wall per run, bare window:    ${b_map[*]}"
+echo "resident memory after 3 s at idle:"
 echo "  zelwifi-config  ${prss} KiB"
 echo "  bare window     ${brss} KiB"
-awk -v p="$prss" -v b="$brss" 'BEGIN {printf "  ratio           %.2f (target <= 1.50)\n", p / b}'
+echo "  ratio           $(ratio "$prss" "$brss") (target <= 1.50)"
 echo "WebEngine mapped at start-up: $([ "$pweb" -eq 0 ] && echo no || echo YES)"

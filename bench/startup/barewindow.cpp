@@ -1,10 +1,7 @@
-// The reference: a bare main window with six tabs.
-#include "exposewatch.h"
-
+// The reference: a bare main window with six tabs, shown at once and idle until ended.
 #include <QApplication>
 #include <QMainWindow>
 #include <QTabWidget>
-#include <QWindow>
 
 int main(int argc, char *argv[])
 {
@@ -16,8 +13,5 @@ int main(int argc, char *argv[])
     window.setCentralWidget(tabs);
     window.resize(784, 589);
     window.show();
-    ExposeWatch watch;
-    if (!app.arguments().contains(QStringLiteral("--idle")))
-        window.windowHandle()->installEventFilter(&watch);
     return app.exec();
 }

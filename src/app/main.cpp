@@ -3,16 +3,35 @@
 
 #include <QApplication>
 
+#ifdef Q_OS_UNIX
+#include "app/unixsignalclose.h"
+#endif
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     // The taskbar text; also the window class the desktop groups the windows by.
     QApplication::setApplicationName(QStringLiteral("VORAN-WiFi"));
+#ifdef Q_OS_UNIX
+    // Logout, shutdown and Ctrl+C close the window as its close button does. Installed before
+    // the window is built, so that a signal during start-up also takes that path.
+    zel::UnixSignalClose signalClose;
+    signalClose.install();
+#endif
 
     zel::TForm1 window;
+#ifdef Q_OS_UNIX
+    signalClose.watch(&window, window.closeQueryChain());
+#endif
     // A second copy only brings the first one forward; it never shows its own window.
     QObject::connect(window.oneInstance(), &zel::TVxOneInstance::OnExist, &app,
         [] { QCoreApplication::exit(0); });
-    QObject::connect(window.oneInstance(), &zel::TVxOneInstance::runAlone, &window, &QWidget::show);
+    QObject::connect(window.oneInstance(), &zel::TVxOneInstance::runAlone, &window, [&] {
+#ifdef Q_OS_UNIX
+        if (signalClose.isClosing())
+            return; // asked to end before the window came up
+#endif
+        window.show();
+    });
     return app.exec();
 }

@@ -9,9 +9,11 @@
 
 namespace zel {
 
-// A short run of steps with waits between them, played on the scheduler. It stands in for the
-// blocking "wait while dispatching events" of the original design: the caller returns at once,
-// timers and port events keep running, and tests replay the waits in virtual time.
+// A short run of steps with waits between them, played on the scheduler. A handler that must
+// pause between two actions (say 50 ms between the characters of an escape sequence) queues the
+// rest instead of waiting in place: it returns at once, so timers, port events and the window
+// keep being served during the pauses, no nested event loop can re-enter the handler, and tests
+// play the pauses in virtual time. The remaining steps are dropped once `context` is destroyed.
 //
 //   StepSequence(this).then(sendPlus).wait(50ms).then(sendPlus).start();
 class StepSequence

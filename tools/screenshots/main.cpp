@@ -2,7 +2,10 @@
 // at what the program shows without clicking through it. With --play the window first
 // talks to an in-process simulated module: START, AT mode, a few queries, a read.
 //
-//   zelwifi-screenshots OUTDIR [--play] [WIDTHxHEIGHT ...]
+//   zelwifi-screenshots [--play] OUTDIR [WIDTHxHEIGHT ...]
+//
+// The window runs as on a first start, in a temporary folder of its own: the user's
+// settings, window positions and running copy of the program are neither read nor touched.
 #include "app/tform1.h"
 #include "link/rs232link.h"
 #include "modulesimulator.h"
@@ -11,11 +14,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCommandLineParser>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextStream>
+#include <cstdlib>
 
 namespace {
 
@@ -75,39 +81,111 @@ void playSession(zel::TForm1 &window)
     runFor(300);
 }
 
+struct Options
+{
+    QString outDir;
+    bool session = false;
+    QList<QSize> sizes;
+};
+
+void describe(QCommandLineParser &parser, const QCommandLineOption &play)
+{
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes one PNG of the main window per tab and size into OUTDIR (created if needed)."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(play);
+    parser.addPositionalArgument(QStringLiteral("OUTDIR"), QStringLiteral("Folder for the PNGs."));
+    parser.addPositionalArgument(QStringLiteral("WIDTHxHEIGHT"),
+        QStringLiteral("Window sizes (default 800x628 1280x800)."),
+        QStringLiteral("[WIDTHxHEIGHT...]"));
+}
+
+// Reads the command line; handles --help and --version itself (the process ends there) and
+// ends with status 2 on a wrong command line. Needs no display.
+Options parseOptions(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZEL_SCREENSHOTS_VERSION));
+    QCommandLineParser parser;
+    const QCommandLineOption play(QStringLiteral("play"),
+        QStringLiteral("Talk to a simulated module first: AT mode, a few queries, a read."));
+    describe(parser, play);
+    const auto fail = [&parser](const QString &message) {
+        QTextStream(stderr) << message << "\n\n" << parser.helpText();
+        std::exit(2);
+    };
+    if (!parser.parse(QCoreApplication::arguments()))
+        fail(parser.errorText());
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    QStringList args = parser.positionalArguments();
+    if (args.isEmpty())
+        fail(QStringLiteral("OUTDIR is missing."));
+    Options options { args.takeFirst(), parser.isSet(play), {} };
+    for (const QString &arg : std::as_const(args)) {
+        options.sizes << parseSize(arg);
+        if (options.sizes.back().isEmpty())
+            fail(QStringLiteral("Not a size: %1").arg(arg));
+    }
+    if (options.sizes.isEmpty())
+        options.sizes = { QSize(800, 628), QSize(1280, 800) };
+    return options;
+}
+
+// Points every per-user folder the program uses (settings, run-time files, temporary files)
+// into `root`. Before the application starts, so that nothing has looked them up yet.
+bool isolateUserFolders(const QTemporaryDir &root)
+{
+    if (!root.isValid())
+        return false;
+    const QDir dir(root.path());
+    for (const char *name : { "config", "runtime", "tmp" }) {
+        if (!dir.mkpath(QString::fromLatin1(name)))
+            return false;
+    }
+    QFile::setPermissions(dir.filePath(QStringLiteral("runtime")),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.filePath(QStringLiteral("runtime"))));
+    qputenv("TMPDIR", QFile::encodeName(dir.filePath(QStringLiteral("tmp"))));
+    return true;
+}
+
+void shootAll(const Options &options)
+{
+    QDir out(options.outDir);
+    out.mkpath(QStringLiteral("."));
+    zel::ModuleSimulator module;
+    auto *port = new zel::SimulatedComPort(&module);
+    port->setAvailablePorts({ QStringLiteral("COM1") });
+    zel::TForm1 window(options.session ? port : nullptr);
+    if (!options.session)
+        delete port;
+    window.show();
+    QApplication::processEvents();
+    if (options.session)
+        playSession(window);
+    for (const QSize &size : options.sizes)
+        shoot(window, out, size, QString());
+    // The same tabs drawn by the window itself ("Win tabs style" unticked).
+    window.findChild<QCheckBox *>(QStringLiteral("cbWinTabsStyle"))->setChecked(false);
+    shoot(window, out, options.sizes.front(), QStringLiteral("-owner-drawn"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    if (args.isEmpty()) {
-        QTextStream(stderr) << "usage: zelwifi-screenshots OUTDIR [--play] [WIDTHxHEIGHT ...]\n";
-        return 2;
+    const Options options = parseOptions(argc, argv);
+    const QTemporaryDir userFolders;
+    if (!isolateUserFolders(userFolders)) {
+        QTextStream(stderr) << "cannot create a temporary folder\n";
+        return 1;
     }
-    QDir out(args.takeFirst());
-    out.mkpath(QStringLiteral("."));
-    const bool session = args.removeAll(QStringLiteral("--play")) > 0;
-    QList<QSize> sizes;
-    for (const QString &arg : std::as_const(args))
-        sizes << parseSize(arg);
-    if (sizes.isEmpty())
-        sizes = { QSize(800, 628), QSize(1280, 800) };
-
-    zel::ModuleSimulator module;
-    auto *port = new zel::SimulatedComPort(&module);
-    port->setAvailablePorts({ QStringLiteral("COM1") });
-    zel::TForm1 window(session ? port : nullptr);
-    if (!session)
-        delete port;
-    window.show();
-    QApplication::processEvents();
-    if (session)
-        playSession(window);
-    for (const QSize &size : std::as_const(sizes))
-        shoot(window, out, size, QString());
-    // The same tabs drawn by the window itself ("Win tabs style" unticked).
-    window.findChild<QCheckBox *>(QStringLiteral("cbWinTabsStyle"))->setChecked(false);
-    shoot(window, out, sizes.front(), QStringLiteral("-owner-drawn"));
+    QApplication app(argc, argv);
+    shootAll(options);
     return 0;
 }
