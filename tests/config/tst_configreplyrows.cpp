@@ -144,7 +144,8 @@ private slots:
         QVERIFY(rig.link.tmrTimeout().isActive());
         rig.advance(1600ms);
         QCOMPARE(rig.port.sendTimes(QStringLiteral("AT+WSSSID")).size(), 3);
-        QCOMPARE(rig.progress.errors, 2); // and the time-out counts once more
+        QCOMPARE(rig.progress.errors, 1); // the time-out that ends it does not count it again
+        QCOMPARE(rig.progress.errorNames, QStringList { "AT+WSSSID" });
         QCOMPARE(rig.terminal, QStringList { "AT+WSSSID - TIMEOUT" });
         QCOMPARE(rig.steps, 1); // the read goes on
         QVERIFY(rig.config.text(Field::edSSID).isEmpty());
