@@ -23,9 +23,12 @@ QString installedFamilyFor(const QString &designFamily)
     const auto known = chosen.constFind(designFamily);
     if (known != chosen.cend())
         return *known;
+    // One look at the installed families: asking hasFamily() about each candidate makes the
+    // database resolve every missing name as an alias, which costs far more than the list.
+    static const QStringList families = QFontDatabase::families();
     QString installed;
     for (const QString &family : fontFamiliesFor(designFamily)) {
-        if (QFontDatabase::hasFamily(family)) {
+        if (families.contains(family, Qt::CaseInsensitive)) {
             installed = family;
             break;
         }

@@ -1,5 +1,8 @@
 #include "statuspanel.h"
 
+#include "rastericon.h"
+
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -11,8 +14,9 @@ constexpr int IconSize = 16;
 
 StatusImageList::StatusImageList()
 {
+    const qreal ratio = qApp->devicePixelRatio();
     for (int i = 0; i < 3; ++i)
-        m_icons.append(QIcon(QStringLiteral(":/app/status%1.svg").arg(i)));
+        m_pixmaps.append(rasterPixmap(QStringLiteral("status%1").arg(i), IconSize, ratio));
 }
 
 const StatusImageList &StatusImageList::instance()
@@ -25,7 +29,7 @@ QPixmap StatusImageList::pixmap(int index) const
 {
     if (index < 0 || index >= count())
         return {};
-    return m_icons[index].pixmap(IconSize, IconSize);
+    return m_pixmaps[index];
 }
 
 StatusBarPanel::StatusBarPanel(const QString &caption, QWidget *parent)

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QFrame>
-#include <QIcon>
+#include <QPixmap>
+#include <QVector>
 #include <QVector>
 
 class QLabel;
@@ -13,12 +14,12 @@ class StatusImageList
 {
 public:
     static const StatusImageList &instance();
-    int count() const { return int(m_icons.size()); }
+    int count() const { return int(m_pixmaps.size()); }
     QPixmap pixmap(int index) const;
 
 private:
     StatusImageList();
-    QVector<QIcon> m_icons;
+    QVector<QPixmap> m_pixmaps;
 };
 
 // One of the UDP, COM and AT panels of the status bar: a 16 x 16 icon and a caption.

@@ -8,6 +8,7 @@
 #include "config/scanresults.h"
 #include "config/serialconfigsequencer.h"
 #include "configtabs.h"
+#include "rastericon.h"
 #include "stapage.h"
 #include "ui_stapage.h"
 #include "ui_terminalpage.h"
@@ -74,7 +75,7 @@ TForm1::TForm1(AbstractComPort *port, QWidget *parent)
     // the change afterwards.
     setFont(baseFont());
     m_ui->setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral(":/app/icon.svg")));
+    setWindowIcon(rasterIcon(QStringLiteral("icon"), { 16, 24, 32, 48, 64 }));
     resize(784, 589 + 22);
 
     const QString version = VersionText();
@@ -155,7 +156,7 @@ void TForm1::setupHeader()
     QPalette black = m_ui->pnlHeader->palette();
     black.setColor(QPalette::Window, Qt::black);
     m_ui->pnlHeader->setPalette(black);
-    m_ui->imgIcon->setPixmap(QIcon(QStringLiteral(":/app/icon.svg")).pixmap(30, 30));
+    m_ui->imgIcon->setPixmap(rasterPixmap(QStringLiteral("icon"), 30, devicePixelRatioF()));
 
     for (QLabel *label : { m_ui->lbTicker1, m_ui->lbTicker2, m_ui->lbTicker3 }) {
         label->setFont(designFont(QStringLiteral("Courier New"), 11));
@@ -207,7 +208,7 @@ void TForm1::setupBand()
 
 void TForm1::setupAbout()
 {
-    m_ui->imgLogo->setPixmap(QIcon(QStringLiteral(":/app/icon.svg")).pixmap(28, 28));
+    m_ui->imgLogo->setPixmap(rasterPixmap(QStringLiteral("icon"), 28, devicePixelRatioF()));
     // A wide window widens the text column only: the captions stay beside the logo.
     m_ui->layAbout->setColumnStretch(1, 1);
     QFont maker = m_ui->lbMaker->font();
