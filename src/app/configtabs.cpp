@@ -26,7 +26,6 @@ ConfigTabs::ConfigTabs(ModuleConfig *config, ScanResults *scanResults, StaPage *
         m_binder->bind(page);
     connect(m_binder, &ConfigBinder::userChanged, this, &ConfigTabs::userChanged);
 
-    connect(sta, &StaPage::edIPadrKeyUp, config, &ModuleConfig::edIPadrKeyUp);
     connect(sta, &StaPage::macEditClicked, config, &ModuleConfig::BitBtn4Click);
     connect(
         sta->scanList(), &ScanListView::networkChosen, config, &ModuleConfig::takeScannedNetwork);
@@ -42,6 +41,11 @@ ConfigTabs::~ConfigTabs() = default;
 void ConfigTabs::userChanged(Field field)
 {
     switch (field) {
+    case Field::edIPadr:
+        // Auto fill follows the user's edits of the address only: moving through it with Tab
+        // or the arrow keys must leave a gateway and DNS typed by hand alone.
+        m_config->edIPadrKeyUp();
+        break;
     case Field::cbxAuth:
         m_config->cbxAuthChange();
         break;

@@ -65,8 +65,6 @@ bool IpAddressFilter::eventFilter(QObject *watched, QEvent *event)
         event->accept();
         return true;
     }
-    if (event->type() == QEvent::KeyRelease)
-        emit keyReleased();
     return QValidator::eventFilter(watched, event);
 }
 

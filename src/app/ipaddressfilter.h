@@ -9,8 +9,7 @@ namespace zel {
 // The input rule of an address edit: only digits, "." and backspace get in, whether typed,
 // pasted or dropped. Keys held with Ctrl are dropped as the control characters they stand for,
 // so a paste or cut by shortcut has no effect; editing and navigation keys (Delete, arrows,
-// Home, End, Tab, Enter) keep working. The filter also reports every key release, on which
-// the address fills in its neighbours.
+// Home, End, Tab, Enter) keep working.
 class IpAddressFilter : public QValidator
 {
     Q_OBJECT
@@ -20,9 +19,6 @@ public:
     explicit IpAddressFilter(QLineEdit *edit);
 
     State validate(QString &input, int &pos) const override;
-
-signals:
-    void keyReleased();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

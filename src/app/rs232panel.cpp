@@ -25,17 +25,19 @@ QColor toColor(Rgb rgb)
     return { rgb.red, rgb.green, rgb.blue };
 }
 
-QColor lampColour(Lamp lamp)
+void showLamp(StatusLamp *lamp, Lamp state)
 {
-    switch (lamp) {
+    switch (state) {
     case Lamp::Yellow:
-        return Qt::yellow;
+        lamp->setState(Qt::yellow, QStringLiteral("port open"));
+        return;
     case Lamp::LimeGreen:
-        return QColor(0, 255, 0);
+        lamp->setState(QColor(0, 255, 0), QStringLiteral("AT command mode"));
+        return;
     case Lamp::Grey:
         break;
     }
-    return Qt::gray;
+    lamp->setState(Qt::gray, QStringLiteral("closed"));
 }
 
 void applyPanel(StatusBarPanel *panel, const StatusPanel &state)
@@ -142,7 +144,7 @@ void Rs232Panel::factoryDefaults()
 void Rs232Panel::apply(const LinkView &view)
 {
     Ui::TForm1 *ui = m_window.ui();
-    static_cast<StatusLamp *>(m_window.rs232Lamp())->setColor(lampColour(view.lamp));
+    showLamp(m_window.rs232Lamp(), view.lamp);
     applyPanel(m_window.Panel2(), view.comPanel);
     applyPanel(m_window.Panel6a(), view.atPanel);
     ui->btnStart->setText(view.startCaption);

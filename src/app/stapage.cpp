@@ -13,13 +13,11 @@ StaPage::StaPage(QWidget *parent)
 {
     m_ui->setupUi(this);
     m_shared = { m_ui->cbxWorkMode, m_ui->grNetProtocol };
-    m_ui->lbWorkModeSta->setBuddy(m_ui->cbxWorkMode);
     QFont note = m_ui->lbSSIDNote->font();
     note.setItalic(true);
     m_ui->lbSSIDNote->setFont(note);
 
-    auto *addressFilter = new IpAddressFilter(m_ui->edIPadr);
-    connect(addressFilter, &IpAddressFilter::keyReleased, this, &StaPage::edIPadrKeyUp);
+    new IpAddressFilter(m_ui->edIPadr);
     connect(m_ui->CheckBox5, &QCheckBox::toggled, this, &StaPage::CheckBox5Click);
     connect(m_ui->btnSCAN, &QPushButton::clicked, this, &StaPage::scanClicked);
     connect(m_ui->Button25, &QPushButton::clicked, this, &StaPage::readConfigClicked);

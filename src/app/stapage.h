@@ -45,8 +45,6 @@ signals:
     void scanClicked(); // btnSCAN
     void readConfigClicked(); // Button25
     void macEditClicked(); // BitBtn4
-    // A key was released in edIPadr (auto fill).
-    void edIPadrKeyUp();
 
 private:
     void CheckBox5Click(bool checked);

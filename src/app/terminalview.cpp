@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "uihelpers.h"
 
+#include <QPainter>
 #include <QTextBlock>
 
 namespace zel {
@@ -22,11 +23,24 @@ TerminalView::TerminalView(QWidget *parent)
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
-void TerminalView::appendLine(const QString &line, const QColor &colour, const QString &fontName,
-    int pointSize)
+void TerminalView::appendLine(
+    const QString &line, const QColor &colour, const QString &fontName, int pointSize)
 {
     const QString family = fontName.isEmpty() ? QStringLiteral("Consolas") : fontName;
     AddToTerminal(this, line, QString(), pointSize, family, QFont::StyleNormal, colour);
+}
+
+bool TerminalView::event(QEvent *event)
+{
+    // The left margin lies outside the viewport, where the frame would show the window colour
+    // as a strip beside the text: it is painted as the log's own background.
+    if (event->type() == QEvent::Paint) {
+        const QRect text = viewport()->geometry();
+        QPainter painter(this);
+        painter.fillRect(QRect(text.left() - LeftMargin, text.top(), LeftMargin, text.height()),
+            palette().base());
+    }
+    return QPlainTextEdit::event(event);
 }
 
 QStringList TerminalView::lines() const

@@ -18,6 +18,9 @@ public:
     void appendLine(const QString &line, const QColor &colour, const QString &fontName = {},
         int pointSize = 11);
     QStringList lines() const;
+
+protected:
+    bool event(QEvent *event) override;
 };
 
 } // namespace zel

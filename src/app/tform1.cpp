@@ -1,34 +1,34 @@
 #include "tform1.h"
 
 #include "appage.h"
-#include "commonpage.h"
 #include "common/appsettings.h"
+#include "common/sysinfo.h"
+#include "commonpage.h"
+#include "components/tvxcomport.h"
 #include "config/configreplyrows.h"
 #include "config/moduleconfig.h"
 #include "config/scanresults.h"
 #include "config/serialconfigsequencer.h"
 #include "configtabs.h"
-#include "rastericon.h"
-#include "stapage.h"
-#include "ui_stapage.h"
-#include "ui_terminalpage.h"
-#include "components/tvxcomport.h"
-#include "link/rs232link.h"
-#include "progressadapter.h"
-#include "rs232panel.h"
-#include "tvxformstorage.h"
-#include "tvxoneinstance.h"
-#include "windows/tfrmprogressbar.h"
-#include "common/sysinfo.h"
 #include "fonts.h"
 #include "lamp.h"
+#include "link/rs232link.h"
 #include "linkgroup.h"
 #include "pagetabbar.h"
+#include "progressadapter.h"
+#include "rastericon.h"
+#include "rs232panel.h"
+#include "stapage.h"
 #include "statuspanel.h"
 #include "terminalpage.h"
 #include "toolspage.h"
+#include "tvxformstorage.h"
+#include "tvxoneinstance.h"
+#include "ui_stapage.h"
+#include "ui_terminalpage.h"
 #include "ui_tform1.h"
 #include "uihelpers.h"
+#include "windows/tfrmprogressbar.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -47,7 +47,6 @@ namespace {
 constexpr QColor TickerColour(126, 146, 211);
 constexpr QColor LinkColour(41, 114, 203);
 constexpr int StatusPanelWidth = 80;
-constexpr int LampLeft = 12;
 constexpr int StatusTextWidth = 200;
 const char *const TickerStep = "tag";
 
@@ -134,12 +133,27 @@ void TForm1::handleMessage(const QString &verb)
 
 QString TForm1::pingTarget() const
 {
-    return AppSettings::PingTarget.read();
+    // A blank target would send a bare "AT+PING=": the default stands in for it.
+    const QString stored = AppSettings::PingTarget.read().trimmed();
+    return stored.isEmpty() ? QString::fromLatin1(AppSettings::PingTarget.defaultValue) : stored;
 }
 
 QString TForm1::gmtShift() const
 {
-    return AppSettings::GmtShift.read();
+    // The shift shown in the list, whether or not it has been stored.
+    return m_config->text(Field::cbxGmtShift);
+}
+
+void TForm1::refreshQuickHints()
+{
+    if (m_terminalPage)
+        m_terminalPage->setHintContext(pingTarget(), gmtShift());
+}
+
+void TForm1::setUdpServerLamp(bool active)
+{
+    m_pnlUdpStat->setState(active ? QColor(Qt::cyan) : QColor(192, 192, 192),
+        active ? QStringLiteral("running") : QStringLiteral("stopped"));
 }
 
 void TForm1::setScanEnabled(bool enabled)
@@ -190,16 +204,14 @@ void TForm1::setupBand()
     m_ui->ComboBox1->lineEdit()->setPlaceholderText(QStringLiteral("COM1 or /dev/ttyUSB0"));
 
     // The lamps sit in the blank start of their group box captions.
-    auto *rs232Lamp = new StatusLamp(m_ui->grRS232);
-    rs232Lamp->setObjectName(QStringLiteral("Panel6"));
-    rs232Lamp->setAccessibleName(QStringLiteral("RS232 link state"));
-    rs232Lamp->move(LampLeft, 2);
-    m_Panel6 = rs232Lamp;
-    auto *udpLamp = new StatusLamp(m_ui->grUdpServer);
-    udpLamp->setObjectName(QStringLiteral("pnlUdpStat"));
-    udpLamp->setAccessibleName(QStringLiteral("UDP server state"));
-    udpLamp->move(LampLeft, 2);
-    m_pnlUdpStat = udpLamp;
+    m_Panel6 = new StatusLamp(QStringLiteral("RS232"), m_ui->grRS232);
+    m_Panel6->setObjectName(QStringLiteral("Panel6"));
+    m_Panel6->setState(Qt::gray, QStringLiteral("closed"));
+    m_pnlUdpStat = new StatusLamp(QStringLiteral("UDP Server"), m_ui->grUdpServer);
+    m_pnlUdpStat->setObjectName(QStringLiteral("pnlUdpStat"));
+    m_pnlUdpStat->setState(Qt::gray, QStringLiteral("stopped"));
+    for (StatusLamp *lamp : { m_Panel6, m_pnlUdpStat })
+        lamp->placeInCaption();
 
     // The UDP server arrives with module discovery; until then its button cannot start it.
     m_ui->btnUdpStartStop->setEnabled(false);
@@ -209,8 +221,8 @@ void TForm1::setupBand()
 void TForm1::setupAbout()
 {
     m_ui->imgLogo->setPixmap(rasterPixmap(QStringLiteral("icon"), 28, devicePixelRatioF()));
-    // A wide window widens the text column only: the captions stay beside the logo.
-    m_ui->layAbout->setColumnStretch(1, 1);
+    // The panel keeps to its content (its size policy is Maximum): a wide window widens the
+    // RS232 and UDP groups rather than leaving a large empty panel.
     QFont maker = m_ui->lbMaker->font();
     maker.setBold(true);
     maker.setPixelSize(13);
@@ -219,13 +231,13 @@ void TForm1::setupAbout()
         "#pnlAbout { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #f4f7ff, "
         "stop:1 #dde6fb); border: 1px solid #b9c6e6; border-radius: 3px; }"));
 
-    auto *home = new LinkGroup(QUrl(AppSettings::UrlHome.read()), { LinkColour },
-        { Qt::blue, true, true }, this);
+    auto *home = new LinkGroup(
+        QUrl(AppSettings::UrlHome.read()), { LinkColour }, { Qt::blue, true, true }, this);
     home->addCaption(m_ui->lbMakerWeb);
     m_ui->lbMakerWeb->setText(QUrl(AppSettings::UrlHome.read()).host());
 
-    auto *phone = new LinkGroup(QUrl(AppSettings::UrlPhoneApp.read()), { Qt::darkGray },
-        { Qt::blue, false, true }, this);
+    auto *phone = new LinkGroup(
+        QUrl(AppSettings::UrlPhoneApp.read()), { Qt::darkGray }, { Qt::blue, false, true }, this);
     phone->addCaption(m_ui->lbPhone1);
     phone->addCaption(m_ui->lbPhone2);
 }
@@ -260,6 +272,8 @@ void TForm1::createConfigModel()
             edSTANETportChange();
         else if (field == Field::edWiFiPassword)
             edWiFiPasswordChange();
+        else if (field == Field::cbxGmtShift)
+            refreshQuickHints(); // the "AT+GMT" hint names the shift shown
     });
 }
 
@@ -303,7 +317,7 @@ void TForm1::buildTerminalPage()
 {
     m_terminalPage = new TerminalPage(m_ui->tsTerminal);
     placeOnSheet(m_ui->tsTerminal, m_terminalPage);
-    m_terminalPage->setHintContext(AppSettings::PingTarget.read(), AppSettings::GmtShift.read());
+    refreshQuickHints();
     m_rs232Panel->bindTerminal(m_terminalPage);
     connect(m_terminalPage->ui()->Button26, &QPushButton::clicked, m_serialReader,
         &SerialConfigSequencer::Button26Click);
@@ -358,10 +372,12 @@ void TForm1::buildConfigPages()
         m_scanResults->clearRows();
         m_link->setBusyCursor(true);
     });
-    connect(m_apPage, &ApPage::refreshClientsClicked, this,
-        [this] { m_link->RS232SendString(QStringLiteral("AT+WALK"), QStringLiteral("+OK+"), true); });
-    connect(m_commonPage, &CommonPage::refreshSignalClicked, this,
-        [this] { m_link->RS232SendString(QStringLiteral("AT+WSLQ"), QStringLiteral("+OK="), true); });
+    connect(m_apPage, &ApPage::refreshClientsClicked, this, [this] {
+        m_link->RS232SendString(QStringLiteral("AT+WALK"), QStringLiteral("+OK+"), true);
+    });
+    connect(m_commonPage, &CommonPage::refreshSignalClicked, this, [this] {
+        m_link->RS232SendString(QStringLiteral("AT+WSLQ"), QStringLiteral("+OK="), true);
+    });
 }
 
 ToolsPage *TForm1::toolsPage()
@@ -377,6 +393,7 @@ void TForm1::buildToolsPage()
     placeOnSheet(m_ui->tsTools, m_toolsPage);
     connect(m_toolsPage, &ToolsPage::winTabsStyleChanged, this,
         [this](bool systemDrawn) { tabBar()->setOwnerDrawn(!systemDrawn); });
+    connect(m_toolsPage, &ToolsPage::pingTargetChanged, this, &TForm1::refreshQuickHints);
 }
 
 PageTabBar *TForm1::tabBar() const

@@ -3,7 +3,6 @@
 #include "common/closequerychain.h"
 
 #include <QMainWindow>
-
 #include <memory>
 
 namespace Ui {
@@ -30,6 +29,7 @@ class TVxFormStorage;
 class TVxOneInstance;
 class PageTabBar;
 class StatusBarPanel;
+class StatusLamp;
 class TabSheet;
 class TerminalPage;
 class ToolsPage;
@@ -68,8 +68,10 @@ public:
     StatusBarPanel *Panel2() const { return m_Panel2; }
     StatusBarPanel *Panel6a() const { return m_Panel6a; }
     QLabel *statusText() const { return m_statusText; }
-    QWidget *rs232Lamp() const { return m_Panel6; }
-    QWidget *udpLamp() const { return m_pnlUdpStat; }
+    StatusLamp *rs232Lamp() const { return m_Panel6; }
+    StatusLamp *udpLamp() const { return m_pnlUdpStat; }
+    // The UDP server's lamp: aqua while it runs, silver once it has stopped.
+    void setUdpServerLamp(bool active);
 
     // Advances the header's activity ticker; exactly one of its three labels shows.
     void StepActivityTicker();
@@ -78,7 +80,8 @@ public:
     // Components hook the window's close query here, in the order of their creation.
     CloseQueryChain &closeQueryChain() { return m_closeChain; }
 
-    // The host the "AT+PING" button pings, and the shift the "AT+GMT" button asks for.
+    // The host the "AT+PING" button pings (the stored one, or the default when none is
+    // stored), and the shift the "AT+GMT" button asks for (the one the GMT shift list shows).
     QString pingTarget() const;
     QString gmtShift() const;
     // The STA tab's scan button follows the port.
@@ -117,6 +120,8 @@ private:
     void buildTerminalPage();
     void buildConfigPages();
     void buildToolsPage();
+    // The hints of the "AT+PING" and "AT+GMT" buttons name the target and shift of the moment.
+    void refreshQuickHints();
     void readSettings();
     void handleMessage(const QString &verb);
     void PCChange(int index);
@@ -128,8 +133,8 @@ private:
     StatusBarPanel *m_Panel2 = nullptr;
     StatusBarPanel *m_Panel6a = nullptr;
     QLabel *m_statusText = nullptr;
-    QWidget *m_Panel6 = nullptr;
-    QWidget *m_pnlUdpStat = nullptr;
+    StatusLamp *m_Panel6 = nullptr;
+    StatusLamp *m_pnlUdpStat = nullptr;
     CloseQueryChain m_closeChain;
     AbstractComPort *m_comPort = nullptr;
     Rs232Link *m_link = nullptr;

@@ -31,10 +31,22 @@ ToolsPage::ToolsPage(QWidget *parent)
     m_ui->cbxAutoRestartAferUdpUpload->setChecked(AppSettings::AutoRestartAferUdpUpload.read());
     connect(m_ui->cbxAutoRestartAferUdpUpload, &QCheckBox::clicked, this,
         [](bool checked) { AppSettings::AutoRestartAferUdpUpload.write(checked); });
+    setupPingTarget();
     setupLinks();
 }
 
 ToolsPage::~ToolsPage() = default;
+
+void ToolsPage::setupPingTarget()
+{
+    m_ui->edPingTarget->setText(AppSettings::PingTarget.read());
+    m_ui->edPingTarget->setPlaceholderText(
+        QString::fromLatin1(AppSettings::PingTarget.defaultValue));
+    connect(m_ui->edPingTarget, &QLineEdit::textEdited, this, [this](const QString &text) {
+        AppSettings::PingTarget.write(text.trimmed());
+        emit pingTargetChanged();
+    });
+}
 
 void ToolsPage::setupLinks()
 {
@@ -44,8 +56,8 @@ void ToolsPage::setupLinks()
     m_shop->addPicture(m_ui->imgShop);
     m_shop->addCaption(m_ui->lbShopAddress);
 
-    m_guide = new LinkGroup(QUrl(AppSettings::UrlGuide.read()), { GuideBlue },
-        { Qt::blue, true, true }, this);
+    m_guide = new LinkGroup(
+        QUrl(AppSettings::UrlGuide.read()), { GuideBlue }, { Qt::blue, true, true }, this);
     m_guide->addPicture(m_ui->imgGuide);
     m_guide->addCaption(m_ui->lbGuide);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <memory>
 
 namespace Ui {
@@ -28,8 +27,11 @@ public:
 signals:
     // "Win tabs style": true for tabs drawn by the system.
     void winTabsStyleChanged(bool systemDrawn);
+    // The ping target was edited (and stored).
+    void pingTargetChanged();
 
 private:
+    void setupPingTarget();
     void setupLinks();
 
     std::unique_ptr<Ui::ToolsPage> m_ui;

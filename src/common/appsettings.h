@@ -63,7 +63,8 @@ inline constexpr TextSetting WczytajHtml { "wczytaj_html", DefaultFolder };
 
 // Addresses and hosts the program refers to; settings so that a rebranded build or a user
 // behind a proxy can change them without a rebuild.
-inline constexpr TextSetting PingTarget { "PingTarget", "www.zel-wifi.example" };
+// The module pings this host for "AT+PING": a public DNS resolver, which answers pings.
+inline constexpr TextSetting PingTarget { "PingTarget", "8.8.8.8" };
 inline constexpr TextSetting UrlHome { "UrlHome", "https://www.zel-wifi.example/" };
 inline constexpr TextSetting UrlShop { "UrlShop", "https://shop.zel-wifi.example/wifi-rs232-kit" };
 inline constexpr TextSetting UrlGuide { "UrlGuide", "https://video.zel-wifi.example/guides" };

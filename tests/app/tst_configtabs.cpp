@@ -10,6 +10,7 @@
 #include "config/scanresults.h"
 #include "testenvironment.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -108,6 +109,11 @@ class TstConfigTabs : public QObject
 
     void makeStatic() { find<QRadioButton>("rbSTAstaticIP")->click(); }
 
+    static QString accessibleName(QWidget *w)
+    {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    }
+
 private slots:
     void init()
     {
@@ -166,10 +172,14 @@ private slots:
                     continue;
                 if (insideCompound(w, page))
                     continue; // parts of a combo box or of a list: named by their owner
-                QVERIFY2(
-                    buddyLabel(w) || !w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+                // What assistive technology is told, not what the form declares: a list view
+                // does not take its name from a buddy label.
+                QVERIFY2(!accessibleName(w).isEmpty(), qPrintable(w->objectName()));
             }
         }
+        // A list keeps its name once it has rows.
+        m_scan->setClients({ "aa:bb:cc:dd:ee:01" });
+        QCOMPARE(accessibleName(m_ap->clientList()), QStringLiteral("Wireless clients"));
     }
 
     void recordChangesShowInControls()
@@ -282,6 +292,33 @@ private slots:
         QCOMPARE(find<QLineEdit>("edGateway")->text(), gateway);
         QCOMPARE(find<QLineEdit>("edDNSserver")->text(), gateway);
         QCOMPARE(m_config->text(Field::edGateway), gateway);
+    }
+
+    // Moving through the address with Tab or the arrow keys is no edit: a gateway and DNS
+    // server typed by hand stay. Editing the address fills them again.
+    void autoFillFollowsEditsOnly()
+    {
+        makeStatic();
+        auto *address = find<QLineEdit>("edIPadr");
+        auto *gateway = find<QLineEdit>("edGateway");
+        auto *dns = find<QLineEdit>("edDNSserver");
+        QTest::keyClicks(address, "192.168.1.20");
+        QCOMPARE(gateway->text(), QStringLiteral("192.168.1."));
+        QTest::keyClicks(gateway, "254");
+        QTest::keyClicks(dns, "1");
+        for (const Qt::Key key : { Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
+                 Qt::Key_Up, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Backtab })
+            QTest::keyClick(address, key);
+        QTest::keyClick(address, Qt::Key_Shift);
+        QCOMPARE(gateway->text(), QStringLiteral("192.168.1.254"));
+        QCOMPARE(dns->text(), QStringLiteral("192.168.1.1"));
+        QCOMPARE(m_config->text(Field::edGateway), QStringLiteral("192.168.1.254"));
+
+        address->setCursorPosition(address->text().size());
+        QTest::keyClick(address, Qt::Key_Backspace);
+        QCOMPARE(gateway->text(), QStringLiteral("192.168.1."));
+        QCOMPARE(dns->text(), QStringLiteral("192.168.1."));
+        QCOMPARE(m_config->text(Field::edIPadr), QStringLiteral("192.168.1.2"));
     }
 
     void addressKeyFilter()

@@ -1,4 +1,5 @@
 #include "app/appage.h"
+#include "app/lamp.h"
 #include "app/pagetabbar.h"
 #include "app/stapage.h"
 #include "app/statuspanel.h"
@@ -29,8 +30,7 @@ class TstMainWindow : public QObject
 
     test::IsolatedEnvironment m_env;
 
-    template<typename T>
-    static T *child(const QWidget &w, const char *name)
+    template<typename T> static T *child(const QWidget &w, const char *name)
     {
         auto *found = w.findChild<T *>(QString::fromLatin1(name));
         if (!found)
@@ -66,10 +66,12 @@ private slots:
             captions << tabs->tabText(i);
             QCOMPARE(w.sheet(i)->Color(), QColor(Qt::white));
         }
-        QCOMPARE(captions, QStringList({ "UDP", "Terminal", "STA", "AP", "Common", "Tools / settings" }));
+        QCOMPARE(captions,
+            QStringList({ "UDP", "Terminal", "STA", "AP", "Common", "Tools / settings" }));
         QCOMPARE(tabs->currentIndex(), 0);
         QCOMPARE(child<QGroupBox>(w, "grRS232")->title(), QStringLiteral("          RS232 "));
-        QCOMPARE(child<QGroupBox>(w, "grUdpServer")->title(), QStringLiteral("          UDP Server "));
+        QCOMPARE(
+            child<QGroupBox>(w, "grUdpServer")->title(), QStringLiteral("          UDP Server "));
         QCOMPARE(child<QWidget>(w, "pnlHeader")->maximumHeight(), 41);
         QCOMPARE(w.Panel2()->label()->text(), QStringLiteral("COM"));
         QCOMPARE(w.Panel6a()->label()->objectName(), QStringLiteral("lbATpnl"));
@@ -132,8 +134,8 @@ private slots:
         TForm1 w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QList<QLabel *> labels = { child<QLabel>(w, "lbTicker1"), child<QLabel>(w, "lbTicker2"),
-            child<QLabel>(w, "lbTicker3") };
+        const QList<QLabel *> labels = { child<QLabel>(w, "lbTicker1"),
+            child<QLabel>(w, "lbTicker2"), child<QLabel>(w, "lbTicker3") };
         for (int step = 1; step <= 7; ++step) {
             w.StepActivityTicker();
             QCOMPARE(w.tickerStep(), step % 3);
@@ -167,7 +169,8 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         // The window opens on the "UDP" tab; the other pages cost nothing until they are opened.
-        for (const char *name : { "Button26", "btnSCAN", "ListBox1", "edWebPass", "cbWinTabsStyle" })
+        for (const char *name :
+            { "Button26", "btnSCAN", "ListBox1", "edWebPass", "cbWinTabsStyle" })
             QVERIFY2(!w.findChild<QWidget *>(QString::fromLatin1(name)), name);
 
         auto *tabs = child<QTabWidget>(w, "PC");
@@ -212,13 +215,82 @@ private slots:
         QCOMPARE(shown, QList<int>({ TForm1::TabAp, TForm1::TabCommon }));
     }
 
+    // A wide window widens the RS232 and UDP groups, their lists and buttons; the about panel
+    // keeps to its content instead of growing into an empty box, and labels stay by their fields.
+    void wideWindowWidensTheConnectionGroups()
+    {
+        TForm1 w;
+        w.resize(800, 628);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto *about = child<QWidget>(w, "pnlAbout");
+        auto *rs232 = child<QWidget>(w, "grRS232");
+        auto *udp = child<QWidget>(w, "grUdpServer");
+        auto *port = child<QWidget>(w, "ComboBox1");
+        auto *ips = child<QWidget>(w, "cbxUDPIPs");
+        // At the smallest size every control of the band gets its room.
+        auto *rxPort = child<QLineEdit>(w, "edUDPRxPort");
+        QVERIFY(rxPort->width() >= rxPort->fontMetrics().horizontalAdvance("65535") + 8);
+        QVERIFY(port->geometry().right() < child<QWidget>(w, "lbBaud")->x());
+        const int aboutNarrow = about->width();
+        const int rs232Narrow = rs232->width();
+        const int udpNarrow = udp->width();
+        const int portNarrow = port->width();
+        const int ipsNarrow = ips->width();
+
+        w.resize(1280, 800);
+        QTRY_COMPARE(w.width(), 1280);
+        QCOMPARE(about->width(), aboutNarrow);
+        QVERIFY(rs232->width() > rs232Narrow + 100);
+        QVERIFY(udp->width() > udpNarrow + 100);
+        QVERIFY(port->width() > portNarrow);
+        QVERIFY(ips->width() > ipsNarrow);
+        for (const char *label : { "lbPort", "lbBaud", "lbLocalIp", "lbRxPort" }) {
+            auto *l = child<QLabel>(w, label);
+            const int gap
+                = l->buddy()->x() - (l->x() + l->fontMetrics().horizontalAdvance(l->text()));
+            QVERIFY2(gap < 16, label);
+        }
+    }
+
+    // The lamps sit in the blank start of their captions without touching the text.
+    void lampsSitClearOfTheirCaptions()
+    {
+        TForm1 w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (const auto &[lamp, box] :
+            { std::pair<QWidget *, QWidget *> { w.rs232Lamp(), child<QWidget>(w, "grRS232") },
+                { w.udpLamp(), child<QWidget>(w, "grUdpServer") } }) {
+            const QRect place = lamp->geometry();
+            QVERIFY(box->rect().contains(place));
+            lamp->hide();
+            const QImage caption = box->grab().toImage();
+            lamp->show();
+            // Where the caption's text begins, seen in the lamp's rows.
+            const QColor blank = caption.pixelColor(place.left(), place.center().y());
+            int text = caption.width();
+            for (int y = place.top(); y <= place.bottom(); ++y) {
+                for (int x = place.left(); x < text; ++x) {
+                    if (caption.pixelColor(x, y) != blank)
+                        text = x;
+                }
+            }
+            QVERIFY2(text < caption.width(), "no caption text found");
+            QVERIFY2(text - place.right() > 3, qPrintable(box->objectName()));
+        }
+    }
+
     void closeQueryChainDecides()
     {
         TForm1 w;
         w.show();
         bool allow = false;
         int asked = 0;
-        w.closeQueryChain().append([&] { ++asked; return allow; });
+        w.closeQueryChain().append([&] {
+            ++asked;
+            return allow;
+        });
         QVERIFY(!w.close());
         QVERIFY(w.isVisible());
         allow = true;

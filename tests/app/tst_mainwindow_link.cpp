@@ -1,22 +1,27 @@
 // The main window bound to the RS232 link, driven in virtual time against the in-process
 // simulated module: what the user sees at each step of entering and leaving AT mode.
+#include "app/commonpage.h"
 #include "app/lamp.h"
 #include "app/statuspanel.h"
 #include "app/terminalpage.h"
 #include "app/terminalview.h"
 #include "app/tform1.h"
+#include "app/toolspage.h"
 #include "app/uihelpers.h"
 #include "common/appsettings.h"
+#include "config/moduleconfig.h"
 #include "link/rs232link.h"
 #include "modulesimulator.h"
 #include "simulatedcomport.h"
 #include "testenvironment.h"
 
+#include <QAccessible>
+#include <QComboBox>
 #include <QGroupBox>
-#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace zel;
@@ -36,9 +41,11 @@ class TstMainWindowLink : public QObject
         TForm1 window { port };
 
         Rig() { port->setAvailablePorts({ QStringLiteral("COM1") }); }
-        template<typename T>
-        T *child(const char *name) { return window.findChild<T *>(QString::fromLatin1(name)); }
-        QColor lamp() { return static_cast<StatusLamp *>(window.rs232Lamp())->color(); }
+        template<typename T> T *child(const char *name)
+        {
+            return window.findChild<T *>(QString::fromLatin1(name));
+        }
+        QColor lamp() { return window.rs232Lamp()->color(); }
         QStringList log() { return window.terminalPage()->terminal()->lines(); }
         bool advanceUntil(const std::function<bool()> &done, Millis limit = 10s)
         {
@@ -49,7 +56,30 @@ class TstMainWindowLink : public QObject
             child<QPushButton>("btnStart")->click();
             QVERIFY(advanceUntil([&] { return window.link().state().InATMode; }));
         }
+        // Everything the module has received so far, as one text.
+        QString received() const
+        {
+            QByteArray bytes;
+            for (const Transcript::Entry &entry : module.transcript().entries()) {
+                if (entry.direction == Transcript::Direction::Received)
+                    bytes += entry.bytes;
+            }
+            return QString::fromLatin1(bytes);
+        }
+        // Clicks a one-click query button and lets the module hear it.
+        QString sentBy(const char *button)
+        {
+            const qsizetype before = received().size();
+            child<QPushButton>(button)->click();
+            time.advanceBy(500ms);
+            return received().mid(before);
+        }
     };
+
+    static QString spoken(QWidget *w)
+    {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    }
 
 private slots:
     void init() { m_env.clearSettings(); }
@@ -116,7 +146,10 @@ private slots:
         rig.startInAtMode();
         QList<MessageRequest> asked;
         QMessageBox::StandardButton answer = QMessageBox::No;
-        setMessagePresenter([&](const MessageRequest &r) { asked << r; return answer; });
+        setMessagePresenter([&](const MessageRequest &r) {
+            asked << r;
+            return answer;
+        });
         const int before = rig.module.commandCount(QStringLiteral("AT+RELD"));
         rig.child<QPushButton>("Button23")->click();
         rig.time.advanceBy(500ms);
@@ -141,6 +174,80 @@ private slots:
         QVERIFY(rig.advanceUntil([&] { return !rig.port->Active(); }, 3s));
         QTRY_VERIFY(!rig.window.isVisible()); // the queued second close request
         QVERIFY(rig.module.commandCount(QStringLiteral("AT+ENTM")) >= 1);
+    }
+
+    // The lamp says in words what its colour shows.
+    void lampsSayTheirState()
+    {
+        Rig rig;
+        StatusLamp *rs232 = rig.window.rs232Lamp();
+        const auto says = [&](const QString &state) {
+            return spoken(rs232) == state && rs232->toolTip() == state;
+        };
+        QVERIFY(says(QStringLiteral("RS232: closed")));
+        rig.child<QPushButton>("btnStart")->click();
+        rig.time.advanceBy(100ms);
+        QCOMPARE(rig.lamp(), QColor(Qt::yellow));
+        QVERIFY(says(QStringLiteral("RS232: port open")));
+        QVERIFY(rig.advanceUntil([&] { return rig.window.link().state().InATMode; }));
+        QVERIFY(says(QStringLiteral("RS232: AT command mode")));
+        rig.child<QPushButton>("btnStart")->click();
+        QVERIFY(rig.advanceUntil([&] { return !rig.port->Active(); }, 3s));
+        QVERIFY(says(QStringLiteral("RS232: closed")));
+
+        StatusLamp *udp = rig.window.udpLamp();
+        QCOMPARE(spoken(udp), QStringLiteral("UDP Server: stopped"));
+        rig.window.setUdpServerLamp(true);
+        QCOMPARE(spoken(udp), QStringLiteral("UDP Server: running"));
+        QCOMPARE(udp->toolTip(), QStringLiteral("UDP Server: running"));
+        rig.window.setUdpServerLamp(false);
+        QCOMPARE(spoken(udp), QStringLiteral("UDP Server: stopped"));
+    }
+
+    // "AT+GMT" asks for the shift the list shows, stored or not, and its hint says so.
+    void gmtButtonAsksForTheShiftShown()
+    {
+        Rig rig;
+        rig.window.terminalPage();
+        rig.startInAtMode();
+        auto *button = rig.child<QPushButton>("Button17");
+        QCOMPARE(button->toolTip(), QStringLiteral("AT+GMT=2"));
+        // A profile's shift is shown but not stored.
+        rig.window.config().setText(Field::cbxGmtShift, "-5");
+        QCOMPARE(AppSettings::GmtShift.read(), QStringLiteral("2"));
+        QCOMPARE(button->toolTip(), QStringLiteral("AT+GMT=-5"));
+        QCOMPARE(rig.sentBy("Button17"), QStringLiteral("AT+GMT=-5\r"));
+
+        // The user's choice in the list.
+        rig.window.commonPage()->findChild<QComboBox *>("cbxGmtShift")->setCurrentText("7");
+        QCOMPARE(button->toolTip(), QStringLiteral("AT+GMT=7"));
+        QCOMPARE(rig.sentBy("Button17"), QStringLiteral("AT+GMT=7\r"));
+    }
+
+    // The ping target is an option of the "Tools / settings" tab, stored as it is typed; the
+    // module pings it, the test only reads the command.
+    void pingTargetIsAnOption()
+    {
+        Rig rig;
+        rig.window.terminalPage();
+        rig.startInAtMode();
+        auto *button = rig.child<QPushButton>("btnAtPING");
+        QCOMPARE(button->toolTip(), QStringLiteral("Ping 8.8.8.8"));
+        QCOMPARE(rig.sentBy("btnAtPING"), QStringLiteral("AT+PING=8.8.8.8\r"));
+
+        auto *target = rig.window.toolsPage()->findChild<QLineEdit *>("edPingTarget");
+        QCOMPARE(target->text(), QStringLiteral("8.8.8.8"));
+        QCOMPARE(rig.window.toolsPage()->findChild<QLabel *>("lbPingTarget")->buddy(), target);
+        target->selectAll();
+        QTest::keyClicks(target, "9.9.9.9");
+        QCOMPARE(AppSettings::PingTarget.read(), QStringLiteral("9.9.9.9"));
+        QCOMPARE(button->toolTip(), QStringLiteral("Ping 9.9.9.9"));
+        QCOMPARE(rig.sentBy("btnAtPING"), QStringLiteral("AT+PING=9.9.9.9\r"));
+
+        // Emptied, the field stands back for the default.
+        target->selectAll();
+        QTest::keyClick(target, Qt::Key_Delete);
+        QCOMPARE(rig.sentBy("btnAtPING"), QStringLiteral("AT+PING=8.8.8.8\r"));
     }
 
     void comAutostartOpensThePortDuringCreation()

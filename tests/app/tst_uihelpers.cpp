@@ -1,4 +1,5 @@
 #include "app/fonts.h"
+#include "app/terminalview.h"
 #include "app/uihelpers.h"
 
 #include <QCheckBox>
@@ -20,10 +21,33 @@ class TstUiHelpers : public QObject
     static void fill(QPlainTextEdit &log, int lines)
     {
         for (int i = 0; i < lines; ++i)
-            AddToTerminal(&log, QString::number(i), {}, 11, "Consolas", QFont::StyleNormal, Qt::blue);
+            AddToTerminal(
+                &log, QString::number(i), {}, 11, "Consolas", QFont::StyleNormal, Qt::blue);
     }
 
 private slots:
+    // The log's left margin reads as part of the log, not as a strip of another colour,
+    // whatever the colour around it.
+    void terminalMarginIsPaintedAsTheLog()
+    {
+        QWidget group;
+        QPalette around = group.palette();
+        around.setColor(QPalette::Window, QColor(223, 241, 255));
+        group.setPalette(around);
+        group.setAutoFillBackground(true);
+        auto *log = new TerminalView(&group);
+        log->setGeometry(10, 10, 300, 200);
+        group.resize(320, 220);
+        group.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&group));
+        const QImage image = log->grab().toImage();
+        const QRect text = log->viewport()->geometry();
+        const int y = text.bottom() - 5; // below any line
+        QCOMPARE(image.pixelColor(text.left() - TerminalView::LeftMargin / 2, y),
+            image.pixelColor(text.left() + 5, y));
+        QCOMPARE(text.left() - log->frameWidth(), TerminalView::LeftMargin);
+    }
+
     void terminalKeepsAtMost401Lines_data()
     {
         QTest::addColumn<int>("before");

@@ -1,6 +1,7 @@
 #include "testenvironment.h"
 #include "windows/tfrmprogressbar.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -144,6 +145,20 @@ private slots:
         QCOMPARE(c.Label3->text(), QStringLiteral("4 error(-s)"));
         QCOMPARE(textColour(c.Label3), QColor(255, 0, 0));
         QVERIFY(c.cbxErr->isVisible() && c.btnClose->isVisible());
+    }
+
+    // Assistive technology hears what the list is, with or without rows, and the selected
+    // command as its value.
+    void errorListKeepsItsName()
+    {
+        TfrmProgressBar *dialog = TfrmProgressBar::ShowProgressDialog(m_main.get());
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(Controls(dialog).cbxErr);
+        QCOMPARE(list->role(), QAccessible::ComboBox);
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Failed commands"));
+        dialog->IncError(QStringLiteral("AT+WSKEY"));
+        dialog->IncError(QStringLiteral("AT+WMODE"));
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Failed commands"));
+        QCOMPARE(list->text(QAccessible::Value), QStringLiteral("AT+WMODE"));
     }
 
     void closing_data()
