@@ -1,85 +1,29 @@
 #include "unixsignalclose.h"
 
 #include "common/closequerychain.h"
+#include "common/unixsignals.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 #include <QWidget>
-#include <cerrno>
 #include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace zel {
 
-namespace {
-
-constexpr int HandledSignals[] = { SIGTERM, SIGINT, SIGHUP };
-
-// [0] is written by the handlers, [1] read on the event loop.
-int g_pair[2] = { -1, -1 };
-
-extern "C" void forwardSignal(int number)
-{
-    // Only async-signal-safe calls here; a full socket buffer drops the byte, which is fine:
-    // one byte is enough to start the close.
-    const int savedErrno = errno;
-    const char byte = char(number);
-    [[maybe_unused]] const ssize_t written = ::write(g_pair[0], &byte, 1);
-    errno = savedErrno;
-}
-
-void restoreDefaults()
-{
-    struct sigaction action
-    {
-    };
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    for (int number : HandledSignals)
-        ::sigaction(number, &action, nullptr);
-}
-
-} // namespace
-
 UnixSignalClose::UnixSignalClose(QObject *parent)
     : QObject(parent)
-{ }
-
-UnixSignalClose::~UnixSignalClose()
+    , m_signals(new UnixSignals(this))
 {
-    if (!m_notifier)
-        return; // never installed: the handlers and the socket pair are not ours
-    restoreDefaults();
-    m_notifier.reset();
-    for (int &fd : g_pair) {
-        if (fd >= 0)
-            ::close(fd);
-        fd = -1;
-    }
+    connect(m_signals, &UnixSignals::received, this, [this](int number) {
+        ++m_received;
+        beginClose(number);
+    });
 }
+
+UnixSignalClose::~UnixSignalClose() = default;
 
 bool UnixSignalClose::install()
 {
-    if (g_pair[0] >= 0)
-        return false; // another instance owns the handlers
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_pair) != 0)
-        return false;
-    m_notifier = std::make_unique<QSocketNotifier>(g_pair[1], QSocketNotifier::Read);
-    connect(m_notifier.get(), &QSocketNotifier::activated, this, &UnixSignalClose::readSignals);
-    struct sigaction action
-    {
-    };
-    action.sa_handler = forwardSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (int number : HandledSignals) {
-        if (::sigaction(number, &action, nullptr) != 0) {
-            restoreDefaults();
-            return false;
-        }
-    }
-    return true;
+    return m_signals->install({ SIGTERM, SIGINT, SIGHUP });
 }
 
 void UnixSignalClose::watch(QWidget *window, CloseQueryChain &chain)
@@ -91,18 +35,6 @@ void UnixSignalClose::watch(QWidget *window, CloseQueryChain &chain)
             self->closeAccepted();
         return true;
     });
-}
-
-void UnixSignalClose::readSignals()
-{
-    char numbers[16];
-    ssize_t count = 0;
-    while ((count = ::read(g_pair[1], numbers, sizeof numbers)) > 0) {
-        for (ssize_t i = 0; i < count; ++i) {
-            ++m_received;
-            beginClose(numbers[i]);
-        }
-    }
 }
 
 void UnixSignalClose::beginClose(int signalNumber)

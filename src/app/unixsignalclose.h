@@ -2,22 +2,20 @@
 
 #include <QObject>
 #include <QPointer>
-#include <memory>
 
-class QSocketNotifier;
 class QWidget;
 
 namespace zel {
 
 class CloseQueryChain;
+class UnixSignals;
 
 // Ends the program on SIGTERM (logout, shutdown, kill), SIGINT (Ctrl+C) and SIGHUP (the
 // terminal went away) the way the window's close button does: the window's close query runs
 // with every hook on it (leaving AT mode first, stopping the serial worker, saving the window
 // position), and the program ends with status 0 once the window has accepted the close.
 //
-// The handlers only write the signal's number into a socket pair; a notifier on the event
-// loop reads it. A signal that arrives while a close is under way is ignored, so a second
+// The signals arrive on the event loop (UnixSignals). A signal that arrives while a close is under way is ignored, so a second
 // Ctrl+C or a repeated SIGTERM cannot cut the close short. One instance per process.
 class UnixSignalClose : public QObject
 {
@@ -43,12 +41,11 @@ signals:
     void closeStarted(int signalNumber);
 
 private:
-    void readSignals();
     void beginClose(int signalNumber);
     void closeAccepted();
 
     QPointer<QWidget> m_window;
-    std::unique_ptr<QSocketNotifier> m_notifier;
+    UnixSignals *m_signals;
     bool m_closing = false;
     int m_received = 0;
 };

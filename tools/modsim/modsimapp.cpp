@@ -2,9 +2,10 @@
 
 #include "modulesimulator.h"
 #include "ptyhost.h"
-#include "unixsignals.h"
+#include "common/unixsignals.h"
 
 #include <QFileInfo>
+#include <csignal>
 #include <cstdio>
 
 namespace zel {
@@ -38,7 +39,7 @@ bool ModsimApp::start(QString *error)
     m_signals = std::make_unique<UnixSignals>();
     if (!loadState(error) || !openTranscript(error))
         return false;
-    if (!m_signals->install()) {
+    if (!m_signals->install({ SIGINT, SIGTERM, SIGUSR1 })) {
         *error = QStringLiteral("cannot install the signal handlers");
         return false;
     }
@@ -49,8 +50,11 @@ bool ModsimApp::start(QString *error)
     connect(m_pty.get(), &PtyHost::received, m_simulator.get(), &ModuleSimulator::receive);
     connect(m_simulator.get(), &ModuleSimulator::output, m_pty.get(), &PtyHost::write);
     connect(m_simulator.get(), &ModuleSimulator::unplugged, this, &ModsimApp::onUnplugged);
-    connect(m_signals.get(), &UnixSignals::reloadRequested, this, &ModsimApp::reloadFaults);
-    connect(m_signals.get(), &UnixSignals::terminationRequested, this, [this] {
+    connect(m_signals.get(), &UnixSignals::received, this, [this](int number) {
+        if (number == SIGUSR1) {
+            reloadFaults();
+            return;
+        }
         shutdown();
         emit finished(ModsimOptions::ExitOk);
     });
