@@ -46,6 +46,8 @@ QString threadExceptionText()
 
 OpenFailure classifyOpenFailure(QSerialPort::SerialPortError error, const QString &port)
 {
+    if (error == QSerialPort::UnsupportedOperationError)
+        return OpenFailure::NotSerialPort;
     if (error != QSerialPort::PermissionError)
         return OpenFailure::Other;
 #ifdef Q_OS_UNIX
@@ -73,6 +75,10 @@ QString openFailureText(OpenFailure failure, const QString &systemText, const QS
         return QStringLiteral("%1. Another program holds %2 (often ModemManager, which probes "
                               "new serial ports with AT commands): close it or make it leave "
                               "the port alone, then try again.")
+            .arg(systemText, port);
+    case OpenFailure::NotSerialPort:
+        return QStringLiteral("%1. %2 is not a serial port: pick the adapter's device (for "
+                              "example /dev/ttyUSB0 or one under /dev/serial/by-id).")
             .arg(systemText, port);
     case OpenFailure::Other:
         break;

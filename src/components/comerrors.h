@@ -38,8 +38,10 @@ QString dropText(int code, const QString &platformText);
 QString threadExceptionText();
 
 // Why a port would not open, as far as the user can act on it.
-enum class OpenFailure { Other, PermissionDenied, Busy };
+enum class OpenFailure { Other, PermissionDenied, Busy, NotSerialPort };
 
+// A device that takes no serial settings (a regular file, /dev/null, a typo'd path to some other
+// device) opens, but its configuration is refused as an unsupported operation.
 // On Linux a permission error means either that the user may not use the device (not in the
 // dialout group) or that another program holds it (its lock or exclusive open). `port` is the
 // name as given to QSerialPort: a device path, or a name under /dev.

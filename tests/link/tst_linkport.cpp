@@ -29,10 +29,14 @@ private slots:
         QTest::newRow("missing device")
             << "/dev/ttyZEL-missing" << int(QSerialPort::DeviceNotFoundError)
             << "No such file or directory";
-        QTest::newRow("/dev/null")
-            << "/dev/null" << int(QSerialPort::UnsupportedOperationError) << notATty;
+        QTest::newRow("/dev/null") << "/dev/null" << int(QSerialPort::UnsupportedOperationError)
+                                   << notATty + ". /dev/null is not a serial port: pick the "
+                                                "adapter's device (for example /dev/ttyUSB0 or "
+                                                "one under /dev/serial/by-id).";
         QTest::newRow("regular file")
-            << "regular-file" << int(QSerialPort::UnsupportedOperationError) << notATty;
+            << "regular-file" << int(QSerialPort::UnsupportedOperationError)
+            << notATty + ". %1 is not a serial port: pick the adapter's device (for example "
+                         "/dev/ttyUSB0 or one under /dev/serial/by-id).";
     }
     void openFailureStaysInTheStatus()
     {
@@ -41,6 +45,7 @@ private slots:
         QFETCH(QString, text);
         if (!path.startsWith(u'/')) {
             path = m_env->path() + u'/' + path;
+            text = text.arg(path);
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             QVERIFY(file.write("not a serial port\n") > 0);
