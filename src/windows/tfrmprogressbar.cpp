@@ -4,10 +4,10 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <cmath>
 
 // Resources of a static library are registered by name from the global namespace.
@@ -64,15 +64,11 @@ void keepPlaceWhenHidden(QWidget *widget)
     widget->setSizePolicy(policy);
 }
 
-QPixmap renderPicture(const QString &path, qreal pixelRatio)
+QPixmap renderPicture(const QString &path)
 {
-    QSvgRenderer renderer(path);
-    QPixmap pixmap(QSize(PictureSize, PictureSize) * pixelRatio);
-    pixmap.setDevicePixelRatio(pixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(0, 0, PictureSize, PictureSize));
-    return pixmap;
+    // Through the icon engine, which renders at the screen's pixel ratio; its SVG plugin is
+    // loaded when the dialog first opens, not at start-up.
+    return QIcon(path).pixmap(QSize(PictureSize, PictureSize));
 }
 
 } // namespace
@@ -86,10 +82,8 @@ TfrmProgressBar::TfrmProgressBar(QWidget *parent)
     m_ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    m_ui->imgRead->setPixmap(
-        renderPicture(QStringLiteral(":/progress/read.svg"), devicePixelRatioF()));
-    m_ui->imgSend->setPixmap(
-        renderPicture(QStringLiteral(":/progress/send.svg"), devicePixelRatioF()));
+    m_ui->imgRead->setPixmap(renderPicture(QStringLiteral(":/progress/read.svg")));
+    m_ui->imgSend->setPixmap(renderPicture(QStringLiteral(":/progress/send.svg")));
     // The window keeps its size and layout whatever is shown, so it stays centred.
     const QList<QWidget *> comeAndGo { m_ui->imgRead, m_ui->imgSend, m_ui->Label3, m_ui->cbxErr,
         m_ui->btnClose };
