@@ -265,7 +265,9 @@ void Rs232Link::requestClose()
 
 void Rs232Link::btnStartClick(const QString &portText, const QString &baudText)
 {
-    if (m_port.Active()) {
+    // A component that has lost its port may still be active for a moment while its worker
+    // ends; the button already offers START then, and START it is.
+    if (m_port.Active() && m_port.Connected()) {
         // The module is left in transparent mode, whatever it answers, before the port closes.
         RS232SendString(LinkCommands::LeaveAtMode, QString(), true);
         startDeferredStep(DeferredSteps::CloseLink);

@@ -47,6 +47,8 @@ void FakeComPort::fail(int error, const QString &desc)
 {
     emit OnComError(error, desc);
     drop();
+    if (m_staysActiveAfterLoss)
+        m_active = true;
 }
 
 QStringList FakeComPort::sentTexts() const

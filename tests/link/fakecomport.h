@@ -54,6 +54,9 @@ public:
     void receive(const QString &line) { emit OnRxString(line); }
     // A port error: OnComError, then the link drops as the real worker reports it.
     void fail(int error, const QString &desc);
+    // true: after a lost port the component stays active until it is stopped, as the real one
+    // does while its worker hands over its last events.
+    void setStaysActiveAfterLoss(bool stays) { m_staysActiveAfterLoss = stays; }
 
     bool isOpen() const { return m_open; }
     const QList<Sent> &sent() const { return m_sent; }
@@ -78,6 +81,7 @@ private:
     int m_openError = 0;
     QString m_openErrorText;
     bool m_reportsDisconnect = true;
+    bool m_staysActiveAfterLoss = false;
     bool m_autoCR = true;
     QString m_comPort = QStringLiteral("COM1");
     QString m_baud = QStringLiteral("9600");

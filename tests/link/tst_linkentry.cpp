@@ -102,6 +102,22 @@ private slots:
         QVERIFY(!rig.link.Timer2().isActive());
     }
 
+    void startAfterALostPortOpensIt()
+    {
+        // The button offers START as soon as the loss is reported; the component may still be
+        // active for a moment, and a START then must open the port, not take it as a stop.
+        LinkRig rig;
+        QVERIFY(rig.enterAtMode());
+        rig.port.setStaysActiveAfterLoss(true);
+        rig.port.fail(5, QStringLiteral("The device is gone"));
+        QCOMPARE(rig.link.view().startCaption, "START");
+        rig.port.clearSent();
+        rig.start();
+        QVERIFY(rig.time.scheduler().advanceUntil([&] { return rig.link.state().InATMode; }, 5s));
+        QVERIFY(!rig.port.sentTexts().contains("AT+ENTM"));
+        QCOMPARE(rig.port.sentTexts().first(), "+++");
+    }
+
     void closeInAtModeLeavesItFirst()
     {
         LinkRig rig;
