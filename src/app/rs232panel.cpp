@@ -149,6 +149,8 @@ void Rs232Panel::apply(const LinkView &view)
     applyPanel(m_window.Panel6a(), view.atPanel);
     ui->btnStart->setText(view.startCaption);
     m_window.statusText()->setText(view.statusText);
+    // An error with its advice is longer than the status bar is wide.
+    m_window.statusText()->setToolTip(view.statusText);
     ui->lbDiag1->setText(view.retryTimerText);
     ui->lbDiag2->setText(view.timeoutTimerText);
     SetCheckedSilently(ui->CheckBox4, view.autoCR);

@@ -137,6 +137,7 @@ private slots:
         QVERIFY(rig.advanceUntil([&] { return !rig.port->Active(); }, 3s));
         QCOMPARE(rig.lamp(), QColor(Qt::gray));
         QCOMPARE(rig.window.statusText()->text(), QStringLiteral("RS232 connection closed"));
+        QCOMPARE(rig.window.statusText()->toolTip(), rig.window.statusText()->text());
         rig.startInAtMode();
     }
 
