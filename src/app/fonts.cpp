@@ -1,56 +1,43 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
-#include <QHash>
+#include <QGuiApplication>
 
 namespace zel {
 
-QStringList fontFamiliesFor(const QString &designFamily)
+namespace {
+
+bool isFixedPitchDesign(const QString &designFamily)
 {
-    const QString family = designFamily.toLower();
-    if (family == u"consolas" || family == u"courier new")
-        return { designFamily, QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
-            QStringLiteral("Noto Mono"), QStringLiteral("monospace") };
-    return { designFamily, QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"),
-        QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"), QStringLiteral("sans-serif") };
+    return designFamily.contains(u"Cour", Qt::CaseInsensitive)
+        || designFamily.contains(u"Consolas", Qt::CaseInsensitive);
 }
 
-QString installedFamilyFor(const QString &designFamily)
-{
-    // Each font asked for with a list of families that are not installed makes the font
-    // database look for every missing one again; deciding once is measurably faster.
-    static QHash<QString, QString> chosen;
-    const auto known = chosen.constFind(designFamily);
-    if (known != chosen.cend())
-        return *known;
-    // One look at the installed families: asking hasFamily() about each candidate makes the
-    // database resolve every missing name as an alias, which costs far more than the list.
-    static const QStringList families = QFontDatabase::families();
-    QString installed;
-    for (const QString &family : fontFamiliesFor(designFamily)) {
-        if (families.contains(family, Qt::CaseInsensitive)) {
-            installed = family;
-            break;
-        }
-    }
-    chosen.insert(designFamily, installed);
-    return installed;
-}
+
+} // namespace
 
 QFont designFont(const QString &designFamily, int pixelSize)
 {
-    QFont font;
-    const QString installed = installedFamilyFor(designFamily);
-    if (installed.isEmpty())
-        font.setFamilies(fontFamiliesFor(designFamily));
-    else
-        font.setFamily(installed);
+    const bool fixedPitch = isFixedPitchDesign(designFamily);
+#ifdef Q_OS_WIN
+    QFont font(designFamily);
+#else
+    // Asking the font database whether a Windows family happens to be installed here costs a
+    // listing of every font and an alias search for each missing name, about a sixth of the
+    // start-up; the desktop's own families are known at once and suit its other programs.
+    QFont font = fixedPitch ? QFontDatabase::systemFont(QFontDatabase::FixedFont)
+                            : QGuiApplication::font();
+    font.setBold(false);
+    font.setItalic(false);
+#endif
     font.setPixelSize(pixelSize);
-    font.setStyleHint(designFamily.contains(u"Cour", Qt::CaseInsensitive)
-                || designFamily.contains(u"Consolas", Qt::CaseInsensitive)
-            ? QFont::Monospace
-            : QFont::SansSerif);
+    font.setStyleHint(fixedPitch ? QFont::Monospace : QFont::SansSerif);
     return font;
+}
+
+QStringList designFamilies(const QString &designFamily)
+{
+    return designFont(designFamily, 11).families();
 }
 
 QFont baseFont()

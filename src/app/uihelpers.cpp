@@ -55,7 +55,7 @@ void AddToTerminal(QPlainTextEdit *log, const QString &line, const QString &part
 
     QTextCharFormat format;
     format.setForeground(colour);
-    format.setFontFamilies(fontFamiliesFor(fontName));
+    format.setFontFamilies(designFamilies(fontName));
     format.setFontPointSize(pointSize);
     format.setFontItalic(style == QFont::StyleItalic);
     format.setFontWeight(bold ? QFont::Bold : QFont::Normal);

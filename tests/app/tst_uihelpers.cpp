@@ -135,25 +135,32 @@ private slots:
         QCOMPARE(shown[1].text, QStringLiteral("bad"));
     }
 
-    void designFontsFallBackToInstalledFamilies_data()
+    void designFontsAreDrawnWithInstalledFamilies_data()
     {
         QTest::addColumn<QString>("design");
         QTest::newRow("proportional") << QStringLiteral("Tahoma");
         QTest::newRow("monospace") << QStringLiteral("Courier New");
+        QTest::newRow("monospace, other name") << QStringLiteral("Consolas");
     }
 
-    void designFontsFallBackToInstalledFamilies()
+    void designFontsAreDrawnWithInstalledFamilies()
     {
         QFETCH(QString, design);
-        // The Windows design fonts are rarely installed here: one of the fallbacks must be, and
-        // the fonts made for the design family must really be drawn with it.
-        const QString installed = installedFamilyFor(design);
-        QVERIFY(fontFamiliesFor(design).contains(installed));
-        QVERIFY(QFontDatabase::hasFamily(installed));
+        // The Windows design fonts are rarely installed here: what is drawn must be an installed
+        // family at the design's pixel size, and fixed-pitch designs take the desktop's fixed
+        // font (which the offscreen test platform leaves proportional).
         const QFont font = designFont(design, 11);
-        QCOMPARE(QFontInfo(font).family(), installed);
-        QCOMPARE(QFontInfo(font).pixelSize(), 11);
-        QCOMPARE(QFontInfo(font).fixedPitch(), design == u"Courier New");
+        const QFontInfo drawn(font);
+        QVERIFY2(QFontDatabase::hasFamily(drawn.family()), qPrintable(drawn.family()));
+        QCOMPARE(drawn.pixelSize(), 11);
+        const QFontInfo desktopFixed(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        if (design == u"Tahoma")
+            QVERIFY(!drawn.fixedPitch());
+        else
+            QCOMPARE(drawn.family(), desktopFixed.family());
+        QVERIFY(!drawn.bold());
+        QCOMPARE(QFontInfo(designFont(design, 21)).pixelSize(), 21);
+        QVERIFY(!designFamilies(design).isEmpty());
     }
 };
 
