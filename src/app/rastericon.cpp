@@ -1,6 +1,8 @@
 #include "rastericon.h"
 
 #include <QFile>
+#include <QImage>
+#include <QtEndian>
 
 #include <cmath>
 
@@ -10,7 +12,33 @@ namespace {
 
 QString rasterPath(const QString &name, int size)
 {
-    return QStringLiteral(":/app/raster/%1-%2.png").arg(name).arg(size);
+    return QStringLiteral(":/app/raster/%1-%2.argb").arg(name).arg(size);
+}
+
+// Read straight from the pixels the build wrote: going through an image reader would load every
+// image format plugin installed before the first picture could be shown.
+QPixmap loadRaster(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    if (data.size() < 8)
+        return {};
+    const auto *words = reinterpret_cast<const uchar *>(data.constData());
+    const quint32 width = qFromLittleEndian<quint32>(words);
+    const quint32 height = qFromLittleEndian<quint32>(words + 4);
+    if (width == 0 || width > 1024 || height == 0 || height > 1024
+        || data.size() != qsizetype(8 + width * height * 4))
+        return {};
+    QImage image(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+    const uchar *pixel = words + 8;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x, pixel += 4)
+            row[x] = qFromLittleEndian<quint32>(pixel);
+    }
+    return QPixmap::fromImage(std::move(image));
 }
 
 } // namespace
@@ -19,20 +47,18 @@ QPixmap rasterPixmap(const QString &name, int size, qreal devicePixelRatio)
 {
     const int scale = std::max(1, int(std::ceil(devicePixelRatio)));
     if (scale > 1 && QFile::exists(rasterPath(name, size * scale))) {
-        QPixmap pixmap(rasterPath(name, size * scale), "PNG");
+        QPixmap pixmap = loadRaster(rasterPath(name, size * scale));
         pixmap.setDevicePixelRatio(scale);
         return pixmap;
     }
-    // The format named: otherwise every image format plugin is loaded to ask whether it knows
-    // the file.
-    return QPixmap(rasterPath(name, size), "PNG");
+    return loadRaster(rasterPath(name, size));
 }
 
 QIcon rasterIcon(const QString &name, std::initializer_list<int> sizes)
 {
     QIcon icon;
     for (int size : sizes)
-        icon.addPixmap(QPixmap(rasterPath(name, size), "PNG"));
+        icon.addPixmap(loadRaster(rasterPath(name, size)));
     return icon;
 }
 

@@ -6,9 +6,9 @@
 
 namespace zel {
 
-// The PNG renderings of resources/app/<name>.svg made at build time, one file per size: cheap
+// The renderings of resources/app/<name>.svg made at build time, one file per size: cheap
 // to show at start-up, where the SVG would first load the SVG icon engine and render. Each file
-// is decoded only when asked for.
+// is read only when asked for.
 
 // The picture `size` pixels square for a screen of `devicePixelRatio`: the rendering made for
 // that ratio where there is one, else the plain size.

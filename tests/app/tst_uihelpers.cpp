@@ -1,4 +1,5 @@
 #include "app/fonts.h"
+#include "app/rastericon.h"
 #include "app/terminalview.h"
 #include "app/uihelpers.h"
 
@@ -161,6 +162,34 @@ private slots:
         QVERIFY(!drawn.bold());
         QCOMPARE(QFontInfo(designFont(design, 21)).pixelSize(), 21);
         QVERIFY(!designFamilies(design).isEmpty());
+    }
+
+    // The start-up pictures come from raw pixel files written at build time: a wrong size, byte
+    // order or premultiplication would show a blank or discoloured icon.
+    void startupPicturesKeepTheirPixels()
+    {
+        const QPixmap plain = rasterPixmap(QStringLiteral("icon"), 32, 1.0);
+        QCOMPARE(plain.size(), QSize(32, 32));
+        const QPixmap sharp = rasterPixmap(QStringLiteral("icon"), 32, 2.0);
+        QCOMPARE(sharp.size(), QSize(64, 64));
+        QCOMPARE(sharp.devicePixelRatio(), 2.0);
+
+        const QImage image = plain.toImage().convertToFormat(QImage::Format_ARGB32);
+        int opaque = 0;
+        int transparent = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const int alpha = qAlpha(image.pixel(x, y));
+                opaque += alpha == 255;
+                transparent += alpha == 0;
+            }
+        }
+        QVERIFY2(opaque > 100, "the icon has a solid body");
+        QVERIFY2(transparent > 0, "the icon's corners stay see-through");
+
+        const QIcon icon = rasterIcon(QStringLiteral("icon"), { 16, 32, 64 });
+        QCOMPARE(icon.availableSizes(), (QList<QSize> { { 16, 16 }, { 32, 32 }, { 64, 64 } }));
+        QVERIFY(rasterPixmap(QStringLiteral("no-such-picture"), 16, 1.0).isNull());
     }
 };
 

@@ -1,13 +1,42 @@
-// Build tool: renders an SVG picture to PNG files of the given square sizes, so that the
-// program can show its start-up icons without loading the SVG icon engine.
+// Build tool: renders an SVG picture to raw pixel files of the given square sizes, so that the
+// program can show its start-up icons without loading the SVG icon engine or any image reader
+// (which loads every image format plugin installed before it trusts the format it was given).
 //
-//   zel-svgraster IN.svg OUT_PREFIX SIZE...   writes OUT_PREFIX-SIZE.png for each size
+//   zel-svgraster IN.svg OUT_PREFIX SIZE...   writes OUT_PREFIX-SIZE.argb for each size
+//
+// The file: width and height as 32-bit little-endian numbers, then the premultiplied ARGB32
+// pixels row by row, each a 32-bit little-endian number.
 #include <QGuiApplication>
+#include <QFile>
 #include <QImage>
+#include <QtEndian>
 #include <QPainter>
 #include <QSvgRenderer>
 
 #include <cstdio>
+
+namespace {
+
+bool writeRaw(const QImage &image, const QString &path)
+{
+    QByteArray data;
+    data.reserve(8 + image.width() * image.height() * 4);
+    const auto append32 = [&data](quint32 value) {
+        const quint32 le = qToLittleEndian(value);
+        data.append(reinterpret_cast<const char *>(&le), sizeof le);
+    };
+    append32(quint32(image.width()));
+    append32(quint32(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            append32(row[x]);
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -35,8 +64,8 @@ int main(int argc, char *argv[])
         QPainter painter(&image);
         renderer.render(&painter);
         painter.end();
-        const QString out = QStringLiteral("%1-%2.png").arg(args[2]).arg(size);
-        if (!image.save(out, "PNG")) {
+        const QString out = QStringLiteral("%1-%2.argb").arg(args[2]).arg(size);
+        if (!writeRaw(image, out)) {
             std::fprintf(stderr, "zel-svgraster: cannot write %s\n", qPrintable(out));
             return 1;
         }
