@@ -13,8 +13,10 @@
 //   overhead_floor_percent, overhead_marker_percent, overhead_virtual_percent  (real - x) / x
 // Settings go to a private temporary folder.
 #include "common/manualscheduler.h"
+#include "common/settingsaccess.h"
 #include "config/configreplyrows.h"
 #include "config/moduleconfig.h"
+#include "config/modulesession.h"
 #include "config/scanresults.h"
 #include "config/sequenceprogress.h"
 #include "config/serialconfigsequencer.h"
@@ -80,16 +82,20 @@ Result readOnce(Wait wait, Now now)
 {
     ModuleSimulator module;
     SimulatedComPort port(&module);
-    Rs232Link link(port);
-    ModuleConfig config;
+    // The bench's own folder holds the settings the START writes (main() points the user's
+    // folders there).
+    UserSettings settings;
+    ModuleSession session(Scheduler::instance());
+    Rs232Link link(port, session, Scheduler::instance(), settings);
+    ModuleConfig config(settings);
     ScanResults scan;
     NullProgress progress;
-    SerialConfigSequencer sequencer(link, scan, &progress);
-    installConfigRows(link, config, scan);
+    SerialConfigSequencer sequencer(session, link, scan, &progress);
+    installConfigRows(link.replyParser(), config, scan);
 
     Result result;
     link.btnStartClick(QStringLiteral("COM1"), QStringLiteral("115200"));
-    if (!wait([&] { return link.state().InATMode; }))
+    if (!wait([&] { return link.InATMode(); }))
         return result;
     qint64 firstSend = -1;
     QObject::connect(&port, &AbstractComPort::OnSendStr, [&](const QString &) {
@@ -98,13 +104,12 @@ Result readOnce(Wait wait, Now now)
     });
     const qint64 pressed = now();
     sequencer.Button26Click();
-    if (!wait([&] { return link.state().ConfigReadOnce; }))
+    if (!wait([&] { return session.ConfigReadOnce; }))
         return result;
     const qint64 ended = now();
     result.ok = progress.errors() == 0 && !progress.isOpen();
     result.fromFirstSend = ended - firstSend;
     result.fromButton = ended - pressed;
-    link.tmrRetryAT().stop();
     port.setActive(false);
     return result;
 }
@@ -154,7 +159,7 @@ int main(int argc, char **argv)
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
 
     int queries = 0;
-    for (const QString &line : SerialConfigSequencer::ReadList())
+    for (const QString &line : ModuleSession::ReadList())
         queries += line.isEmpty() ? 0 : 1;
     const qint64 floor = (queries - 1) * Rs232Link::RetryInterval.count()
         + SerialConfigSequencer::StepInterval.count();

@@ -23,7 +23,6 @@ public:
     explicit ApPage(QWidget *parent = nullptr);
     ~ApPage() override;
 
-    Ui::ApPage *ui() const { return m_ui.get(); }
     QListWidget *clientList() const;
     // Shows the stations connected to the access point, in reply order.
     void setClients(const QStringList &clients);

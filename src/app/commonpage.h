@@ -22,7 +22,6 @@ public:
     explicit CommonPage(QWidget *parent = nullptr);
     ~CommonPage() override;
 
-    Ui::CommonPage *ui() const { return m_ui.get(); }
 
 signals:
     void refreshSignalClicked(); // BitBtn6

@@ -3,18 +3,19 @@
 #include "components/tvxcomport.h"
 #include "config/quickcommands.h"
 #include "lamp.h"
+#include "link/modulecore.h"
 #include "link/rs232link.h"
 #include "portcombobox.h"
 #include "statuspanel.h"
 #include "terminalpage.h"
 #include "terminalview.h"
 #include "tform1.h"
-#include "ui_terminalpage.h"
-#include "ui_tform1.h"
 #include "uihelpers.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 
 namespace zel {
 
@@ -50,10 +51,12 @@ void applyPanel(StatusBarPanel *panel, const StatusPanel &state)
 
 } // namespace
 
-Rs232Panel::Rs232Panel(Rs232Link &link, TForm1 &window)
+Rs232Panel::Rs232Panel(ModuleCore &core, TForm1 &window, const Controls &controls)
     : QObject(&window)
-    , m_link(link)
+    , m_core(core)
+    , m_link(core.link())
     , m_window(window)
+    , m_controls(controls)
 {
     connect(&m_link, &Rs232Link::viewChanged, this, &Rs232Panel::apply);
     // A line for a terminal nobody has opened yet builds it: the log must be complete when the
@@ -77,22 +80,21 @@ void Rs232Panel::bindTerminal(TerminalPage *terminal)
 {
     m_terminal = terminal;
     connectTerminal();
-    applyTerminal(m_link.view());
+    m_terminal->applyLinkView(m_link.view());
 }
 
 void Rs232Panel::connectRs232Group()
 {
-    Ui::TForm1 *ui = m_window.ui();
-    connect(ui->btnStart, &QPushButton::clicked, this, [this, ui] {
-        m_link.btnStartClick(ui->ComboBox1->currentText(), ui->ComboBox4->currentText());
+    connect(m_controls.start, &QPushButton::clicked, this, [this] {
+        m_link.btnStartClick(m_controls.port->currentText(), m_controls.baud->currentText());
     });
-    connect(ui->CheckBox4, &QCheckBox::clicked, &m_link, &Rs232Link::setAutoCR);
-    connect(ui->ComboBox1, &PortComboBox::aboutToDropDown, this, &Rs232Panel::fillPortList);
+    connect(m_controls.autoCR, &QCheckBox::clicked, &m_link, &Rs232Link::setAutoCR);
+    connect(m_controls.port, &PortComboBox::aboutToDropDown, this, &Rs232Panel::fillPortList);
 }
 
 void Rs232Panel::fillPortList()
 {
-    QComboBox *box = m_window.ui()->ComboBox1;
+    QComboBox *box = m_controls.port;
     const QString typed = box->currentText();
     box->clear();
     if (auto *port = qobject_cast<TVxComPort *>(&m_link.port())) {
@@ -109,18 +111,16 @@ void Rs232Panel::fillPortList()
 
 void Rs232Panel::connectTerminal()
 {
-    Ui::TerminalPage *ui = m_terminal->ui();
-    connect(ui->Button3, &QPushButton::clicked, &m_link, &Rs232Link::requestAtMode);
-    connect(ui->Button4, &QPushButton::clicked, &m_link, &Rs232Link::requestTransparentMode);
-    connect(ui->Button7, &QPushButton::clicked, &m_link, &Rs232Link::restartModule);
-    connect(ui->Button23, &QPushButton::clicked, this, &Rs232Panel::factoryDefaults);
-    connect(ui->Button24, &QPushButton::clicked, m_terminal->terminal(), &TerminalView::clear);
-    connect(ui->Button8, &QPushButton::clicked, this,
-        [this, ui] { m_link.sendDirect(ui->Edit1a->text(), QString(), true); });
-    connect(ui->Edit1a, &QLineEdit::returnPressed, ui->Button8, &QPushButton::click);
+    connect(m_terminal, &TerminalPage::atModeClicked, &m_link, &Rs232Link::requestAtMode);
+    connect(m_terminal, &TerminalPage::transparentModeClicked, &m_link,
+        &Rs232Link::requestTransparentMode);
+    connect(m_terminal, &TerminalPage::restartClicked, &m_link, &Rs232Link::restartModule);
+    connect(m_terminal, &TerminalPage::factoryDefaultsClicked, this, &Rs232Panel::factoryDefaults);
+    connect(m_terminal, &TerminalPage::lineEntered, this,
+        [this](const QString &text) { m_link.sendDirect(text, QString(), true); });
     // The end marker of a raw send is never used: packet mode has none.
-    connect(ui->btnSendString, &QPushButton::clicked, this,
-        [this, ui] { m_link.sendDirect(ui->edSendString->text(), QStringLiteral(">"), false); });
+    connect(m_terminal, &TerminalPage::rawStringEntered, this,
+        [this](const QString &text) { m_link.sendDirect(text, QStringLiteral(">"), false); });
     connect(m_terminal, &TerminalPage::quickCommandClicked, this, &Rs232Panel::quickCommand);
 }
 
@@ -138,42 +138,25 @@ void Rs232Panel::factoryDefaults()
     if (AskYesNo(QStringLiteral("Are you sure ?"),
             QStringLiteral("Reset WIFI module to factory defaults"))
         == QMessageBox::Yes)
-        m_link.sendDirect(QStringLiteral("AT+RELD"), QString(), true);
+        m_core.restoreFactoryDefaults();
 }
 
 void Rs232Panel::apply(const LinkView &view)
 {
-    Ui::TForm1 *ui = m_window.ui();
     showLamp(m_window.rs232Lamp(), view.lamp);
     applyPanel(m_window.Panel2(), view.comPanel);
     applyPanel(m_window.Panel6a(), view.atPanel);
-    ui->btnStart->setText(view.startCaption);
+    m_controls.start->setText(view.startCaption);
     m_window.statusText()->setText(view.statusText);
     // An error with its advice is longer than the status bar is wide.
     m_window.statusText()->setToolTip(view.statusText);
-    ui->lbDiag1->setText(view.retryTimerText);
-    ui->lbDiag2->setText(view.timeoutTimerText);
-    SetCheckedSilently(ui->CheckBox4, view.autoCR);
+    m_controls.retryDiagnostics->setText(view.retryTimerText);
+    m_controls.timeoutDiagnostics->setText(view.timeoutTimerText);
+    SetCheckedSilently(m_controls.autoCR, view.autoCR);
     if (m_terminal)
-        applyTerminal(view);
+        m_terminal->applyLinkView(view);
     m_window.setScanEnabled(view.scanEnabled);
     setBusyCursor(view.busyCursor);
-}
-
-void Rs232Panel::applyTerminal(const LinkView &view)
-{
-    Ui::TerminalPage *term = m_terminal->ui();
-    TerminalPage::setGroupActive(term->grTerminal, view.terminalEnabled,
-        toColor(view.terminalGroupColour().value_or(Rgb {})));
-    term->edSendString->setEnabled(view.sendStringEnabled);
-    term->btnSendString->setEnabled(view.sendStringEnabled);
-    const auto group = [&](QuickCommand::Group g, std::optional<Rgb> colour) {
-        TerminalPage::setGroupActive(m_terminal->commandGroup(g), view.commandGroupsEnabled,
-            toColor(colour.value_or(Rgb {})));
-    };
-    group(QuickCommand::Group::Common, view.commonGroupColour());
-    group(QuickCommand::Group::Sta, view.staGroupColour());
-    group(QuickCommand::Group::Ap, view.apGroupColour());
 }
 
 void Rs232Panel::setBusyCursor(bool busy)

@@ -4,10 +4,15 @@
 
 #include <QObject>
 
+class QCheckBox;
 class QComboBox;
+class QLabel;
+class QPushButton;
 
 namespace zel {
 
+class ModuleCore;
+class PortComboBox;
 class Rs232Link;
 class TForm1;
 class TerminalPage;
@@ -20,7 +25,18 @@ class Rs232Panel : public QObject
     Q_OBJECT
 
 public:
-    Rs232Panel(Rs232Link &link, TForm1 &window);
+    // The controls of the window's "RS232" group.
+    struct Controls
+    {
+        QPushButton *start;
+        PortComboBox *port;
+        QComboBox *baud;
+        QCheckBox *autoCR;
+        QLabel *retryDiagnostics;
+        QLabel *timeoutDiagnostics;
+    };
+
+    Rs232Panel(ModuleCore &core, TForm1 &window, const Controls &controls);
 
     // The "Terminal" tab is built when it is first needed; from then on it follows the link.
     void bindTerminal(TerminalPage *terminal);
@@ -34,11 +50,12 @@ private:
     void quickCommand(const QuickCommand &command);
     void factoryDefaults();
     void fillPortList();
-    void applyTerminal(const LinkView &view);
     void setBusyCursor(bool busy);
 
+    ModuleCore &m_core;
     Rs232Link &m_link;
     TForm1 &m_window;
+    Controls m_controls;
     TerminalPage *m_terminal = nullptr;
     bool m_busyCursor = false;
 };

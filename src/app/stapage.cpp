@@ -42,4 +42,9 @@ void StaPage::CheckBox5Click(bool checked)
     m_ui->edSTApass->setEchoMode(checked ? QLineEdit::Normal : QLineEdit::Password);
 }
 
+void StaPage::setScanEnabled(bool enabled)
+{
+    m_ui->btnSCAN->setEnabled(enabled);
+}
+
 } // namespace zel

@@ -33,13 +33,14 @@ public:
     explicit StaPage(QWidget *parent = nullptr);
     ~StaPage() override;
 
-    Ui::StaPage *ui() const { return m_ui.get(); }
     ScanListView *scanList() const;
     // The shared controls, created with this page.
     SharedConfigControls sharedControls() const { return m_shared; }
     // Puts the shared controls into this tab: the choice into " STA config " beside its label,
     // the group below the scan list beside the " Action " box.
     void adoptSharedControls(const SharedConfigControls &shared);
+    // "SCAN" follows the serial port.
+    void setScanEnabled(bool enabled);
 
 signals:
     void scanClicked(); // btnSCAN

@@ -6,6 +6,7 @@
 #include "uihelpers.h"
 
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace zel {
@@ -23,9 +24,25 @@ TerminalPage::TerminalPage(QWidget *parent)
     m_ui->Edit1a->setFont(entry);
     m_ui->edSendString->setFont(entry);
     createQuickButtons();
+    connectButtons();
 }
 
 TerminalPage::~TerminalPage() = default;
+
+void TerminalPage::connectButtons()
+{
+    connect(m_ui->Button3, &QPushButton::clicked, this, &TerminalPage::atModeClicked);
+    connect(m_ui->Button4, &QPushButton::clicked, this, &TerminalPage::transparentModeClicked);
+    connect(m_ui->Button7, &QPushButton::clicked, this, &TerminalPage::restartClicked);
+    connect(m_ui->Button23, &QPushButton::clicked, this, &TerminalPage::factoryDefaultsClicked);
+    connect(m_ui->Button26, &QPushButton::clicked, this, &TerminalPage::readConfigClicked);
+    connect(m_ui->Button24, &QPushButton::clicked, m_ui->TerminalWin, &TerminalView::clear);
+    connect(m_ui->Button8, &QPushButton::clicked, this,
+        [this] { emit lineEntered(m_ui->Edit1a->text()); });
+    connect(m_ui->Edit1a, &QLineEdit::returnPressed, m_ui->Button8, &QPushButton::click);
+    connect(m_ui->btnSendString, &QPushButton::clicked, this,
+        [this] { emit rawStringEntered(m_ui->edSendString->text()); });
+}
 
 TerminalView *TerminalPage::terminal() const
 {
@@ -74,6 +91,23 @@ void TerminalPage::setHintContext(const QString &pingTarget, const QString &gmtS
         if (QPushButton *button = quickButton(command.objectName))
             button->setToolTip(command.hintText(pingTarget, gmtShift));
     }
+}
+
+void TerminalPage::applyLinkView(const LinkView &view)
+{
+    const auto colour = [](std::optional<Rgb> rgb) {
+        const Rgb c = rgb.value_or(Rgb {});
+        return QColor(c.red, c.green, c.blue);
+    };
+    setGroupActive(m_ui->grTerminal, view.terminalEnabled, colour(view.terminalGroupColour()));
+    m_ui->edSendString->setEnabled(view.sendStringEnabled);
+    m_ui->btnSendString->setEnabled(view.sendStringEnabled);
+    const auto group = [&](QuickCommand::Group g, std::optional<Rgb> rgb) {
+        setGroupActive(commandGroup(g), view.commandGroupsEnabled, colour(rgb));
+    };
+    group(QuickCommand::Group::Common, view.commonGroupColour());
+    group(QuickCommand::Group::Sta, view.staGroupColour());
+    group(QuickCommand::Group::Ap, view.apGroupColour());
 }
 
 void TerminalPage::setGroupActive(QGroupBox *group, bool active, const QColor &colour)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/quickcommands.h"
+#include "link/linkview.h"
 
 #include <QWidget>
 
@@ -27,7 +28,6 @@ public:
     explicit TerminalPage(QWidget *parent = nullptr);
     ~TerminalPage() override;
 
-    Ui::TerminalPage *ui() const { return m_ui.get(); }
     TerminalView *terminal() const;
     QGroupBox *commandGroup(QuickCommand::Group group) const;
     QPushButton *quickButton(const QString &objectName) const;
@@ -36,12 +36,23 @@ public:
     void setHintContext(const QString &pingTarget, const QString &gmtShift);
     // Enables a group's controls and gives it a colour, or disables it in the window colour.
     static void setGroupActive(QGroupBox *group, bool active, const QColor &colour);
+    // The groups and sends as the serial link's state allows them.
+    void applyLinkView(const LinkView &view);
 
 signals:
     void quickCommandClicked(const QuickCommand &command);
+    void atModeClicked(); // Button3
+    void transparentModeClicked(); // Button4
+    void restartClicked(); // Button7
+    void factoryDefaultsClicked(); // Button23
+    void readConfigClicked(); // Button26
+    // A typed line to send with CR (Button8 or Enter), and a raw string without (btnSendString).
+    void lineEntered(const QString &text);
+    void rawStringEntered(const QString &text);
 
 private:
     void createQuickButtons();
+    void connectButtons();
 
     std::unique_ptr<Ui::TerminalPage> m_ui;
 };

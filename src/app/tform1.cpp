@@ -5,13 +5,14 @@
 #include "common/sysinfo.h"
 #include "commonpage.h"
 #include "components/tvxcomport.h"
-#include "config/configreplyrows.h"
+#include "common/scheduler.h"
 #include "config/moduleconfig.h"
 #include "config/scanresults.h"
 #include "config/serialconfigsequencer.h"
 #include "configtabs.h"
 #include "fonts.h"
 #include "lamp.h"
+#include "link/modulecore.h"
 #include "link/rs232link.h"
 #include "linkgroup.h"
 #include "pagetabbar.h"
@@ -24,8 +25,6 @@
 #include "toolspage.h"
 #include "tvxformstorage.h"
 #include "tvxoneinstance.h"
-#include "ui_stapage.h"
-#include "ui_terminalpage.h"
 #include "ui_tform1.h"
 #include "uihelpers.h"
 #include "windows/tfrmprogressbar.h"
@@ -99,14 +98,20 @@ void TForm1::createComponents(AbstractComPort *port)
     else
         port = new TVxComPort(this);
     m_comPort = port;
-    m_link = new Rs232Link(*m_comPort, this);
     m_progress = std::make_unique<ProgressAdapter>(this);
-    m_link->setProgressSink(m_progress.get());
-    m_rs232Panel = new Rs232Panel(*m_link, *this);
-    installConfigRows(*m_link, *m_config, *m_scanResults);
-    m_serialReader = new SerialConfigSequencer(*m_link, *m_scanResults, m_progress.get(), this);
+    m_core = new ModuleCore(*m_comPort, Scheduler::instance(), m_settings, m_progress.get(), this);
+    m_link = &m_core->link();
+    m_config = &m_core->config();
+    m_scanResults = &m_core->scanResults();
+    m_serialReader = &m_core->serialReader();
+    bindConfigModel();
+    m_rs232Panel = new Rs232Panel(*m_core, *this,
+        { m_ui->btnStart, m_ui->ComboBox1, m_ui->ComboBox4, m_ui->CheckBox4, m_ui->lbDiag1,
+            m_ui->lbDiag2 });
     connect(m_serialReader, &SerialConfigSequencer::informationRequested, this,
         [](const QString &text, const QString &title) { ShowInfo(text, title); });
+    connect(m_core, &ModuleCore::warningRequested, this,
+        [](const QString &text, const QString &title) { ShowWarning(text, title); });
     connect(m_link, &Rs232Link::closeRequested, this, &QWidget::close, Qt::QueuedConnection);
     TfrmProgressBar::setCloseHandler(this, [this] { m_link->progressCloseClicked(); });
 
@@ -160,7 +165,7 @@ void TForm1::setScanEnabled(bool enabled)
 {
     m_scanEnabled = enabled;
     if (m_staPage)
-        m_staPage->ui()->btnSCAN->setEnabled(enabled);
+        m_staPage->setScanEnabled(enabled);
 }
 
 TForm1::~TForm1() = default;
@@ -244,7 +249,6 @@ void TForm1::setupAbout()
 
 void TForm1::setupTabs()
 {
-    createConfigModel();
     for (int i = 0; i < m_ui->PC->count(); ++i)
         sheet(i)->setColor(Qt::white);
     m_ui->PC->setCurrentIndex(TabUdp);
@@ -260,11 +264,8 @@ void TForm1::placeOnSheet(QWidget *sheet, QWidget *page)
     page->show();
 }
 
-void TForm1::createConfigModel()
+void TForm1::bindConfigModel()
 {
-    // The record reads its stored "AutoFill" and "GmtShift" when it is made.
-    m_config = new ModuleConfig(this);
-    m_scanResults = new ScanResults(this);
     // The UDP side follows the module's net port and WiFi password whether or not their tabs
     // have been opened, so it listens to the record rather than to the controls.
     connect(m_config, &ModuleConfig::fieldChanged, this, [this](Field field) {
@@ -319,7 +320,7 @@ void TForm1::buildTerminalPage()
     placeOnSheet(m_ui->tsTerminal, m_terminalPage);
     refreshQuickHints();
     m_rs232Panel->bindTerminal(m_terminalPage);
-    connect(m_terminalPage->ui()->Button26, &QPushButton::clicked, m_serialReader,
+    connect(m_terminalPage, &TerminalPage::readConfigClicked, m_serialReader,
         &SerialConfigSequencer::Button26Click);
 }
 
@@ -354,7 +355,7 @@ void TForm1::buildConfigPages()
     m_commonPage = new CommonPage(m_ui->tsCommon);
     placeOnSheet(m_ui->tsCommon, m_commonPage);
     m_configTabs = new ConfigTabs(m_config, m_scanResults, m_staPage, m_apPage, m_commonPage, this);
-    m_staPage->ui()->btnSCAN->setEnabled(m_scanEnabled);
+    m_staPage->setScanEnabled(m_scanEnabled);
 
     connect(m_staPage, &StaPage::readConfigClicked, m_serialReader,
         &SerialConfigSequencer::Button26Click);
@@ -363,21 +364,9 @@ void TForm1::buildConfigPages()
     connect(m_commonPage, &CommonPage::readConfigClicked, m_serialReader,
         &SerialConfigSequencer::Button26Click);
 
-    connect(m_staPage, &StaPage::scanClicked, this, [this] {
-        if (!m_link->state().InATMode) {
-            ShowWarning(QStringLiteral("Set AT command mode, first!"), QStringLiteral("Warning"));
-            return;
-        }
-        m_link->RS232SendString(QStringLiteral("AT+WSCAN"), QStringLiteral("+OK+"), true);
-        m_scanResults->clearRows();
-        m_link->setBusyCursor(true);
-    });
-    connect(m_apPage, &ApPage::refreshClientsClicked, this, [this] {
-        m_link->RS232SendString(QStringLiteral("AT+WALK"), QStringLiteral("+OK+"), true);
-    });
-    connect(m_commonPage, &CommonPage::refreshSignalClicked, this, [this] {
-        m_link->RS232SendString(QStringLiteral("AT+WSLQ"), QStringLiteral("+OK="), true);
-    });
+    connect(m_staPage, &StaPage::scanClicked, m_core, &ModuleCore::scanNetworks);
+    connect(m_apPage, &ApPage::refreshClientsClicked, m_core, &ModuleCore::refreshClients);
+    connect(m_commonPage, &CommonPage::refreshSignalClicked, m_core, &ModuleCore::refreshSignal);
 }
 
 ToolsPage *TForm1::toolsPage()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/closequerychain.h"
+#include "common/settingsaccess.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -18,6 +19,7 @@ class ApPage;
 class CommonPage;
 class ConfigTabs;
 class ModuleConfig;
+class ModuleCore;
 class ScanResults;
 class SerialConfigSequencer;
 class StaPage;
@@ -55,7 +57,6 @@ public:
     TVxOneInstance *oneInstance() const { return m_oneInstance; }
     TVxFormStorage *formStorage() const { return m_formStorage; }
 
-    Ui::TForm1 *ui() const { return m_ui.get(); }
     // The pages of the tabs are built on their first show or first use, whichever comes first:
     // a window that opens on the "UDP" tab need not lay out the others to appear.
     ToolsPage *toolsPage();
@@ -112,7 +113,7 @@ private:
     void setupStatusBar();
     static void placeOnSheet(QWidget *sheet, QWidget *page);
     void fillLocalAddresses();
-    void createConfigModel();
+    void bindConfigModel();
     void edSTANETportChange();
     void edWiFiPasswordChange();
     void createComponents(AbstractComPort *port);
@@ -136,9 +137,12 @@ private:
     StatusLamp *m_Panel6 = nullptr;
     StatusLamp *m_pnlUdpStat = nullptr;
     CloseQueryChain m_closeChain;
+    UserSettings m_settings;
     AbstractComPort *m_comPort = nullptr;
-    Rs232Link *m_link = nullptr;
     std::unique_ptr<ProgressAdapter> m_progress;
+    ModuleCore *m_core = nullptr;
+    // The core's parts, for short.
+    Rs232Link *m_link = nullptr;
     Rs232Panel *m_rs232Panel = nullptr;
     TVxFormStorage *m_formStorage = nullptr;
     TVxOneInstance *m_oneInstance = nullptr;

@@ -20,7 +20,6 @@ public:
     explicit ToolsPage(QWidget *parent = nullptr);
     ~ToolsPage() override;
 
-    Ui::ToolsPage *ui() const { return m_ui.get(); }
     LinkGroup *shopLink() const { return m_shop; }
     LinkGroup *guideLink() const { return m_guide; }
 

@@ -2,8 +2,10 @@
 
 #include "common/fetch.h"
 #include "configfill.h"
-#include "link/rs232link.h"
 #include "moduleconfig.h"
+#include "modulesession.h"
+#include "replyoutcomes.h"
+#include "replyparser.h"
 #include "scanresults.h"
 
 namespace zel {
@@ -28,20 +30,9 @@ bool isError(const ReplyContext &reply)
 
 // Only answers to plain queries (the name is the whole line) are written into the fields;
 // the answers to the set lines of a write complete their command and touch nothing.
-bool isPlainQuery(const CommandState &state)
+bool isPlainQuery(const ModuleSession &session)
 {
-    return state.PendingCommandName == state.PendingCommand;
-}
-
-// The pending command is done: nothing pending, and a running sequence takes its next line
-// after one step interval.
-void commandDone(Rs232Link &link)
-{
-    link.state().PendingCommandName.clear();
-    if (link.state().ReadStep > 0) {
-        link.tmrGetConfig().stop();
-        link.tmrGetConfig().start();
-    }
+    return session.PendingCommandName == session.PendingCommand;
 }
 
 class Rows
@@ -54,23 +45,21 @@ public:
 
     void sequenceQuery(ReplyContext &reply)
     {
-        Rs232Link &link = reply.link;
         if (isAnswer(reply)) {
-            link.AcceptReply();
-            if (link.state().ReadStep > 0) {
-                if (isPlainQuery(link.state()))
-                    fill(link, reply.line);
-                link.nextReadStep();
+            reply.outcomes.acceptReply();
+            if (reply.session.sequenceRunning()) {
+                if (isPlainQuery(reply.session))
+                    fill(reply);
+                reply.outcomes.nextStep();
             }
         } else if (isError(reply)) {
-            link.handleErrorReply();
+            reply.outcomes.refuseReply();
         }
     }
 
     // The scan reply: "+ok=", a header line, one line per network, then the end marker.
     void scan(ReplyContext &reply)
     {
-        Rs232Link &link = reply.link;
         if (reply.line == QLatin1String("+OK+")) {
             QStringList &lines = m_scan.scanList();
             if (!lines.isEmpty()) {
@@ -78,84 +67,65 @@ public:
                 m_scan.FillScanList(lines);
             }
             lines.clear();
-            link.setBusyCursor(false);
-            link.state().PendingCommandName.clear();
-            link.AcceptReply();
-            commandDone(link);
+            reply.outcomes.setBusyCursor(false);
+            reply.session.PendingCommandName.clear();
+            reply.outcomes.acceptReply();
+            reply.outcomes.nextStep();
         } else if (isError(reply)) {
-            link.handleErrorReply();
+            reply.outcomes.refuseReply();
         }
         if (reply.line.contains(QLatin1Char(','))) {
             m_scan.scanList().append(reply.line);
             // Once networks flow, a long scan must not time out.
-            link.tmrTimeout().stop();
+            reply.outcomes.holdReplyTimeout();
         }
     }
 
-    void clients(ReplyContext &reply)
+    // AT+WALK, AT+WSLQ: the one answer ends the command.
+    void finalAnswer(ReplyContext &reply)
     {
-        Rs232Link &link = reply.link;
         if (isAnswer(reply)) {
-            link.tmrTimeout().stop();
-            link.tmrRetryAT().stop();
-            fill(link, reply.line);
-            commandDone(link);
+            reply.outcomes.settleCommand();
+            fill(reply);
+            reply.outcomes.nextStep();
         } else if (isError(reply)) {
-            link.handleErrorReply();
-        }
-    }
-
-    void signal(ReplyContext &reply)
-    {
-        Rs232Link &link = reply.link;
-        if (isAnswer(reply)) {
-            link.state().ReplyState = Rs232Link::TimeoutsPerCommand;
-            link.state().RetryCount = 0;
-            link.tmrTimeout().stop();
-            link.tmrRetryAT().stop();
-            fill(link, reply.line);
-            commandDone(link);
-        } else if (isError(reply)) {
-            link.handleErrorReply();
+            reply.outcomes.refuseReply();
         }
     }
 
     // AT+NTPTM, AT+NTPSER: filled whenever the command was a plain query, sequence or not.
     void clockQuery(ReplyContext &reply)
     {
-        Rs232Link &link = reply.link;
         if (isAnswer(reply)) {
-            link.AcceptReply();
-            if (isPlainQuery(link.state()))
-                fill(link, reply.line);
-            commandDone(link);
+            reply.outcomes.acceptReply();
+            if (isPlainQuery(reply.session))
+                fill(reply);
+            reply.outcomes.nextStep();
         } else if (isError(reply)) {
-            link.handleErrorReply();
+            reply.outcomes.refuseReply();
         }
     }
 
     // AT+GMT=<shift> is a query with an argument; its answer may continue the clock refresh.
     void gmt(ReplyContext &reply)
     {
-        Rs232Link &link = reply.link;
         if (isAnswer(reply)) {
-            link.AcceptReply();
-            QString command = link.state().PendingCommand;
-            link.state().PendingCommand = Fetch(command, u"=");
-            fill(link, reply.line);
-            link.state().PendingCommandName.clear();
-            if (link.state().DeferredStep == DeferredSteps::QueueNtpServer)
-                link.Timer2().start();
-            commandDone(link);
+            reply.outcomes.acceptReply();
+            QString command = reply.session.PendingCommand;
+            reply.session.PendingCommand = Fetch(command, u"=");
+            fill(reply);
+            reply.session.PendingCommandName.clear();
+            reply.outcomes.continueClockRefresh();
+            reply.outcomes.nextStep();
         } else if (isError(reply)) {
-            link.handleErrorReply();
+            reply.outcomes.refuseReply();
         }
     }
 
 private:
-    void fill(Rs232Link &link, const QString &line)
+    void fill(const ReplyContext &reply)
     {
-        fillFromReply(m_config, m_scan, link.state().PendingCommandName, line);
+        fillFromReply(m_config, m_scan, reply.session.PendingCommandName, reply.line);
     }
 
     ModuleConfig &m_config;
@@ -164,20 +134,19 @@ private:
 
 } // namespace
 
-void installConfigRows(Rs232Link &link, ModuleConfig &config, ScanResults &scan)
+void installConfigRows(ReplyParser &parser, ModuleConfig &config, ScanResults &scan)
 {
     auto rows = std::make_shared<Rows>(config, scan);
-    Rs232ReplyParser &parser = link.replyParser();
     const auto bind = [rows](void (Rows::*row)(ReplyContext &)) {
         return [rows, row](ReplyContext &reply) { ((*rows).*row)(reply); };
     };
     for (const char *name : SequenceQueries)
         parser.addRow(QLatin1String(name), bind(&Rows::sequenceQuery));
     parser.addRow(QStringLiteral("AT+WSCAN"), bind(&Rows::scan));
-    parser.addRow(QStringLiteral("AT+WALK"), bind(&Rows::clients));
-    parser.addRow(QStringLiteral("AT+WSLQ"), bind(&Rows::signal));
+    parser.addRow(QStringLiteral("AT+WALK"), bind(&Rows::finalAnswer));
+    parser.addRow(QStringLiteral("AT+WSLQ"), bind(&Rows::finalAnswer));
     parser.addRow(QStringLiteral("AT+NTPTM"), bind(&Rows::clockQuery));
-    parser.addRow(QLatin1String(LinkCommands::NtpServer), bind(&Rows::clockQuery));
+    parser.addRow(QStringLiteral("AT+NTPSER"), bind(&Rows::clockQuery));
     parser.addRow(QStringLiteral("AT+GMT"), bind(&Rows::gmt));
 }
 

@@ -1,6 +1,6 @@
 #include "moduleconfig.h"
 
-#include "common/appsettings.h"
+#include "common/settingsaccess.h"
 #include "common/fetch.h"
 #include "scanresults.h"
 
@@ -25,8 +25,9 @@ int indexIgnoringCase(const QStringList &entries, const QString &text)
 
 } // namespace
 
-ModuleConfig::ModuleConfig(QObject *parent)
+ModuleConfig::ModuleConfig(SettingsAccess &settings, QObject *parent)
     : QObject(parent)
+    , m_settings(settings)
 {
     m_values.resize(int(Field::Count));
     for (Field field : allFields()) {
@@ -37,9 +38,9 @@ ModuleConfig::ModuleConfig(QObject *parent)
         v.text = row.initialText;
         v.enabled = row.initiallyEnabled;
     }
-    value(Field::cbxAutoFill).checked = AppSettings::AutoFill.read();
+    value(Field::cbxAutoFill).checked = m_settings.read(AppSettings::AutoFill);
     Value &shift = value(Field::cbxGmtShift);
-    shift.index = indexIgnoringCase(shift.entries, AppSettings::GmtShift.read());
+    shift.index = indexIgnoringCase(shift.entries, m_settings.read(AppSettings::GmtShift));
 }
 
 ModuleConfig::~ModuleConfig() = default;
@@ -253,7 +254,7 @@ void ModuleConfig::BitBtn4Click()
 void ModuleConfig::cbxAutoFillClick(bool isChecked)
 {
     setChecked(Field::cbxAutoFill, isChecked);
-    AppSettings::AutoFill.write(isChecked);
+    m_settings.write(AppSettings::AutoFill, isChecked);
 }
 
 void ModuleConfig::edIPadrKeyUp()

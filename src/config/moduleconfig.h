@@ -21,6 +21,8 @@ struct ScanRow;
 // Binding without echo loops: every setter emits fieldChanged() only when the value really
 // changes, and the optional `source` argument is reported by changeSource() while the signals
 // of that change are emitted, so a binder that passes itself can skip its own echo.
+class SettingsAccess;
+
 class ModuleConfig : public QObject
 {
     Q_OBJECT
@@ -33,7 +35,8 @@ public:
     // Lengths and texts of the rules, named once.
     static constexpr const char *AutoFillMask = "255.255.255.0";
 
-    explicit ModuleConfig(QObject *parent = nullptr);
+    // Reads "AutoFill" and "GmtShift" from `settings` now and writes "AutoFill" there on change.
+    explicit ModuleConfig(SettingsAccess &settings, QObject *parent = nullptr);
     ~ModuleConfig() override;
 
     // The descriptor table (kind, entries, initial value, length, group, command, label, hint).
@@ -140,6 +143,7 @@ private:
     void setEntries(Field field, const QStringList &entries);
     void emitChanged(Field field, const void *source);
 
+    SettingsAccess &m_settings;
     QVector<Value> m_values;
     const void *m_changeSource = nullptr;
 };

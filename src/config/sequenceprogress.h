@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/progresssink.h"
+#include "progresssink.h"
 
 #include <QString>
 

@@ -5,15 +5,10 @@
 
 namespace zel {
 
-// The one record of the pending AT command on the serial link and of the running sequence.
-// Everything runs on the main thread, so it is a plain, unlocked struct that the link
-// controller, the reply rows and the read and write sequencers share.
+// How the serial link is sending the session's pending command, and where the link itself
+// stands (AT mode, closing, the deferred steps). Main thread only, like the session.
 struct CommandState
 {
-    // Full text of the command waiting for its reply; resent as is on retries.
-    QString PendingCommand;
-    // Name the replies are dispatched on (see CommandName()); empty: nothing is pending.
-    QString PendingCommandName;
     // End marker handed to the port with every send of the pending command; empty: none.
     QString ExpectedReplyEnd;
     // Line mode with CR (true) or packet mode without it.
@@ -22,12 +17,8 @@ struct CommandState
     int RetryCount = 0;
     // Reply time-outs the pending command may still take; 1 makes the next one final.
     int ReplyState = 0;
-    // 1-based position in the running read or write list; 0 when none runs.
-    int ReadStep = 0;
-    bool WriteMode = false;
     // The module has confirmed AT command mode on the serial link.
     bool InATMode = false;
-    bool ConfigReadOnce = false;
     // Received serial lines are dropped (a stopped read, or a read over UDP).
     bool SerialInputMuted = false;
     // Reply time-outs counted since the last START or read start; the connection recovery and
@@ -58,9 +49,5 @@ inline constexpr QLatin1String Restart("AT+Z");
 inline constexpr QLatin1String ReadLanguage("AT+PLANG");
 inline constexpr QLatin1String NtpServer("AT+NTPSER");
 } // namespace LinkCommands
-
-// The name a command line is dispatched on: its text before the first "=", and of that the
-// text before the first "?", trimmed of blanks ("AT+WSKEY=WPA2PSK,AES,key" -> "AT+WSKEY").
-QString CommandName(const QString &commandLine);
 
 } // namespace zel

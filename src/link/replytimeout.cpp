@@ -1,7 +1,8 @@
 #include "replytimeout.h"
 
 #include "common/stepsequence.h"
-#include "progresssink.h"
+#include "config/modulesession.h"
+#include "config/progresssink.h"
 #include "rs232link.h"
 
 namespace zel {
@@ -12,8 +13,8 @@ ReplyTimeout::ReplyTimeout(Rs232Link &link)
 
 void ReplyTimeout::expire()
 {
-    CommandState &state = m_link.state();
-    const QString name = state.PendingCommandName;
+    CommandState &state = m_link.linkState();
+    const QString name = m_link.m_session.PendingCommandName;
     if (name.isEmpty())
         return;
     if (name == LinkCommands::Escape) {
@@ -44,7 +45,7 @@ void ReplyTimeout::recoverConnection(const QString &commandName)
 {
     if (ProgressSink *progress = m_link.openProgress()) {
         progress->showRecovery();
-        m_link.state().ReplyTimeoutCount = 0;
+        m_link.linkState().ReplyTimeoutCount = 0;
     }
     Rs232Link *link = &m_link;
     const auto send = [link](QLatin1String text) {
@@ -62,7 +63,7 @@ void ReplyTimeout::recoverConnection(const QString &commandName)
         .then(send(LinkCommands::EscapeConfirm))
         .then([this, link, commandName] {
             // A reply or a closed port may have settled the command during the escape.
-            if (link->state().PendingCommandName == commandName)
+            if (link->m_session.PendingCommandName == commandName)
                 finish();
         })
         .start();
@@ -70,7 +71,7 @@ void ReplyTimeout::recoverConnection(const QString &commandName)
 
 void ReplyTimeout::finish()
 {
-    CommandState &state = m_link.state();
+    CommandState &state = m_link.linkState();
     if (state.ReplyTimeoutCount > Rs232Link::MaxCountedTimeouts) {
         stopRead();
         return;
@@ -81,16 +82,17 @@ void ReplyTimeout::finish()
             return;
     }
     if (state.ReplyState > 0)
-        m_link.tmrRetryAT().setEnabled(true);
+        m_link.m_tmrRetryAT->setEnabled(true);
 }
 
 void ReplyTimeout::stopRead()
 {
-    CommandState &state = m_link.state();
+    CommandState &state = m_link.linkState();
+    ModuleSession &session = m_link.m_session;
     state.ReplyTimeoutCount = 0;
-    state.PendingCommandName.clear();
-    m_link.tmrGetConfig().stop();
-    state.ReadStep = 0;
+    session.PendingCommandName.clear();
+    session.tmrGetConfig().stop();
+    session.ReadStep = 0;
     if (ProgressSink *progress = m_link.openProgress()) {
         progress->showStopped();
         state.SerialInputMuted = true;
@@ -100,17 +102,18 @@ void ReplyTimeout::stopRead()
 // True when a running read takes over: its sequencer queues the next line.
 bool ReplyTimeout::giveUp()
 {
-    CommandState &state = m_link.state();
-    const QString name = state.PendingCommandName;
+    CommandState &state = m_link.linkState();
+    ModuleSession &session = m_link.m_session;
+    const QString name = session.PendingCommandName;
     m_link.appendToTerminal(name + QLatin1String(" - TIMEOUT"));
-    m_link.tmrRetryAT().setEnabled(true);
+    m_link.m_tmrRetryAT->setEnabled(true);
     if (name == LinkCommands::Probe)
         m_link.atModeEnded(false);
-    if (m_link.openProgress() && state.ReadStep > 0) {
-        m_link.tmrGetConfig().setEnabled(true);
+    if (m_link.openProgress() && session.sequenceRunning()) {
+        session.tmrGetConfig().setEnabled(true);
         return true;
     }
-    state.PendingCommandName.clear();
+    session.PendingCommandName.clear();
     state.ReplyState = Rs232Link::TimeoutsPerCommand;
     state.RetryCount = 0;
     m_link.setBusyCursor(false);

@@ -1,10 +1,11 @@
 #include "rs232link.h"
 
-#include "common/appsettings.h"
+#include "common/settingsaccess.h"
 #include "common/stepsequence.h"
 #include "components/abstractcomport.h"
+#include "config/modulesession.h"
+#include "config/progresssink.h"
 #include "linkreplyrows.h"
-#include "progresssink.h"
 
 #include <exception>
 
@@ -12,9 +13,9 @@ namespace zel {
 
 namespace {
 
-std::unique_ptr<Timer> makeTimer(Millis interval, Timer::Callback tick)
+std::unique_ptr<Timer> makeTimer(Scheduler &scheduler, Millis interval, Timer::Callback tick)
 {
-    auto timer = Scheduler::instance().createTimer();
+    auto timer = scheduler.createTimer();
     timer->setInterval(interval);
     timer->setCallback(std::move(tick));
     return timer;
@@ -22,18 +23,20 @@ std::unique_ptr<Timer> makeTimer(Millis interval, Timer::Callback tick)
 
 } // namespace
 
-Rs232Link::Rs232Link(AbstractComPort &port, QObject *parent)
+Rs232Link::Rs232Link(AbstractComPort &port, ModuleSession &session, Scheduler &scheduler,
+    SettingsAccess &settings, QObject *parent)
     : QObject(parent)
     , m_port(port)
-    , m_parser(*this)
+    , m_session(session)
+    , m_settings(settings)
+    , m_parser(session, *this)
     , m_replyTimeout(*this)
-    , m_tmrRetryAT(makeTimer(RetryInterval, [this] { tmrRetryATTimer(); }))
-    , m_tmrTimeout(makeTimer(FirstReplyTimeoutInterval, [this] { tmrTimeoutTimer(); }))
-    , m_timer2(makeTimer(FirstDeferredStepInterval, [this] { Timer2Timer(); }))
-    , m_timer1(makeTimer(DiagnosticsInterval, [this] { Timer1Timer(); }))
-    , m_tmrGetConfig(makeTimer(FirstReadStepInterval, {}))
+    , m_tmrRetryAT(makeTimer(scheduler, RetryInterval, [this] { tmrRetryATTimer(); }))
+    , m_tmrTimeout(makeTimer(scheduler, FirstReplyTimeoutInterval, [this] { tmrTimeoutTimer(); }))
+    , m_timer2(makeTimer(scheduler, FirstDeferredStepInterval, [this] { Timer2Timer(); }))
+    , m_timer1(makeTimer(scheduler, DiagnosticsInterval, [this] { Timer1Timer(); }))
 {
-    addLinkReplyRows(m_parser);
+    addLinkReplyRows(m_parser, *this);
     connect(&m_port, &AbstractComPort::OnConnected, this, &Rs232Link::OnConnected);
     connect(&m_port, &AbstractComPort::OnDisconnected, this, &Rs232Link::OnDisconnected);
     connect(&m_port, &AbstractComPort::OnComError, this, &Rs232Link::OnComError);
@@ -58,12 +61,17 @@ void Rs232Link::RS232SendString(const QString &data, const QString &atend, bool 
     m_state.RetryCount = 0;
     m_state.ReplyState = TimeoutsPerCommand;
     m_refusalCounted = false;
-    m_state.PendingCommandName = CommandName(data);
-    m_state.PendingCommand = data;
+    m_session.PendingCommandName = CommandName(data);
+    m_session.PendingCommand = data;
     m_tmrRetryAT->setEnabled(true);
 }
 
-void Rs232Link::AcceptReply()
+void Rs232Link::sendCommand(const QString &line, const QString &endMarker)
+{
+    RS232SendString(line, endMarker, true);
+}
+
+void Rs232Link::acceptReply()
 {
     m_state.ReplyState = TimeoutsPerCommand;
     m_state.RetryCount = 0;
@@ -77,7 +85,46 @@ void Rs232Link::RetrySoon()
     m_tmrRetryAT->start();
 }
 
-void Rs232Link::handleErrorReply()
+void Rs232Link::settleCommand()
+{
+    m_state.ReplyState = TimeoutsPerCommand;
+    m_state.RetryCount = 0;
+    m_tmrTimeout->stop();
+    m_tmrRetryAT->stop();
+}
+
+void Rs232Link::holdReplyTimeout()
+{
+    m_tmrTimeout->stop();
+}
+
+void Rs232Link::continueClockRefresh()
+{
+    if (m_state.DeferredStep == DeferredSteps::QueueNtpServer)
+        m_timer2->start();
+}
+
+void Rs232Link::escapeAnswered()
+{
+    m_session.PendingCommandName.clear();
+    m_tmrTimeout->stop();
+    m_tmrRetryAT->setEnabled(true);
+    setSendStringEnabled(true);
+    // A prepared clock refresh (or an escape under way) would otherwise take this tick and
+    // break the escape; a Stop or a close that is waiting for Timer2 still happens.
+    int &step = m_state.DeferredStep;
+    if (step != DeferredSteps::CloseLink && step != DeferredSteps::CloseWindow)
+        step = DeferredSteps::SendA;
+    m_timer2->setEnabled(true);
+}
+
+void Rs232Link::resendAtOnce()
+{
+    RetrySoon();
+    m_tmrTimeout->stop();
+}
+
+void Rs232Link::refuseReply()
 {
     RetrySoon();
     if (m_state.RetryCount < TimeoutsPerCommand)
@@ -85,7 +132,7 @@ void Rs232Link::handleErrorReply()
     // Sent three times and refused three times: counted now, and the next time-out gives it up
     // without counting it again.
     if (ProgressSink *progress = openProgress()) {
-        progress->IncError(m_state.PendingCommandName);
+        progress->IncError(m_session.PendingCommandName);
         m_refusalCounted = true;
     }
     m_state.ReplyState = 1;
@@ -95,17 +142,19 @@ void Rs232Link::handleErrorReply()
     m_tmrRetryAT->setInterval(RetryInterval);
 }
 
-void Rs232Link::nextReadStep()
+void Rs232Link::nextStep()
 {
-    if (m_state.ReadStep <= 0)
+    m_session.PendingCommandName.clear();
+    if (!m_session.sequenceRunning())
         return;
-    m_state.PendingCommandName.clear();
-    m_tmrGetConfig->stop();
-    m_tmrGetConfig->start();
+    m_session.tmrGetConfig().stop();
+    m_session.tmrGetConfig().start();
 }
 
 QString Rs232Link::ParseRS232Reply(const QString &line)
 {
+    // The reply time-out counts from the last line received, so a talking module holds it off.
+    m_tmrTimeout->start();
     return m_parser.parse(line);
 }
 
@@ -113,18 +162,18 @@ void Rs232Link::tmrRetryATTimer()
 {
     m_tmrRetryAT->stop();
     m_tmrRetryAT->setInterval(RetryInterval);
-    if (m_state.PendingCommandName.isEmpty()) {
+    if (m_session.PendingCommandName.isEmpty()) {
         m_tmrRetryAT->start();
         return;
     }
-    m_port.SendStringEx(m_state.PendingCommand, m_state.ExpectedReplyEnd, m_state.SendWithCR);
+    m_port.SendStringEx(m_session.PendingCommand, m_state.ExpectedReplyEnd, m_state.SendWithCR);
     ++m_state.RetryCount;
     if (m_state.RetryCount <= TimeoutsPerCommand) {
         m_tmrTimeout->start(ReplyTimeoutInterval);
         return;
     }
     // Only error replies get a command this far; it is dropped without a word.
-    m_state.PendingCommandName.clear();
+    m_session.PendingCommandName.clear();
     m_tmrTimeout->stop();
 }
 
@@ -184,11 +233,11 @@ void Rs232Link::OnDisconnected()
     m_tmrTimeout->stop();
     // With the reply time-out stopped nothing would ever move a read on: it ends here, and
     // its dialog says so and can be closed.
-    if (m_state.ReadStep > 0)
+    if (m_session.sequenceRunning())
         m_replyTimeout.stopRead();
     // No answer can come now to the command the hourglass was waiting for.
     m_view.busyCursor = false;
-    m_state.PendingCommandName.clear();
+    m_session.PendingCommandName.clear();
     // An escape cut short would otherwise queue its probe on a closed port and end in a
     // time-out line; the closing steps still have to run.
     const int step = m_state.DeferredStep;
@@ -214,8 +263,6 @@ void Rs232Link::OnRxString(const QString &received)
     QString line = received;
     line.remove(QLatin1Char('\n'));
     line.remove(QLatin1Char('\r'));
-    if (m_tmrTimeout->isActive())
-        m_tmrTimeout->start();
     QString display = line;
     try {
         display = ParseRS232Reply(line);
@@ -284,8 +331,8 @@ void Rs232Link::btnStartClick(const QString &portText, const QString &baudText)
     m_port.setBaudRate(baudText);
     m_port.setActive(true);
     m_port.setConnected(true);
-    AppSettings::ComPort.write(portText);
-    AppSettings::Baud.write(baudText);
+    m_settings.write(AppSettings::ComPort, portText);
+    m_settings.write(AppSettings::Baud, baudText);
     emit terminalCleared();
     // The port opens in the serial worker; a send before that is lost and the time-out takes
     // over (the probe "AT+" follows).
@@ -326,9 +373,9 @@ void Rs232Link::setAutoCR(bool autoCR)
 
 void Rs232Link::progressCloseClicked()
 {
-    m_tmrGetConfig->stop();
+    m_session.tmrGetConfig().stop();
     m_tmrRetryAT->stop();
-    m_state.ReadStep = 0;
+    m_session.ReadStep = 0;
     m_state.SerialInputMuted = false;
     setBusyCursor(false);
 }

@@ -2,9 +2,11 @@
 
 #include "commandstate.h"
 #include "common/scheduler.h"
+#include "config/commandchannel.h"
+#include "config/replyoutcomes.h"
+#include "config/replyparser.h"
 #include "linkview.h"
 #include "replytimeout.h"
-#include "rs232replyparser.h"
 
 #include <QObject>
 #include <memory>
@@ -12,7 +14,9 @@
 namespace zel {
 
 class AbstractComPort;
+class ModuleSession;
 class ProgressSink;
+class SettingsAccess;
 
 // The main window's control of the serial link to the module: opening and closing the port,
 // bringing the module into AT command mode and out of it, the one pending AT command with its
@@ -34,9 +38,10 @@ class ProgressSink;
 //     |   Timer2 step 3 or 4: port off                 v  window closing: "AT+ENTM" queued
 //     +------------------------------------------- [Stopping] yellow
 //
-// The pending command: queued by RS232SendString, sent by tmrRetryAT (three times at most on
-// time-outs, four on error replies), timed out by tmrTimeout, completed by a reply row.
-class Rs232Link : public QObject
+// The pending command (the session's): queued by RS232SendString, sent by tmrRetryAT (three
+// times at most on time-outs, four on error replies), timed out by tmrTimeout, completed by a
+// reply row through the link's ReplyOutcomes.
+class Rs232Link : public QObject, public ReplyOutcomes, public CommandChannel
 {
     Q_OBJECT
 
@@ -48,7 +53,6 @@ public:
     static constexpr Millis DeferredStepInterval { 1000 };
     static constexpr Millis FirstDeferredStepInterval { 200 };
     static constexpr Millis DiagnosticsInterval { 1000 };
-    static constexpr Millis FirstReadStepInterval { 50 };
     static constexpr Millis RecoveryGap { 50 };
     static constexpr Millis MessageDelay { 150 };
     // Reply time-outs a command may take, and so the sends it gets without an answer.
@@ -58,53 +62,54 @@ public:
     // Counted time-outs above this stop a running read.
     static constexpr int MaxCountedTimeouts = 8;
 
-    explicit Rs232Link(AbstractComPort &port, QObject *parent = nullptr);
+    // The settings receive the port and baud of every START.
+    Rs232Link(AbstractComPort &port, ModuleSession &session, Scheduler &scheduler,
+        SettingsAccess &settings, QObject *parent = nullptr);
     ~Rs232Link() override;
 
     AbstractComPort &port() const { return m_port; }
-    CommandState &state() { return m_state; }
+    ModuleSession &session() const { return m_session; }
     const CommandState &state() const { return m_state; }
     const LinkView &view() const { return m_view; }
-    Rs232ReplyParser &replyParser() { return m_parser; }
-
-    // The adapter of the progress dialog (nullptr: none); it must outlive the link or be reset.
-    void setProgressSink(ProgressSink *sink) { m_progress = sink; }
-    // The progress dialog when one is open, else nullptr.
-    ProgressSink *openProgress() const;
-
-    Timer &tmrRetryAT() { return *m_tmrRetryAT; }
-    Timer &tmrTimeout() { return *m_tmrTimeout; }
-    Timer &Timer2() { return *m_timer2; }
-    Timer &Timer1() { return *m_timer1; }
-    // Step timer of the serial read and write sequencer. It lives here because the time-out
-    // handling and the reply rows start and stop it; the sequencer installs its step with
-    // setCallback(). Single shot in use: the step stops it, the link starts it again.
-    Timer &tmrGetConfig() { return *m_tmrGetConfig; }
+    ReplyParser &replyParser() { return m_parser; }
+    bool InATMode() const { return m_state.InATMode; }
 
     // Makes `data` the pending command; the next tmrRetryAT tick sends it.
     void RS232SendString(const QString &data, const QString &atend, bool writeCR);
+    QString ParseRS232Reply(const QString &line);
+
+    // CommandChannel
+    bool inCommandMode() const override { return m_state.InATMode; }
+    void sendCommand(const QString &line, const QString &endMarker) override;
+    // A START or a read begins afresh: time-outs counted before no longer bring on a recovery
+    // or a stop, and input muted by an earlier stopped read is heard again.
+    void beginAfresh() override;
+    void setBusyCursor(bool busy) override;
+    void setProgressSink(ProgressSink *sink) override { m_progress = sink; }
+    ProgressSink *openProgress() const override;
+
+    // ReplyOutcomes
     // A reply completed the pending command (the row clears PendingCommandName itself).
-    void AcceptReply();
-    // Sends the pending command again almost at once.
-    void RetrySoon();
+    void acceptReply() override;
+    void settleCommand() override;
     // An error reply to a configuration command: resent at once, and after the third send left
     // to the reply time-out, which then gives it up. The third refusal counts the one error of
     // the command on the progress dialog.
-    void handleErrorReply();
-    // The pending command's refusals were counted on the progress dialog already.
-    bool refusalCounted() const { return m_refusalCounted; }
-    // A START or a read begins afresh: time-outs counted before no longer bring on a recovery
-    // or a stop, and input muted by an earlier stopped read is heard again.
-    void beginAfresh();
-    // The pending command of a running sequence is done: the sequencer takes its next line.
-    void nextReadStep();
-    QString ParseRS232Reply(const QString &line);
+    void refuseReply() override;
+    void holdReplyTimeout() override;
+    // The pending command is done; a running sequence takes its next line.
+    void nextStep() override;
+    void continueClockRefresh() override;
 
+    // The link's own replies.
+    // "a" answered the escape: Timer2 completes it with our own "a" and queues the probe.
+    void escapeAnswered();
+    // An error answer to a link command: sent again at once instead of waiting for a time-out.
+    void resendAtOnce();
     // AT mode as the reply rows find it; each keeps InATMode and the view in step.
     void atModeConfirmed();
     void atModeEnded(bool leftByEntm);
     void setSendStringEnabled(bool enabled);
-    void setBusyCursor(bool busy);
     // AddToTerminal: a line in the terminal's colour and font (terminalLine()).
     void appendToTerminal(const QString &text);
     // Asks the window to close (again) through closeRequested().
@@ -142,6 +147,16 @@ signals:
     void replyParserFailed(const QString &message);
 
 private:
+    // The reply time-out works the link's timers and counters as its own; tests look at them.
+    friend class ReplyTimeout;
+    friend class Rs232LinkInternals;
+
+    // Sends the pending command again almost at once.
+    void RetrySoon();
+    // The pending command's refusals were counted on the progress dialog already.
+    bool refusalCounted() const { return m_refusalCounted; }
+    CommandState &linkState() { return m_state; }
+
     void tmrRetryATTimer();
     void tmrTimeoutTimer();
     void Timer2Timer();
@@ -156,10 +171,12 @@ private:
     void publishView();
 
     AbstractComPort &m_port;
+    ModuleSession &m_session;
+    SettingsAccess &m_settings;
     CommandState m_state;
     LinkView m_view;
     LinkView m_published;
-    Rs232ReplyParser m_parser;
+    ReplyParser m_parser;
     ReplyTimeout m_replyTimeout;
     ProgressSink *m_progress = nullptr;
     // The last port error ("<code> - <text>") since START; the close it causes repeats it.
@@ -169,7 +186,6 @@ private:
     std::unique_ptr<Timer> m_tmrTimeout;
     std::unique_ptr<Timer> m_timer2;
     std::unique_ptr<Timer> m_timer1;
-    std::unique_ptr<Timer> m_tmrGetConfig;
 };
 
 } // namespace zel

@@ -6,6 +6,7 @@
 #include "app/scanlistview.h"
 #include "app/stapage.h"
 #include "common/appsettings.h"
+#include "common/settingsaccess.h"
 #include "config/moduleconfig.h"
 #include "config/scanresults.h"
 #include "testenvironment.h"
@@ -60,6 +61,8 @@ class TstConfigTabs : public QObject
     Q_OBJECT
 
     test::IsolatedEnvironment m_env;
+    // The user's store, emptied before each test: the tabs store the shift there as well.
+    UserSettings m_settings;
     std::unique_ptr<ModuleConfig> m_config;
     std::unique_ptr<ScanResults> m_scan;
     std::unique_ptr<StaPage> m_sta;
@@ -118,7 +121,7 @@ private slots:
     void init()
     {
         m_env.clearSettings();
-        m_config = std::make_unique<ModuleConfig>();
+        m_config = std::make_unique<ModuleConfig>(m_settings);
         m_scan = std::make_unique<ScanResults>();
         m_sta = std::make_unique<StaPage>();
         m_ap = std::make_unique<ApPage>();

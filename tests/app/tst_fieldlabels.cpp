@@ -7,6 +7,7 @@
 #include "app/appage.h"
 #include "app/commonpage.h"
 #include "app/configbinder.h"
+#include "common/settingsaccess.h"
 #include "app/configtabs.h"
 #include "app/stapage.h"
 #include "config/moduleconfig.h"
@@ -193,7 +194,8 @@ class TstFieldLabels : public QObject
     Q_OBJECT
 
     test::IsolatedEnvironment m_env;
-    ModuleConfig m_config;
+    UserSettings m_settings;
+    ModuleConfig m_config { m_settings };
     ScanResults m_scan;
     StaPage m_sta;
     ApPage m_ap;

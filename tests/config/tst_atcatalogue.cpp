@@ -1,6 +1,7 @@
 // The AT command catalogue as data: command names, reply splitting, the TX power conversions
 // and the set-line form, and its agreement with ModuleConfig's descriptor table.
 #include "config/atcatalogue.h"
+#include "config/modulesession.h"
 #include "config/moduleconfig.h"
 #include "config/serialconfigsequencer.h"
 #include "link/commandstate.h"
@@ -146,7 +147,7 @@ private slots:
     // that command as its carrier in ModuleConfig's table.
     void catalogueAgreesWithTheModel()
     {
-        for (const QString &line : SerialConfigSequencer::ReadList()) {
+        for (const QString &line : ModuleSession::ReadList()) {
             if (!line.isEmpty())
                 QVERIFY2(AtCatalogue::find(line), qPrintable(line));
         }
@@ -166,7 +167,7 @@ private slots:
 
     void readListIsTheTable()
     {
-        const QStringList &list = SerialConfigSequencer::ReadList();
+        const QStringList &list = ModuleSession::ReadList();
         QCOMPARE(list.size(), 38);
         QCOMPARE(list.first(), QStringLiteral("AT+PLANG"));
         QCOMPARE(list.at(16), QStringLiteral("AT+WSCAN"));

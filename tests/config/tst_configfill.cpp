@@ -2,6 +2,7 @@
 // a reply to a command, the fields set before, and what the fields show afterwards.
 #include "config/configfill.h"
 #include "config/moduleconfig.h"
+#include "memorysettings.h"
 #include "config/scanresults.h"
 #include "fieldexpect.h"
 #include "testenvironment.h"
@@ -133,7 +134,8 @@ private slots:
         QFETCH(QString, reply);
         QFETCH(QStringList, before);
         QFETCH(QStringList, after);
-        ModuleConfig config;
+        test::MemorySettings settings;
+        ModuleConfig config(settings);
         ScanResults scan;
         const QString unknown = presetFields(config, before);
         QVERIFY2(unknown.isEmpty(), qPrintable(unknown));
@@ -157,7 +159,8 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, validExpectation);
-        ModuleConfig config;
+        test::MemorySettings settings;
+        ModuleConfig config(settings);
         QCOMPARE(checkFields(config, { text }).isEmpty(), validExpectation);
         QVERIFY(!presetFields(config, { text }).isEmpty());
     }
@@ -176,7 +179,8 @@ private slots:
     {
         QFETCH(QString, reply);
         QFETCH(QStringList, clients);
-        ModuleConfig config;
+        test::MemorySettings settings;
+        ModuleConfig config(settings);
         ScanResults scan;
         scan.setClients({ "old" });
         QVERIFY(fillFromReply(config, scan, QStringLiteral("AT+WALK"), reply));
@@ -185,7 +189,8 @@ private slots:
 
     void commandsWithoutFields()
     {
-        ModuleConfig config;
+        test::MemorySettings settings;
+        ModuleConfig config(settings);
         ScanResults scan;
         QVERIFY(!fillFromReply(config, scan, QStringLiteral("AT+WSCAN"), QStringLiteral("+ok=")));
         QVERIFY(!fillFromReply(config, scan, QStringLiteral("AT+"), QStringLiteral("+ok")));

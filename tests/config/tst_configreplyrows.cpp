@@ -18,10 +18,10 @@ struct Rig : LinkRig
 {
     Rig()
     {
-        installConfigRows(link, config, scan);
+        installConfigRows(link.replyParser(), config, scan);
         // The stepper's place: count its ticks instead of walking a list.
-        link.tmrGetConfig().setCallback([this] {
-            link.tmrGetConfig().stop();
+        session.tmrGetConfig().setCallback([this] {
+            session.tmrGetConfig().stop();
             ++steps;
         });
     }
@@ -29,7 +29,7 @@ struct Rig : LinkRig
     void reply(const QString &line) { port.receive(line); }
     bool busy() const { return link.view().busyCursor; }
 
-    ModuleConfig config;
+    ModuleConfig config { settings };
     ScanResults scan;
     int steps = 0;
 };
@@ -62,12 +62,12 @@ private slots:
         Rig rig;
         rig.startReadWith(QStringLiteral("AT+WMODE"));
         rig.advance(600ms); // sent, time-out running
-        QVERIFY(rig.link.tmrTimeout().isActive());
+        QVERIFY(rig.internals.tmrTimeout().isActive());
         rig.reply(QStringLiteral("+ok=STA"));
         QCOMPARE(rig.config.text(Field::cbxWorkMode), QStringLiteral("STA"));
-        QVERIFY(rig.link.state().PendingCommandName.isEmpty());
-        QVERIFY(!rig.link.tmrTimeout().isActive());
-        QVERIFY(rig.link.tmrGetConfig().isActive());
+        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(!rig.internals.tmrTimeout().isActive());
+        QVERIFY(rig.session.tmrGetConfig().isActive());
         QVERIFY(rig.terminal.isEmpty());
         QCOMPARE(rig.progress.detail, QStringLiteral("AT+WMODE=STA"));
         QCOMPARE(rig.progress.position, 1);
@@ -81,13 +81,13 @@ private slots:
         rig.reply(QStringLiteral("+ok=STA"));
         QCOMPARE(rig.terminal, QStringList { "+ok=STA" });
         QCOMPARE(rig.config.choiceIndex(Field::cbxWorkMode), -1);
-        QVERIFY(!rig.link.tmrGetConfig().isActive());
+        QVERIFY(!rig.session.tmrGetConfig().isActive());
     }
 
     void serviceModeEchoesDuringARead()
     {
         Rig rig;
-        rig.link.replyParser().setServiceMode(true);
+        rig.session.ServiceMode = true;
         rig.startReadWith(QStringLiteral("AT+WMODE"));
         rig.reply(QStringLiteral("+ok=AP"));
         QCOMPARE(rig.terminal, QStringList { "+ok=AP" });
@@ -99,13 +99,13 @@ private slots:
     {
         Rig rig;
         rig.progress.open = true;
-        rig.link.state().ReadStep = 1;
-        rig.link.state().WriteMode = true;
+        rig.session.ReadStep = 1;
+        rig.session.WriteMode = true;
         rig.link.RS232SendString(QStringLiteral("AT+WMODE=STA"), QStringLiteral("+ok="), true);
         rig.reply(QStringLiteral("+ok="));
         QCOMPARE(rig.config.choiceIndex(Field::cbxWorkMode), -1);
-        QVERIFY(rig.link.state().PendingCommandName.isEmpty());
-        QVERIFY(rig.link.tmrGetConfig().isActive());
+        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(rig.session.tmrGetConfig().isActive());
     }
 
     void unrelatedLineOnlyRestartsTheTimeout()
@@ -115,7 +115,7 @@ private slots:
         rig.advance(600ms);
         rig.advance(1000ms);
         rig.reply(QStringLiteral("rubbish"));
-        QCOMPARE(rig.link.state().PendingCommandName, QStringLiteral("AT+WSSSID"));
+        QCOMPARE(rig.session.PendingCommandName, QStringLiteral("AT+WSSSID"));
         rig.advance(1000ms); // 2000 ms after the send, but only 1000 after the last line
         QCOMPARE(rig.progress.errors, 0);
         rig.advance(600ms);
@@ -140,8 +140,8 @@ private slots:
         QCOMPARE(sends[2] - sends[1], FakeComPort::ReplyDelay.count() + 10);
         QCOMPARE(rig.progress.errorNames, QStringList { "AT+WSSSID" });
         QCOMPARE(rig.link.state().ReplyState, 1);
-        QVERIFY(!rig.link.tmrRetryAT().isActive());
-        QVERIFY(rig.link.tmrTimeout().isActive());
+        QVERIFY(!rig.internals.tmrRetryAT().isActive());
+        QVERIFY(rig.internals.tmrTimeout().isActive());
         rig.advance(1600ms);
         QCOMPARE(rig.port.sendTimes(QStringLiteral("AT+WSSSID")).size(), 3);
         QCOMPARE(rig.progress.errors, 1); // the time-out that ends it does not count it again
@@ -156,7 +156,7 @@ private slots:
         Rig rig;
         rig.link.setBusyCursor(true);
         rig.progress.open = true;
-        rig.link.state().ReadStep = 17;
+        rig.session.ReadStep = 17;
         rig.link.RS232SendString(QStringLiteral("AT+WSCAN"), QStringLiteral("+OK+"), true);
         rig.reply(QStringLiteral("+ok="));
         rig.reply(QStringLiteral("Ch,SSID,BSSID,Security,Indicator"));
@@ -164,14 +164,14 @@ private slots:
         rig.reply(QStringLiteral("11,Workshop,02:00:00:00:00:02,WPAPSK/TKIP,45"));
         QVERIFY(rig.scan.rows().isEmpty());
         QCOMPARE(rig.scan.scanList().size(), 3);
-        QVERIFY(!rig.link.tmrGetConfig().isActive());
+        QVERIFY(!rig.session.tmrGetConfig().isActive());
         rig.reply(QStringLiteral("+OK+"));
         QCOMPARE(rig.scan.rows().size(), 2);
         QCOMPARE(rig.scan.rows()[0].ssid, QStringLiteral("Office"));
         QCOMPARE(rig.scan.rows()[1].signal, QStringLiteral("45 %"));
         QVERIFY(rig.scan.scanList().isEmpty());
-        QVERIFY(rig.link.state().PendingCommandName.isEmpty());
-        QVERIFY(rig.link.tmrGetConfig().isActive());
+        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(rig.session.tmrGetConfig().isActive());
         QVERIFY(!rig.busy());
         QVERIFY(rig.terminal.isEmpty());
     }
@@ -205,7 +205,7 @@ private slots:
         rig.reply(QStringLiteral("+ok="));
         rig.reply(QStringLiteral("+OK+"));
         QCOMPARE(rig.scan.rows().size(), 1);
-        QVERIFY(rig.link.state().PendingCommandName.isEmpty());
+        QVERIFY(rig.session.PendingCommandName.isEmpty());
     }
 
     void clientsOutsideARead()
@@ -215,10 +215,10 @@ private slots:
         rig.advance(600ms);
         rig.reply(QStringLiteral("+ok=a,b,,c"));
         QCOMPARE(rig.scan.clients(), QStringList({ "a", "b" }));
-        QVERIFY(rig.link.state().PendingCommandName.isEmpty());
-        QVERIFY(!rig.link.tmrTimeout().isActive());
-        QVERIFY(!rig.link.tmrRetryAT().isActive());
-        QVERIFY(!rig.link.tmrGetConfig().isActive());
+        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(!rig.internals.tmrTimeout().isActive());
+        QVERIFY(!rig.internals.tmrRetryAT().isActive());
+        QVERIFY(!rig.session.tmrGetConfig().isActive());
         QCOMPARE(rig.terminal, QStringList { "+ok=a,b,,c" });
     }
 
@@ -227,14 +227,14 @@ private slots:
         Rig rig;
         rig.link.RS232SendString(QStringLiteral("AT+WSLQ"), QStringLiteral("+OK="), true);
         rig.advance(600ms);
-        rig.link.state().ReplyState = 2;
+        rig.internals.state().ReplyState = 2;
         rig.reply(QStringLiteral("+ok=Normal connection,72%"));
         QCOMPARE(rig.config.text(Field::lbSignal), QStringLiteral("signal level 72 %"));
         QCOMPARE(rig.config.signalLevel(), 72);
         QCOMPARE(rig.link.state().ReplyState, 3);
         QCOMPARE(rig.link.state().RetryCount, 0);
-        QVERIFY(rig.link.state().PendingCommandName.isEmpty());
-        QVERIFY(!rig.link.tmrRetryAT().isActive());
+        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(!rig.internals.tmrRetryAT().isActive());
     }
 
     void clockRowsOutsideARead()
@@ -243,7 +243,7 @@ private slots:
         rig.link.RS232SendString(QStringLiteral("AT+NTPTM"), QString(), true);
         rig.reply(QStringLiteral("+ok=2015-05-19 09:03:51 Tuesday"));
         QCOMPARE(rig.config.text(Field::edNTPDay), QStringLiteral("Tuesday"));
-        QVERIFY(rig.link.state().PendingCommandName.isEmpty());
+        QVERIFY(rig.session.PendingCommandName.isEmpty());
         rig.link.RS232SendString(QStringLiteral("AT+NTPSER"), QStringLiteral("+OK="), true);
         rig.reply(QStringLiteral("+ok=192.0.2.1"));
         QCOMPARE(rig.config.text(Field::edNtpSer), QStringLiteral("192.0.2.1"));
@@ -251,7 +251,7 @@ private slots:
         rig.link.RS232SendString(QStringLiteral("AT+NTPSER=10.0.0.1"), QStringLiteral("+ok="), true);
         rig.reply(QStringLiteral("+ok="));
         QCOMPARE(rig.config.text(Field::edNtpSer), QStringLiteral("192.0.2.1"));
-        QVERIFY(rig.link.state().PendingCommandName.isEmpty());
+        QVERIFY(rig.session.PendingCommandName.isEmpty());
     }
 
     // The clock refresh: AT+GMT=<shift> answered, Timer2 at step 7 is started and
@@ -260,16 +260,16 @@ private slots:
     {
         Rig rig;
         QVERIFY(rig.enterAtMode());
-        rig.link.state().DeferredStep = DeferredSteps::QueueNtpServer;
+        rig.internals.state().DeferredStep = DeferredSteps::QueueNtpServer;
         rig.link.RS232SendString(QStringLiteral("AT+GMT=2"), QStringLiteral("+OK="), true);
         rig.advance(600ms);
-        QVERIFY(!rig.link.Timer2().isActive());
+        QVERIFY(!rig.internals.Timer2().isActive());
         rig.reply(QStringLiteral("+ok=2015-05-19 11:03:51"));
         QCOMPARE(rig.config.text(Field::edGmtDate), QStringLiteral("2015-05-19"));
         QCOMPARE(rig.config.text(Field::edGmtTime), QStringLiteral("11:03:51"));
-        QCOMPARE(rig.link.state().PendingCommand, QStringLiteral("AT+GMT"));
-        QVERIFY(rig.link.state().PendingCommandName.isEmpty());
-        QVERIFY(rig.link.Timer2().isActive());
+        QCOMPARE(rig.session.PendingCommand, QStringLiteral("AT+GMT"));
+        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(rig.internals.Timer2().isActive());
         rig.advance(1600ms);
         QCOMPARE(rig.port.sendTimes(QStringLiteral("AT+NTPSER")).size(), 1);
         rig.reply(QStringLiteral("+ok=192.0.2.123"));
@@ -282,7 +282,7 @@ private slots:
         rig.link.RS232SendString(QStringLiteral("AT+GMT=-3"), QStringLiteral("+OK="), true);
         rig.reply(QStringLiteral("+ok=2015-05-19 06:03:51"));
         QCOMPARE(rig.config.text(Field::edGmtTime), QStringLiteral("06:03:51"));
-        QVERIFY(!rig.link.Timer2().isActive());
+        QVERIFY(!rig.internals.Timer2().isActive());
     }
 
     void errorToARefreshCommandIsRetried()
@@ -291,8 +291,8 @@ private slots:
         rig.link.RS232SendString(QStringLiteral("AT+WALK"), QStringLiteral("+OK+"), true);
         rig.advance(600ms);
         rig.reply(QStringLiteral("+ERR=-4"));
-        QCOMPARE(rig.link.tmrRetryAT().interval(), 10ms);
-        QVERIFY(rig.link.tmrRetryAT().isActive());
+        QCOMPARE(rig.internals.tmrRetryAT().interval(), 10ms);
+        QVERIFY(rig.internals.tmrRetryAT().isActive());
     }
 };
 

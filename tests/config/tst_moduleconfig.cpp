@@ -2,6 +2,7 @@
 // encryption lists, the enable rules, auto fill, the scan pick and the change signals.
 #include "common/appsettings.h"
 #include "config/moduleconfig.h"
+#include "memorysettings.h"
 #include "config/scanresults.h"
 #include "fieldexpect.h"
 #include "testenvironment.h"
@@ -53,7 +54,8 @@ private slots:
 
     void initialValues()
     {
-        ModuleConfig config;
+        test::MemorySettings settings;
+        ModuleConfig config(settings);
         const QString problems = checkFields(config,
             { "index:cbxWorkMode=-1", "edSSID=", "cbxAuth=OPEN", "index:cbxEncrypt=-1",
                 "entries:cbxEncrypt=NONE|WEP-H|WEP-A", "edSTApass=", "edWSMAC=",
@@ -73,21 +75,23 @@ private slots:
 
     void storedSettingsAtConstruction()
     {
-        AppSettings::AutoFill.write(false);
-        AppSettings::GmtShift.write(QStringLiteral("-5"));
-        ModuleConfig config;
+        test::MemorySettings settings;
+        settings.write(AppSettings::AutoFill, false);
+        settings.write(AppSettings::GmtShift, QStringLiteral("-5"));
+        ModuleConfig config(settings);
         QVERIFY(!config.checked(Field::cbxAutoFill));
         QCOMPARE(config.text(Field::cbxGmtShift), QStringLiteral("-5"));
     }
 
     void autoFillClickStoresTheSetting()
     {
-        ModuleConfig config;
+        test::MemorySettings settings;
+        ModuleConfig config(settings);
         config.cbxAutoFillClick(false);
         QVERIFY(!config.checked(Field::cbxAutoFill));
-        QCOMPARE(AppSettings::AutoFill.read(), false);
+        QCOMPARE(settings.stored("AutoFill"), QVariant(false));
         config.cbxAutoFillClick(true);
-        QCOMPARE(AppSettings::AutoFill.read(), true);
+        QCOMPARE(settings.stored("AutoFill"), QVariant(true));
     }
 
     void choiceFromText_data()
@@ -110,7 +114,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, index);
         QFETCH(QString, value);
-        ModuleConfig config;
+        test::MemorySettings settings;
+        ModuleConfig config(settings);
         const Field f = *ModuleConfig::fieldForObjectName(field);
         config.setChoiceIndex(f, 0);
         config.setText(f, text);
@@ -120,7 +125,8 @@ private slots:
 
     void settingAuthDoesNotRebuildTheList()
     {
-        ModuleConfig config;
+        test::MemorySettings settings;
+        ModuleConfig config(settings);
         config.setText(Field::cbxAuth, QStringLiteral("WPA2PSK"));
         QCOMPARE(config.entries(Field::cbxEncrypt),
             QStringList({ "NONE", "WEP-H", "WEP-A" }));
@@ -128,7 +134,8 @@ private slots:
 
     void staEncryptionFollowsAuthentication()
     {
-        ModuleConfig config;
+        test::MemorySettings settings;
+        ModuleConfig config(settings);
         QSignalSpy entriesSpy(&config, &ModuleConfig::entriesChanged);
         config.setText(Field::cbxEncrypt, QStringLiteral("WEP-A"));
         config.setText(Field::cbxAuth, QStringLiteral("WPA2PSK"));
@@ -156,7 +163,8 @@ private slots:
 
     void apEncryptionFollowsAuthentication()
     {
-        ModuleConfig config;
+        test::MemorySettings settings;
+        ModuleConfig config(settings);
         config.setText(Field::cbxAPencrypt, QStringLiteral("TKIP"));
         config.setText(Field::cbxAPauth, QStringLiteral("WPA2PSK"));
         config.cbxAPauthChange();
@@ -191,7 +199,8 @@ private slots:
         QCOMPARE(filled.dns, prefix);
         QCOMPARE(ModuleConfig::apPrefixFrom(address), prefix);
 
-        ModuleConfig config;
+        test::MemorySettings settings;
+        ModuleConfig config(settings);
         config.setText(Field::edIPadr, address);
         config.edIPadrKeyUp();
         QVERIFY(checkFields(config,
@@ -201,7 +210,8 @@ private slots:
 
     void autoFillOnlyWhenTicked()
     {
-        ModuleConfig config;
+        test::MemorySettings settings;
+        ModuleConfig config(settings);
         config.setChecked(Field::cbxAutoFill, false);
         config.setText(Field::edIPadr, QStringLiteral("10.0.0.7"));
         config.edIPadrKeyUp();
@@ -222,7 +232,8 @@ private slots:
 
     void ipModeEnablesTheStaticGroup()
     {
-        ModuleConfig config;
+        test::MemorySettings settings;
+        ModuleConfig config(settings);
         QSignalSpy enabled(&config, &ModuleConfig::enabledChanged);
         config.setRadio(Field::rbSTADHCP, ModuleConfig::Radio::Second);
         QCOMPARE(config.text(Field::rbSTADHCP), QStringLiteral("static"));
@@ -240,7 +251,8 @@ private slots:
 
     void autoFrameChangeOnlyOnUserChange()
     {
-        ModuleConfig config;
+        test::MemorySettings settings;
+        ModuleConfig config(settings);
         config.setText(Field::cbxUartAutoFrame, QStringLiteral("Enable"));
         QVERIFY(!config.isEnabled(Field::edUartTriggerTime));
         config.cbxUartAutoFrameChange();
@@ -257,14 +269,16 @@ private slots:
 
     void macEdit()
     {
-        ModuleConfig config;
+        test::MemorySettings settings;
+        ModuleConfig config(settings);
         config.BitBtn4Click();
         QVERIFY(config.isEnabled(Field::edWSMAC));
     }
 
     void signalLevel()
     {
-        ModuleConfig config;
+        test::MemorySettings settings;
+        ModuleConfig config(settings);
         config.setSignalLevel(QStringLiteral("72"));
         QCOMPARE(config.text(Field::lbSignal), QStringLiteral("signal level 72 %"));
         QCOMPARE(config.signalLevel(), 72);
@@ -289,7 +303,8 @@ private slots:
         QFETCH(QString, security);
         QFETCH(QString, auth);
         QFETCH(QString, encryption);
-        ModuleConfig config;
+        test::MemorySettings settings;
+        ModuleConfig config(settings);
         config.setText(Field::edSTApass, QStringLiteral("keep me"));
         config.takeScannedNetwork({ "6", "Office", "02:00:00:00:00:01", security, "70 %" });
         QCOMPARE(config.text(Field::edSSID), QStringLiteral("Office"));
@@ -300,7 +315,8 @@ private slots:
 
     void changeSignalsOnlyOnChange()
     {
-        ModuleConfig config;
+        test::MemorySettings settings;
+        ModuleConfig config(settings);
         QSignalSpy changed(&config, &ModuleConfig::fieldChanged);
         config.setText(Field::edSSID, QStringLiteral("a"));
         config.setText(Field::edSSID, QStringLiteral("a"));
@@ -311,7 +327,8 @@ private slots:
 
     void changeSourceLetsABinderSkipItsEcho()
     {
-        ModuleConfig config;
+        test::MemorySettings settings;
+        ModuleConfig config(settings);
         int binder = 0;
         QList<const void *> sources;
         connect(&config, &ModuleConfig::fieldChanged, this,
@@ -324,7 +341,8 @@ private slots:
 
     void changeClearsTheWarning()
     {
-        ModuleConfig config;
+        test::MemorySettings settings;
+        ModuleConfig config(settings);
         config.setWarning(Field::edSSID, true);
         QVERIFY(config.hasWarning(Field::edSSID));
         config.setText(Field::edSSID, QStringLiteral("x"));

@@ -6,7 +6,9 @@
 #include "config/scanresults.h"
 #include "config/serialconfigsequencer.h"
 #include "fieldexpect.h"
+#include "config/modulesession.h"
 #include "link/rs232link.h"
+#include "memorysettings.h"
 #include "modsimexpect.h"
 #include "modulesimulator.h"
 #include "recordingprogress.h"
@@ -38,7 +40,7 @@ struct ReadRig
     explicit ReadRig(const ModuleState &state = ModuleState::factoryDefaults())
         : module(state, simOptions())
     {
-        installConfigRows(link, config, scan);
+        installConfigRows(link.replyParser(), config, scan);
         QObject::connect(
             &link, &Rs232Link::terminalLine, [this](const QString &line) { terminal << line; });
         QObject::connect(
@@ -55,7 +57,7 @@ struct ReadRig
     [[nodiscard]] bool enterAtMode()
     {
         link.btnStartClick(QStringLiteral("COM1"), QStringLiteral("115200"));
-        if (!advanceUntil([this] { return link.state().InATMode; }, 10s))
+        if (!advanceUntil([this] { return link.InATMode(); }, 10s))
             return false;
         terminal.clear();
         sent.clear();
@@ -66,11 +68,13 @@ struct ReadRig
     test::VirtualTime time; // first: every timer below is made on it
     ModuleSimulator module;
     SimulatedComPort port { &module };
-    Rs232Link link { port };
-    ModuleConfig config;
+    test::MemorySettings settings;
+    ModuleSession session { time.scheduler() };
+    Rs232Link link { port, session, time.scheduler(), settings };
+    ModuleConfig config { settings };
     ScanResults scan;
     RecordingSequenceProgress progress;
-    SerialConfigSequencer sequencer { link, scan, &progress };
+    SerialConfigSequencer sequencer { session, link, scan, &progress };
     QStringList terminal;
     QStringList sent;
     QStringList information;
@@ -94,9 +98,9 @@ private slots:
         QCOMPARE(rig.information,
             QStringList { "Information: Module isn't in AT command mode, please set it on "
                           "RS232 config tab.   " });
-        QCOMPARE(rig.link.state().ReadStep, 0);
+        QCOMPARE(rig.session.ReadStep, 0);
         QCOMPARE(rig.progress.shows, 0);
-        QVERIFY(!rig.link.tmrGetConfig().isActive());
+        QVERIFY(!rig.session.tmrGetConfig().isActive());
         QVERIFY(!rig.link.view().busyCursor);
     }
 
@@ -119,18 +123,18 @@ private slots:
         QCOMPARE(rig.progress.maximum, 38);
         QCOMPARE(rig.progress.picture, SequenceProgress::Picture::Read);
         QVERIFY(rig.link.view().busyCursor);
-        QVERIFY(rig.advanceUntil([&] { return rig.link.state().ConfigReadOnce; }));
+        QVERIFY(rig.advanceUntil([&] { return rig.session.ConfigReadOnce; }));
         const qint64 took = rig.time.now().count() - started;
 
-        QCOMPARE(rig.link.state().ReadStep, 0);
+        QCOMPARE(rig.session.ReadStep, 0);
         QVERIFY(!rig.progress.open);
         QCOMPARE(rig.progress.closes, 1);
         QCOMPARE(rig.progress.position, rig.progress.maximum);
         QVERIFY(rig.progress.errorNames.isEmpty());
         QVERIFY(!rig.link.view().busyCursor);
-        QVERIFY(!rig.link.tmrGetConfig().isActive());
+        QVERIFY(!rig.session.tmrGetConfig().isActive());
         // Every query went out once (AT+PLANG twice), blank lines sent nothing.
-        for (const QString &line : SerialConfigSequencer::ReadList()) {
+        for (const QString &line : ModuleSession::ReadList()) {
             if (!line.isEmpty())
                 QCOMPARE(rig.sends(line), line == QLatin1String("AT+PLANG") ? 2 : 1);
         }
@@ -180,11 +184,11 @@ private slots:
             rig.sent.clear();
             rig.terminal.clear();
             rig.sequencer.Button26Click();
-            QVERIFY(rig.advanceUntil([&] { return rig.link.state().ReadStep == 0; }));
+            QVERIFY(rig.advanceUntil([&] { return rig.session.ReadStep == 0; }));
             QVERIFY2(rig.progress.statuses.isEmpty(), qPrintable(rig.progress.statuses.join(u'|')));
         }
 
-        QVERIFY(rig.link.state().ConfigReadOnce);
+        QVERIFY(rig.session.ConfigReadOnce);
         QCOMPARE(rig.sent.size(), 31);
         QCOMPARE(rig.sends(QStringLiteral("AT+WSDNS")), 3);
         QVERIFY(rig.progress.open);
@@ -218,7 +222,7 @@ private slots:
         QVERIFY(rig.enterAtMode());
         for (int read = 0; read < earlierReads; ++read) {
             rig.sequencer.Button26Click();
-            QVERIFY(rig.advanceUntil([&] { return rig.link.state().ReadStep == 0; }));
+            QVERIFY(rig.advanceUntil([&] { return rig.session.ReadStep == 0; }));
         }
         rig.sent.clear();
         rig.terminal.clear();
@@ -233,9 +237,9 @@ private slots:
             "AT+WMODE", "AT+WMODE", "AT+WMODE", "AT+WSSSID", "AT+WSSSID", "AT+WSSSID", "AT+WSKEY",
             "AT+WSKEY" };
         QCOMPARE(rig.sent, expectedSends);
-        QCOMPARE(rig.link.state().ReadStep, 0);
+        QCOMPARE(rig.session.ReadStep, 0);
         QVERIFY(rig.link.state().SerialInputMuted);
-        QCOMPARE(rig.link.state().ConfigReadOnce, earlierReads > 0);
+        QCOMPARE(rig.session.ConfigReadOnce, earlierReads > 0);
         QVERIFY(rig.progress.open);
         QCOMPARE(rig.progress.errorCount, 9);
         rig.time.advanceBy(10s);
@@ -267,7 +271,7 @@ private slots:
         rig.module.setSilent(false);
         rig.sequencer.Button26Click();
         QVERIFY(!rig.link.state().SerialInputMuted);
-        QVERIFY(rig.advanceUntil([&] { return rig.link.state().ConfigReadOnce; }));
+        QVERIFY(rig.advanceUntil([&] { return rig.session.ConfigReadOnce; }));
         QCOMPARE(rig.progress.errorCount, 0);
         QVERIFY(!rig.progress.open);
     }
@@ -285,8 +289,8 @@ private slots:
         rig.time.advanceBy(10s);
         QCOMPARE(rig.sent.last(), QStringLiteral("AT+WMODE"));
         QCOMPARE(rig.config.choiceIndex(Field::cbxWorkMode), -1);
-        QCOMPARE(rig.link.state().ReadStep, 0);
-        QVERIFY(!rig.link.state().ConfigReadOnce);
+        QCOMPARE(rig.session.ReadStep, 0);
+        QVERIFY(!rig.session.ConfigReadOnce);
     }
 
     // The module vanishes mid-read: the read stops at once instead of waiting for answers that
@@ -298,10 +302,10 @@ private slots:
         rig.module.setUnplugAfter(rig.module.counters().commandLines + 3);
         rig.sequencer.Button26Click();
         QVERIFY(rig.advanceUntil([&] { return !rig.port.Active(); }, 30s));
-        QCOMPARE(rig.link.state().ReadStep, 0);
+        QCOMPARE(rig.session.ReadStep, 0);
         QVERIFY(rig.progress.open);
         QCOMPARE(rig.progress.statuses.last(), QStringLiteral("Reading stopped!"));
-        QVERIFY(!rig.link.state().ConfigReadOnce);
+        QVERIFY(!rig.session.ConfigReadOnce);
         QVERIFY(!rig.link.view().busyCursor);
         const QStringList sent = rig.sent;
         rig.time.advanceBy(30s);
@@ -314,22 +318,27 @@ private slots:
         QVERIFY(rig.enterAtMode());
     }
 
-    // A window frees its link (a member) before the sequencer (a child), or the other way.
+    // The link and the sequencer both lean on the session, and may go in either order.
     void eitherMayBeDestroyedFirst()
     {
         test::VirtualTime time;
+        test::MemorySettings settings;
         SimulatedComPort port;
         ScanResults scan;
-        auto link = std::make_unique<Rs232Link>(port);
-        auto sequencer = std::make_unique<SerialConfigSequencer>(*link, scan, nullptr);
+        ModuleSession session(time.scheduler());
+        const auto makeLink = [&] {
+            return std::make_unique<Rs232Link>(port, session, time.scheduler(), settings);
+        };
+        auto link = makeLink();
+        auto sequencer = std::make_unique<SerialConfigSequencer>(session, *link, scan, nullptr);
         link.reset();
         sequencer.reset();
-        link = std::make_unique<Rs232Link>(port);
-        sequencer = std::make_unique<SerialConfigSequencer>(*link, scan, nullptr);
+        link = makeLink();
+        sequencer = std::make_unique<SerialConfigSequencer>(session, *link, scan, nullptr);
         sequencer.reset();
-        link->tmrGetConfig().start();
+        session.tmrGetConfig().start();
         time.advanceBy(100ms); // ticks into no step: the sequencer is gone
-        QCOMPARE(link->state().ReadStep, 0);
+        QCOMPARE(session.ReadStep, 0);
     }
 
     void secondReadReplacesTheDialog()
@@ -341,8 +350,8 @@ private slots:
         rig.sequencer.Button26Click();
         QCOMPARE(rig.progress.shows, 2);
         QCOMPARE(rig.progress.closes, 1);
-        QCOMPARE(rig.link.state().ReadStep, 1);
-        QVERIFY(rig.advanceUntil([&] { return rig.link.state().ConfigReadOnce; }));
+        QCOMPARE(rig.session.ReadStep, 1);
+        QVERIFY(rig.advanceUntil([&] { return rig.session.ConfigReadOnce; }));
         QCOMPARE(rig.progress.errorCount, 0);
     }
 };

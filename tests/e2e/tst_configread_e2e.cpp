@@ -3,6 +3,7 @@
 #include "app/scanlistview.h"
 #include "app/tform1.h"
 #include "config/moduleconfig.h"
+#include "config/modulesession.h"
 #include "link/rs232link.h"
 #include "modsimexpect.h"
 #include "modsimprocess.h"
@@ -90,7 +91,7 @@ private slots:
         auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("PC"));
         tabs->setCurrentIndex(TForm1::TabTerminal);
         w.findChild<QPushButton *>(QStringLiteral("Button26"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(w.link().state().ConfigReadOnce, Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(w.link().session().ConfigReadOnce, Patience);
         // The dialog closes by itself only when no command failed.
         QTRY_VERIFY_WITH_TIMEOUT(TfrmProgressBar::current() == nullptr, Patience);
         // The configuration tabs are opened only now: they show what was read while they did

@@ -54,7 +54,7 @@ bool LinkRig::enterAtMode()
 void LinkRig::startReadWith(const QString &query)
 {
     progress.open = true;
-    link.state().ReadStep = 1;
+    session.ReadStep = 1;
     link.RS232SendString(query, QString(), true);
 }
 

@@ -1,11 +1,35 @@
 #pragma once
 
+#include "config/modulesession.h"
+#include "config/progresssink.h"
 #include "fakecomport.h"
-#include "link/progresssink.h"
 #include "link/rs232link.h"
+#include "memorysettings.h"
 #include "testenvironment.h"
 
 #include <QStringList>
+
+namespace zel {
+
+// The link's timers and resend state, which tests watch to check its timing rules.
+class Rs232LinkInternals
+{
+public:
+    explicit Rs232LinkInternals(Rs232Link &link)
+        : m_link(link)
+    { }
+
+    Timer &tmrRetryAT() { return *m_link.m_tmrRetryAT; }
+    Timer &tmrTimeout() { return *m_link.m_tmrTimeout; }
+    Timer &Timer2() { return *m_link.m_timer2; }
+    Timer &Timer1() { return *m_link.m_timer1; }
+    CommandState &state() { return m_link.m_state; }
+
+private:
+    Rs232Link &m_link;
+};
+
+} // namespace zel
 
 // The progress dialog as the link sees it, recording what was done to it.
 class RecordingProgress : public zel::ProgressSink
@@ -45,7 +69,10 @@ struct LinkRig
 
     zel::test::VirtualTime time; // first: the link's timers die before it
     FakeComPort port;
-    zel::Rs232Link link { port };
+    zel::test::MemorySettings settings;
+    zel::ModuleSession session { time.scheduler() };
+    zel::Rs232Link link { port, session, time.scheduler(), settings };
+    zel::Rs232LinkInternals internals { link };
     RecordingProgress progress;
 
     QStringList terminal;

@@ -26,8 +26,8 @@ private slots:
         rig.start();
         QCOMPARE(rig.port.ComPort(), "ttyFAKE0");
         QCOMPARE(rig.port.BaudRate(), "115200");
-        QCOMPARE(AppSettings::ComPort.read(), "ttyFAKE0");
-        QCOMPARE(AppSettings::Baud.read(), "115200");
+        QCOMPARE(rig.settings.read(AppSettings::ComPort), "ttyFAKE0");
+        QCOMPARE(rig.settings.read(AppSettings::Baud), "115200");
         QCOMPARE(rig.terminalClears, 1);
 
         rig.advance(600ms);
@@ -59,7 +59,7 @@ private slots:
 
         const LinkView &view = rig.link.view();
         QVERIFY(rig.link.state().InATMode);
-        QVERIFY(rig.link.state().PendingCommandName.isEmpty());
+        QVERIFY(rig.session.PendingCommandName.isEmpty());
         QCOMPARE(view.lamp, Lamp::LimeGreen);
         QVERIFY(view.commandGroupsEnabled);
         QCOMPARE(view.commonGroupColour(), std::optional<Rgb>(Rgb { 221, 255, 221 }));
@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(rig.link.view().lamp, Lamp::Grey);
         QCOMPARE(rig.link.view().startCaption, "START");
         QCOMPARE(rig.link.state().DeferredStep, 0);
-        QVERIFY(!rig.link.Timer2().isActive());
+        QVERIFY(!rig.internals.Timer2().isActive());
     }
 
     void startAfterALostPortOpensIt()
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(rig.link.state().ClosingStep, 1);
         QVERIFY(rig.link.view().busyCursor);
         QCOMPARE(rig.link.view().lamp, Lamp::Yellow);
-        QVERIFY(!rig.link.Timer1().isActive());
+        QVERIFY(!rig.internals.Timer1().isActive());
 
         rig.advance(999ms);
         QCOMPARE(rig.port.sentTexts(), QStringList({ "AT+ENTM" }));
@@ -197,9 +197,9 @@ private slots:
         QCOMPARE(view.statusText, "RS232 connection closed - error 5 - Input/output error");
         QVERIFY(rig.terminalClears > clears);
         QVERIFY(!rig.link.state().InATMode);
-        QVERIFY(rig.link.state().PendingCommandName.isEmpty());
-        QVERIFY(!rig.link.tmrRetryAT().isActive());
-        QVERIFY(!rig.link.tmrTimeout().isActive());
+        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(!rig.internals.tmrRetryAT().isActive());
+        QVERIFY(!rig.internals.tmrTimeout().isActive());
 
         rig.advance(10s);
         QCOMPARE(rig.port.droppedSends(), 0);
@@ -222,18 +222,18 @@ private slots:
         rig.port.setResponder(modules::transparent);
         rig.start();
         rig.advance(Millis(lostAt));
-        QVERIFY(rig.link.Timer2().isActive());
+        QVERIFY(rig.internals.Timer2().isActive());
         QCOMPARE(rig.link.state().DeferredStep, waitingStep);
         QCOMPARE(rig.port.sendTimes("a").size(), waitingStep == DeferredSteps::QueueProbe ? 1 : 0);
         rig.port.fail(5, "Input/output error");
         rig.terminal.clear();
         rig.advance(10s);
-        QVERIFY(!rig.link.Timer2().isActive());
+        QVERIFY(!rig.internals.Timer2().isActive());
         QCOMPARE(rig.link.state().DeferredStep, DeferredSteps::SendA);
         QCOMPARE(rig.port.droppedSends(), 0);
         QVERIFY2(rig.terminal.isEmpty(), qPrintable(rig.terminal.join(u'|')));
-        QVERIFY(rig.link.state().PendingCommandName.isEmpty());
-        QVERIFY(!rig.link.tmrRetryAT().isActive());
+        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(!rig.internals.tmrRetryAT().isActive());
     }
 
     void portErrorStaysVisibleUntilStart_data()
@@ -302,8 +302,8 @@ private slots:
         } else if (waitingStep == DeferredSteps::CloseWindow) {
             QVERIFY(!rig.link.FormCloseQuery());
         } else {
-            rig.link.state().DeferredStep = waitingStep;
-            rig.link.Timer2().start(Rs232Link::DeferredStepInterval);
+            rig.internals.state().DeferredStep = waitingStep;
+            rig.internals.Timer2().start(Rs232Link::DeferredStepInterval);
         }
         QCOMPARE(rig.link.state().DeferredStep, waitingStep);
         // "Set AT mode" pressed meanwhile, and the module answers at once.
@@ -344,7 +344,7 @@ private slots:
                       rig.link.restartModule();
                   } };
         press[button]();
-        QCOMPARE(rig.link.state().PendingCommandName, command);
+        QCOMPARE(rig.session.PendingCommandName, command);
         QVERIFY(rig.port.sent().isEmpty());
         rig.advance(500ms);
         QCOMPARE(rig.port.sent().size(), 1);
@@ -380,8 +380,8 @@ private slots:
         rig.port.receive(reply);
         const LinkView &view = rig.link.view();
         QVERIFY(!rig.link.state().InATMode);
-        QVERIFY(rig.link.state().PendingCommandName.isEmpty());
-        QVERIFY(!rig.link.tmrTimeout().isActive());
+        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(!rig.internals.tmrTimeout().isActive());
         QVERIFY(!view.commandGroupsEnabled);
         QCOMPARE(view.atPanel, atPanel);
         QCOMPARE(view.sendStringEnabled, sendString);
@@ -399,7 +399,7 @@ private slots:
         QCOMPARE(rig.port.sentTexts(), QStringList({ "AT+WMODE", "abc" }));
         QCOMPARE(rig.port.sent().at(1).atend, ">");
         QVERIFY(!rig.port.sent().at(1).withCR);
-        QVERIFY(rig.link.state().PendingCommandName.isEmpty());
+        QVERIFY(rig.session.PendingCommandName.isEmpty());
         QCOMPARE(rig.terminal, QStringList({ "+ok=STA", "+ok=STA" }));
     }
 
@@ -430,21 +430,21 @@ private slots:
             QCOMPARE(sent.withCR, sent.text == "AT+ENTM");
             QVERIFY(sent.atend.isEmpty());
         }
-        QVERIFY(rig.link.state().PendingCommandName.isEmpty());
+        QVERIFY(rig.session.PendingCommandName.isEmpty());
     }
 
     void clockRefreshStepQueuesNtpServer()
     {
         LinkRig rig;
-        rig.link.state().DeferredStep = DeferredSteps::QueueNtpServer;
-        rig.link.Timer2().setInterval(Rs232Link::DeferredStepInterval);
-        rig.link.Timer2().start();
+        rig.internals.state().DeferredStep = DeferredSteps::QueueNtpServer;
+        rig.internals.Timer2().setInterval(Rs232Link::DeferredStepInterval);
+        rig.internals.Timer2().start();
         rig.advance(1s);
-        QCOMPARE(rig.link.state().PendingCommand, "AT+NTPSER");
+        QCOMPARE(rig.session.PendingCommand, "AT+NTPSER");
         QCOMPARE(rig.link.state().ExpectedReplyEnd, "+OK=");
         QVERIFY(rig.link.state().SendWithCR);
         QCOMPARE(rig.link.state().DeferredStep, 0);
-        QVERIFY(!rig.link.Timer2().isActive());
+        QVERIFY(!rig.internals.Timer2().isActive());
     }
 
     void diagnosticsFollowTheTimersEverySecond()

@@ -1,5 +1,7 @@
 #include "components/tvxcomport.h"
+#include "config/modulesession.h"
 #include "link/rs232link.h"
+#include "memorysettings.h"
 #include "testenvironment.h"
 
 #include <QFile>
@@ -51,7 +53,9 @@ private slots:
             QVERIFY(file.write("not a serial port\n") > 0);
         }
         TVxComPort port;
-        Rs232Link link(port);
+        test::MemorySettings settings;
+        ModuleSession session(Scheduler::instance());
+        Rs232Link link(port, session, Scheduler::instance(), settings);
         QStringList shown { link.view().statusText };
         connect(&link, &Rs232Link::viewChanged, this, [&](const LinkView &view) {
             if (shown.last() != view.statusText)

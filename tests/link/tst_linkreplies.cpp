@@ -47,8 +47,8 @@ private slots:
         QCOMPARE(CommandName(line), name);
         LinkRig rig;
         rig.link.RS232SendString(line, QString(), true);
-        QCOMPARE(rig.link.state().PendingCommandName, name);
-        QCOMPARE(rig.link.state().PendingCommand, line);
+        QCOMPARE(rig.session.PendingCommandName, name);
+        QCOMPARE(rig.session.PendingCommand, line);
     }
 
     void receivedLines_data()
@@ -87,13 +87,13 @@ private slots:
         LinkRig rig;
         if (!pending.isEmpty())
             rig.link.RS232SendString(pending, QString(), pending != "+++");
-        rig.link.state().ReadStep = readStep;
-        rig.link.replyParser().setServiceMode(serviceMode);
+        rig.session.ReadStep = readStep;
+        rig.session.ServiceMode = serviceMode;
         rig.port.receive(received);
         QCOMPARE(rig.terminal, shown.isEmpty() ? QStringList() : QStringList { shown });
         QCOMPARE(rig.link.state().InATMode, atMode);
         QCOMPARE(rig.ticks, 1);
-        QCOMPARE(rig.link.tmrTimeout().isActive(), timeoutRuns);
+        QCOMPARE(rig.internals.tmrTimeout().isActive(), timeoutRuns);
     }
 
     void mutedLinesAreDropped()
@@ -102,15 +102,15 @@ private slots:
         QStringList seen;
         rig.link.replyParser().addRow("AT+MID", [&](ReplyContext &reply) { seen << reply.line; });
         rig.link.RS232SendString("AT+MID", QString(), true);
-        rig.link.state().SerialInputMuted = true;
+        rig.internals.state().SerialInputMuted = true;
         const int views = rig.viewChanges;
         rig.port.receive("+ok=id\r\n");
         QVERIFY(seen.isEmpty());
         QVERIFY(rig.terminal.isEmpty());
         QCOMPARE(rig.ticks, 0);
         QCOMPARE(rig.viewChanges, views);
-        QVERIFY(!rig.link.tmrTimeout().isActive());
-        QCOMPARE(rig.link.state().PendingCommandName, "AT+MID");
+        QVERIFY(!rig.internals.tmrTimeout().isActive());
+        QCOMPARE(rig.session.PendingCommandName, "AT+MID");
     }
 
     void addedRowCompletesAReadStep()
@@ -120,26 +120,26 @@ private slots:
         rig.link.replyParser().addRow("AT+WMODE", [&](ReplyContext &reply) {
             seen << reply.line;
             if (reply.upper.contains("+OK=")) {
-                reply.link.AcceptReply();
-                reply.link.nextReadStep();
+                reply.outcomes.acceptReply();
+                reply.outcomes.nextStep();
             }
         });
         int steps = 0;
-        rig.link.tmrGetConfig().setCallback([&] {
-            rig.link.tmrGetConfig().stop();
+        rig.session.tmrGetConfig().setCallback([&] {
+            rig.session.tmrGetConfig().stop();
             ++steps;
         });
         rig.startReadWith("AT+WMODE=STA");
-        rig.link.state().ReadStep = 3;
+        rig.session.ReadStep = 3;
         rig.port.receive("+ok= STA\r\n");
 
         QCOMPARE(seen, QStringList({ "+ok= STA" }));
-        QVERIFY(rig.link.state().PendingCommandName.isEmpty());
-        QVERIFY(!rig.link.tmrTimeout().isActive());
+        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(!rig.internals.tmrTimeout().isActive());
         QCOMPARE(rig.progress.position, 3);
         QCOMPARE(rig.progress.detail, "AT+WMODE=STA");
         QVERIFY(rig.terminal.isEmpty());
-        rig.advance(Rs232Link::FirstReadStepInterval);
+        rig.advance(ModuleSession::FirstReadStepInterval);
         QCOMPARE(steps, 1);
     }
 
@@ -165,7 +165,7 @@ private slots:
         LinkRig rig;
         rig.startReadWith(pending.isEmpty() ? QStringLiteral("AT+X") : pending);
         if (pending.isEmpty())
-            rig.link.state().PendingCommandName.clear();
+            rig.session.PendingCommandName.clear();
         rig.progress.detail = "unchanged";
         rig.port.receive(received);
         QCOMPARE(rig.progress.position, position);

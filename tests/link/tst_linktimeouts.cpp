@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(rig.link.view().lamp, portOpens ? Lamp::Yellow : Lamp::Grey);
         const CommandState &state = rig.link.state();
         QVERIFY(!state.InATMode);
-        QVERIFY(state.PendingCommandName.isEmpty());
+        QVERIFY(rig.session.PendingCommandName.isEmpty());
         QCOMPARE(state.ReplyState, 3);
         QCOMPARE(state.RetryCount, 0);
         QCOMPARE(state.ReplyTimeoutCount, 3);
@@ -90,7 +90,7 @@ private slots:
 
         rig.advance(10s);
         QCOMPARE(rig.port.sendTimes(command).size(), sends);
-        QVERIFY(rig.link.state().PendingCommandName.isEmpty());
+        QVERIFY(rig.session.PendingCommandName.isEmpty());
         QCOMPARE(rig.terminal.count(reply), shown);
         QVERIFY(!rig.terminal.join('\n').contains("TIMEOUT"));
     }
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(rig.enterAtMode());
         rig.startReadWith(query);
         rig.progress.open = dialogOpen;
-        rig.link.state().ReplyTimeoutCount = countBefore;
+        rig.internals.state().ReplyTimeoutCount = countBefore;
         rig.advance(500ms);
         QCOMPARE(rig.port.sentTexts(), QStringList({ query }));
         const qint64 timeout = rig.port.sent().constFirst().at + 1500;
@@ -158,14 +158,14 @@ private slots:
         QVERIFY(rig.enterAtMode());
         // A minimal read stepper: each step queues the next query of the list.
         QStringList queries { "AT+WMODE", "AT+WSSSID", "AT+WSKEY", "AT+WANN" };
-        Timer &stepper = rig.link.tmrGetConfig();
+        Timer &stepper = rig.session.tmrGetConfig();
         stepper.setCallback([&] {
             stepper.stop();
             rig.link.RS232SendString(queries.takeFirst(), QString(), true);
-            ++rig.link.state().ReadStep;
+            ++rig.session.ReadStep;
         });
         rig.progress.open = true;
-        rig.link.state().ReadStep = 1;
+        rig.session.ReadStep = 1;
         stepper.start();
         rig.advance(30s);
 
@@ -180,9 +180,9 @@ private slots:
         QCOMPARE(rig.progress.status, "Reading stopped!");
         const CommandState &state = rig.link.state();
         QVERIFY(state.SerialInputMuted);
-        QCOMPARE(state.ReadStep, 0);
+        QCOMPARE(rig.session.ReadStep, 0);
         QCOMPARE(state.ReplyTimeoutCount, 0);
-        QVERIFY(state.PendingCommandName.isEmpty());
+        QVERIFY(rig.session.PendingCommandName.isEmpty());
         QVERIFY(!stepper.isActive());
 
         const int sent = rig.port.sent().size();
@@ -261,14 +261,14 @@ private slots:
         QVERIFY(rig.enterAtMode());
         rig.link.replyParser().addRow("AT+WSSSID", [](ReplyContext &reply) {
             if (reply.upper.contains("+ERR"))
-                reply.link.handleErrorReply();
+                reply.outcomes.refuseReply();
         });
         rig.port.setResponder([](const FakeComPort::Sent &sent) {
             return sent.text == "AT+WSSSID" ? QStringList { "+ERR=-2" } : QStringList {};
         });
         int steps = 0;
-        rig.link.tmrGetConfig().setCallback([&] {
-            rig.link.tmrGetConfig().stop();
+        rig.session.tmrGetConfig().setCallback([&] {
+            rig.session.tmrGetConfig().stop();
             ++steps;
         });
         rig.startReadWith("AT+WSSSID");
@@ -280,7 +280,7 @@ private slots:
         // command up without counting it again: one failed command, one error.
         QCOMPARE(rig.progress.errors, 1);
         QCOMPARE(rig.link.state().ReplyState, 1);
-        QVERIFY(!rig.link.tmrRetryAT().isActive());
+        QVERIFY(!rig.internals.tmrRetryAT().isActive());
 
         advanceTo(rig, times.at(2) + 20 + 1500);
         QCOMPARE(rig.terminal.last(), "AT+WSSSID - TIMEOUT");

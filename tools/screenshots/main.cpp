@@ -7,6 +7,7 @@
 // The window runs as on a first start, in a temporary folder of its own: the user's
 // settings, window positions and running copy of the program are neither read nor touched.
 #include "app/tform1.h"
+#include "config/modulesession.h"
 #include "link/rs232link.h"
 #include "modulesimulator.h"
 #include "simulatedcomport.h"
@@ -77,7 +78,7 @@ void playSession(zel::TForm1 &window)
     }
     // A whole configuration read, so the STA, AP and Common tabs show a module's values.
     window.findChild<QPushButton *>(QStringLiteral("Button26"))->click();
-    runFor(60000, [&] { return window.link().state().ConfigReadOnce; });
+    runFor(60000, [&] { return window.link().session().ConfigReadOnce; });
     runFor(300);
 }
 

@@ -1,0 +1,30 @@
+# Fails when a source of layer LAYER (folder DIR) includes a header of a layer outside ALLOWED,
+# or when a source includes a generated form other than its own ("ui_<its name>.h"), so that
+# pages talk through each other's operations rather than their widgets. Writes STAMP when clean.
+#
+#   cmake -DLAYER=config "-DALLOWED=config;components;common" -DDIR=... -DSTAMP=... -P LayerCheck.cmake
+cmake_minimum_required(VERSION 3.24)
+set(layers common components config link network time html2c windows app)
+file(GLOB files ${DIR}/*.h ${DIR}/*.cpp)
+set(faults)
+foreach(file IN LISTS files)
+    get_filename_component(own ${file} NAME_WE)
+    file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
+        if(header MATCHES "^([a-z0-9]+)/")
+            set(layer ${CMAKE_MATCH_1})
+            if(layer IN_LIST layers AND NOT layer IN_LIST ALLOWED)
+                list(APPEND faults "${file}: includes \"${header}\": the ${LAYER} layer may use only ${ALLOWED}")
+            endif()
+        endif()
+        if(header MATCHES "^ui_(.*)\\.h$" AND NOT CMAKE_MATCH_1 STREQUAL own)
+            list(APPEND faults "${file}: includes \"${header}\", the form of another page")
+        endif()
+    endforeach()
+endforeach()
+if(faults)
+    list(JOIN faults "\n" text)
+    message(FATAL_ERROR "${text}")
+endif()
+file(TOUCH ${STAMP})

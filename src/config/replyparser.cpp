@@ -1,0 +1,60 @@
+#include "replyparser.h"
+
+#include "common/fetch.h"
+#include "modulesession.h"
+#include "progresssink.h"
+#include "replyoutcomes.h"
+
+namespace zel {
+
+ReplyParser::ReplyParser(ModuleSession &session, ReplyOutcomes &outcomes)
+    : m_session(session)
+    , m_outcomes(outcomes)
+{ }
+
+void ReplyParser::addRow(const QString &commandName, Row row)
+{
+    m_rows.insert(commandName, std::move(row));
+}
+
+bool ReplyParser::hasRow(const QString &commandName) const
+{
+    return m_rows.contains(commandName);
+}
+
+QString ReplyParser::parse(const QString &line)
+{
+    ReplyContext reply { m_outcomes, m_session, line, line.toUpper(), line };
+    // The answers of a running sequence land in the tabs, not in the log, unless a service
+    // technician wants to watch them.
+    if (!m_session.ServiceMode && m_session.sequenceRunning())
+        reply.display.clear();
+    showProgress(line, reply.upper);
+
+    if (m_session.PendingCommandName.isEmpty())
+        return reply.display;
+    const auto found = m_rows.constFind(m_session.PendingCommandName);
+    if (found == m_rows.cend())
+        return reply.display;
+    // A copy: the row may change the table, and must not pull the function from under itself.
+    const Row row = *found;
+    row(reply);
+    return reply.display;
+}
+
+void ReplyParser::showProgress(const QString &line, const QString &upper)
+{
+    ProgressSink *progress = m_outcomes.openProgress();
+    if (!progress || !m_session.sequenceRunning() || !upper.contains(QLatin1String("+OK=")))
+        return;
+    progress->setPosition(m_session.ReadStep);
+    if (m_session.PendingCommandName.isEmpty()) {
+        progress->setDetail(QString());
+        return;
+    }
+    QString value = line;
+    Fetch(value, u"=");
+    progress->setDetail(m_session.PendingCommandName + QLatin1Char('=') + value);
+}
+
+} // namespace zel

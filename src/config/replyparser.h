@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <functional>
+
+namespace zel {
+
+class ModuleSession;
+class ReplyOutcomes;
+
+// One received line as the reply rows see it.
+struct ReplyContext
+{
+    // What the row may do about the pending command, on the link the line came from.
+    ReplyOutcomes &outcomes;
+    ModuleSession &session;
+    // The line with every CR and LF removed.
+    const QString &line;
+    // The line upper-cased, for the tests that ignore case.
+    const QString upper;
+    // What the terminal shows; a row blanks it for replies that are not to be echoed.
+    QString display;
+};
+
+// Judges every received line against the pending command of the session. The generic part is
+// here: the echo rule and the progress detail. What a reply does to a particular command lives
+// in rows keyed by the exact command name: each link registers its own (the serial link its
+// escape, probe, AT+ENTM and AT+Z) and the configuration rows are added by installConfigRows(),
+// so that both links share them.
+class ReplyParser
+{
+public:
+    using Row = std::function<void(ReplyContext &)>;
+
+    ReplyParser(ModuleSession &session, ReplyOutcomes &outcomes);
+
+    // Handles replies while a command named exactly `commandName` is pending; replaces a row
+    // already registered under that name.
+    void addRow(const QString &commandName, Row row);
+    bool hasRow(const QString &commandName) const;
+
+    // Returns the text to show in the terminal for this line (empty: show nothing).
+    QString parse(const QString &line);
+
+private:
+    void showProgress(const QString &line, const QString &upper);
+
+    ModuleSession &m_session;
+    ReplyOutcomes &m_outcomes;
+    QHash<QString, Row> m_rows;
+};
+
+} // namespace zel

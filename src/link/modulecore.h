@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+namespace zel {
+
+class AbstractComPort;
+class ModuleConfig;
+class ModuleSession;
+class Rs232Link;
+class Scheduler;
+class ScanResults;
+class SequenceProgress;
+class SerialConfigSequencer;
+class SettingsAccess;
+
+// Everything the main window binds to, made and wired in one place: the session shared by the
+// links, the configuration record, the scan results, the serial link with its reply rows, and
+// its read sequencer. The one-line queries of the tabs are here too, so that the window decides
+// no protocol detail (which command, which end marker, in which mode).
+class ModuleCore : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `progress` (may be null) accompanies the sequences; it must outlive the core.
+    ModuleCore(AbstractComPort &port, Scheduler &scheduler, SettingsAccess &settings,
+        SequenceProgress *progress, QObject *parent = nullptr);
+    ~ModuleCore() override;
+
+    ModuleSession &session() const { return *m_session; }
+    ModuleConfig &config() const { return *m_config; }
+    ScanResults &scanResults() const { return *m_scanResults; }
+    Rs232Link &link() const { return *m_link; }
+    SerialConfigSequencer &serialReader() const { return *m_serialReader; }
+
+    // The STA tab's "SCAN": needs AT mode (else warningRequested()); empties the list at once.
+    void scanNetworks();
+    // The AP tab's client list and the Common tab's signal level.
+    void refreshClients();
+    void refreshSignal();
+    // "Factory defaults" of the terminal tab, once the user has confirmed it.
+    void restoreFactoryDefaults();
+
+signals:
+    // The window shows a warning box with this text and title.
+    void warningRequested(const QString &text, const QString &title);
+
+private:
+    std::unique_ptr<ModuleSession> m_session;
+    ModuleConfig *m_config;
+    ScanResults *m_scanResults;
+    Rs232Link *m_link;
+    // Declared last: it stops the session's step timer as it goes.
+    std::unique_ptr<SerialConfigSequencer> m_serialReader;
+};
+
+} // namespace zel
