@@ -1,7 +1,6 @@
 #include "configtabs.h"
 
 #include "appage.h"
-#include "common/appsettings.h"
 #include "commonpage.h"
 #include "config/moduleconfig.h"
 #include "config/scanresults.h"
@@ -24,7 +23,7 @@ ConfigTabs::ConfigTabs(ModuleConfig *config, ScanResults *scanResults, StaPage *
     for (QWidget *page :
         { static_cast<QWidget *>(sta), static_cast<QWidget *>(ap), static_cast<QWidget *>(common) })
         m_binder->bind(page);
-    connect(m_binder, &ConfigBinder::userChanged, this, &ConfigTabs::userChanged);
+    connect(m_binder, &ConfigBinder::userChanged, config, &ModuleConfig::userEdited);
 
     connect(sta, &StaPage::macEditClicked, config, &ModuleConfig::BitBtn4Click);
     connect(
@@ -37,34 +36,6 @@ ConfigTabs::ConfigTabs(ModuleConfig *config, ScanResults *scanResults, StaPage *
 }
 
 ConfigTabs::~ConfigTabs() = default;
-
-void ConfigTabs::userChanged(Field field)
-{
-    switch (field) {
-    case Field::edIPadr:
-        // Auto fill follows the user's edits of the address only: moving through it with Tab
-        // or the arrow keys must leave a gateway and DNS typed by hand alone.
-        m_config->edIPadrKeyUp();
-        break;
-    case Field::cbxAuth:
-        m_config->cbxAuthChange();
-        break;
-    case Field::cbxAPauth:
-        m_config->cbxAPauthChange();
-        break;
-    case Field::cbxUartAutoFrame:
-        m_config->cbxUartAutoFrameChange();
-        break;
-    case Field::cbxAutoFill:
-        m_config->cbxAutoFillClick(m_config->checked(Field::cbxAutoFill));
-        break;
-    case Field::cbxGmtShift:
-        AppSettings::GmtShift.write(m_config->text(Field::cbxGmtShift));
-        break;
-    default:
-        break;
-    }
-}
 
 void ConfigTabs::showScanRows()
 {

@@ -28,8 +28,6 @@ public:
 
     ConfigBinder *binder() const { return m_binder; }
 
-private:
-    void userChanged(Field field);
     void showScanRows();
     void showClients();
 

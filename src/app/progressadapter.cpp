@@ -59,8 +59,7 @@ void ProgressAdapter::ShowProgressDialog()
 void ProgressAdapter::setPicture(Picture picture)
 {
     withDialog([&](TfrmProgressBar &d) {
-        d.setPicture(picture == Picture::Read ? TfrmProgressBar::Picture::Read
-                                              : TfrmProgressBar::Picture::Send);
+        d.setPicture(picture);
     });
 }
 

@@ -49,12 +49,6 @@ constexpr int StatusPanelWidth = 80;
 constexpr int StatusTextWidth = 200;
 const char *const TickerStep = "tag";
 
-const QStringList BaudRates = { QStringLiteral("600"), QStringLiteral("1200"),
-    QStringLiteral("1800"), QStringLiteral("2400"), QStringLiteral("4800"), QStringLiteral("9600"),
-    QStringLiteral("19200"), QStringLiteral("38400"), QStringLiteral("57600"),
-    QStringLiteral("115200"), QStringLiteral("230400"), QStringLiteral("380400"),
-    QStringLiteral("460800") };
-
 void setTextColour(QWidget *widget, const QColor &colour)
 {
     QPalette pal = widget->palette();
@@ -205,7 +199,8 @@ int TForm1::tickerStep() const
 
 void TForm1::setupBand()
 {
-    m_ui->ComboBox4->addItems(BaudRates);
+    // The port offers the rates the module's UART takes.
+    m_ui->ComboBox4->addItems(ModuleConfig::info(Field::cbxUartBaud).entries);
     m_ui->ComboBox1->lineEdit()->setPlaceholderText(QStringLiteral("COM1 or /dev/ttyUSB0"));
 
     // The lamps sit in the blank start of their group box captions.

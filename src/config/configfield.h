@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMetaType>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -8,8 +9,12 @@
 
 namespace zel {
 
-// Every field of ModuleConfig, named after its control; the control's
-// objectName is the enumerator's name (see ModuleConfig::objectName()).
+// The fields in a namespace of their own, so that their names are known at run time: the
+// control bound to a field has the enumerator's name as its objectName.
+namespace ConfigFields {
+Q_NAMESPACE
+
+// Every field of ModuleConfig, named after its control (see ModuleConfig::objectName()).
 enum class Field {
     // STA
     cbxWorkMode,
@@ -73,6 +78,11 @@ enum class Field {
     pbarSignal, // the gauge position 0..100, as text
     Count
 };
+Q_ENUM_NS(Field)
+
+} // namespace ConfigFields
+
+using ConfigFields::Field;
 
 enum class FieldKind { Choice, Text, RadioPair, Display, Check };
 enum class FieldGroup { Sta, Ap, Common };
@@ -81,7 +91,7 @@ enum class FieldGroup { Sta, Ap, Common };
 struct FieldInfo
 {
     Field field = Field::Count;
-    const char *objectName = "";
+    // The second control of a radio pair is named here; the first is named after the field.
     FieldKind kind = FieldKind::Text;
     FieldGroup group = FieldGroup::Sta;
     // Choice: the initial entries; initialIndex selects one (-1: none).

@@ -1,5 +1,7 @@
 #include "configreplyrows.h"
 
+#include "atcatalogue.h"
+#include "atnames.h"
 #include "common/fetch.h"
 #include "configfill.h"
 #include "moduleconfig.h"
@@ -11,12 +13,6 @@
 namespace zel {
 
 namespace {
-
-// The configuration queries that act only within a sequence (last dispatch row).
-const char *const SequenceQueries[] = { "AT+WMODE", "AT+WSSSID", "AT+WSMAC", "AT+WSKEY",
-    "AT+WANN", "AT+NETP", "AT+WSDNS", "AT+WAP", "AT+LANN", "AT+WADHCP", "AT+WAKEY", "AT+WAMAC",
-    "AT+NTPEN", "AT+TXPWR", "AT+UART", "AT+UARTF", "AT+UARTFT", "AT+UARTFL", "AT+UARTTE",
-    "AT+PLANG", "AT+WEBU", "AT+MID", "AT+WRMID", "AT+ASWD" };
 
 bool isAnswer(const ReplyContext &reply)
 {
@@ -60,7 +56,7 @@ public:
     // The scan reply: "+ok=", a header line, one line per network, then the end marker.
     void scan(ReplyContext &reply)
     {
-        if (reply.line == QLatin1String("+OK+")) {
+        if (reply.line == EndMarkers::ListEnd) {
             QStringList &lines = m_scan.scanList();
             if (!lines.isEmpty()) {
                 lines.removeFirst(); // the column header
@@ -140,14 +136,20 @@ void installConfigRows(ReplyParser &parser, ModuleConfig &config, ScanResults &s
     const auto bind = [rows](void (Rows::*row)(ReplyContext &)) {
         return [rows, row](ReplyContext &reply) { ((*rows).*row)(reply); };
     };
-    for (const char *name : SequenceQueries)
-        parser.addRow(QLatin1String(name), bind(&Rows::sequenceQuery));
-    parser.addRow(QStringLiteral("AT+WSCAN"), bind(&Rows::scan));
-    parser.addRow(QStringLiteral("AT+WALK"), bind(&Rows::finalAnswer));
-    parser.addRow(QStringLiteral("AT+WSLQ"), bind(&Rows::finalAnswer));
-    parser.addRow(QStringLiteral("AT+NTPTM"), bind(&Rows::clockQuery));
-    parser.addRow(QStringLiteral("AT+NTPSER"), bind(&Rows::clockQuery));
-    parser.addRow(QStringLiteral("AT+GMT"), bind(&Rows::gmt));
+    parser.addRow(AtNames::Scan, bind(&Rows::scan));
+    parser.addRow(AtNames::Clients, bind(&Rows::finalAnswer));
+    parser.addRow(AtNames::Signal, bind(&Rows::finalAnswer));
+    parser.addRow(AtNames::NtpTime, bind(&Rows::clockQuery));
+    parser.addRow(AtNames::NtpServer, bind(&Rows::clockQuery));
+    parser.addRow(AtNames::Gmt, bind(&Rows::gmt));
+    // Every other query of the read list and the catalogue acts only within a sequence.
+    QStringList queries = ModuleSession::ReadList();
+    for (const AtCommand &command : AtCatalogue::commands())
+        queries << command.name;
+    for (const QString &name : std::as_const(queries)) {
+        if (!name.isEmpty() && !parser.hasRow(name))
+            parser.addRow(name, bind(&Rows::sequenceQuery));
+    }
 }
 
 } // namespace zel

@@ -1,5 +1,6 @@
 #include "moduleconfig.h"
 
+#include <QMetaEnum>
 #include <QVector>
 
 namespace zel {
@@ -14,20 +15,19 @@ QStringList numberRange(int from, int to)
     return entries;
 }
 
-FieldInfo base(Field field, const char *name, FieldKind kind, FieldGroup group)
+FieldInfo base(Field field, FieldKind kind, FieldGroup group)
 {
     FieldInfo info;
     info.field = field;
-    info.objectName = name;
     info.kind = kind;
     info.group = group;
     return info;
 }
 
-FieldInfo choice(Field field, const char *name, FieldGroup group, QStringList entries,
+FieldInfo choice(Field field, FieldGroup group, QStringList entries,
     int initialIndex, const char *command, const char *label, const char *hint)
 {
-    FieldInfo info = base(field, name, FieldKind::Choice, group);
+    FieldInfo info = base(field, FieldKind::Choice, group);
     info.entries = std::move(entries);
     info.initialIndex = initialIndex;
     info.command = QLatin1String(command);
@@ -36,20 +36,20 @@ FieldInfo choice(Field field, const char *name, FieldGroup group, QStringList en
     return info;
 }
 
-FieldInfo choice(Field field, const char *name, FieldGroup group,
+FieldInfo choice(Field field, FieldGroup group,
     std::initializer_list<const char *> entries, int initialIndex, const char *command,
     const char *label, const char *hint)
 {
     QStringList list;
     for (const char *entry : entries)
         list << QLatin1String(entry);
-    return choice(field, name, group, list, initialIndex, command, label, hint);
+    return choice(field, group, list, initialIndex, command, label, hint);
 }
 
-FieldInfo text(Field field, const char *name, FieldGroup group, int maxLength,
+FieldInfo text(Field field, FieldGroup group, int maxLength,
     const char *command, const char *label, const char *hint, bool enabled = true)
 {
-    FieldInfo info = base(field, name, FieldKind::Text, group);
+    FieldInfo info = base(field, FieldKind::Text, group);
     info.maxLength = maxLength;
     info.command = QLatin1String(command);
     info.label = QLatin1String(label);
@@ -58,10 +58,10 @@ FieldInfo text(Field field, const char *name, FieldGroup group, int maxLength,
     return info;
 }
 
-FieldInfo display(Field field, const char *name, FieldGroup group, const char *command,
+FieldInfo display(Field field, FieldGroup group, const char *command,
     const char *label, const char *initial = "", bool enabled = true)
 {
-    FieldInfo info = base(field, name, FieldKind::Display, group);
+    FieldInfo info = base(field, FieldKind::Display, group);
     info.command = QLatin1String(command);
     info.label = QLatin1String(label);
     info.initialText = QLatin1String(initial);
@@ -86,39 +86,39 @@ const char *const WebuHint = "AT+WEBU=<username,password>";
 QVector<FieldInfo> staFields()
 {
     QVector<FieldInfo> t;
-    t << choice(Field::cbxWorkMode, "cbxWorkMode", Sta, { "AP", "STA", "APSTA" }, -1,
+    t << choice(Field::cbxWorkMode, Sta, { "AP", "STA", "APSTA" }, -1,
         "AT+WMODE", "Work mode:", "AT+WMODE=<mode>");
-    t << text(Field::edSSID, "edSSID", Sta, 32, "AT+WSSSID", "SSID:", "AT+WSSSID=<ssid>");
-    t << choice(Field::cbxAuth, "cbxAuth", Sta, { "OPEN", "SHARED", "WPAPSK", "WPA2PSK" }, 0,
+    t << text(Field::edSSID, Sta, 32, "AT+WSSSID", "SSID:", "AT+WSSSID=<ssid>");
+    t << choice(Field::cbxAuth, Sta, { "OPEN", "SHARED", "WPAPSK", "WPA2PSK" }, 0,
         "AT+WSKEY", "Authentication:", WskeyHint);
-    t << choice(Field::cbxEncrypt, "cbxEncrypt", Sta, { "NONE", "WEP-H", "WEP-A" }, -1,
+    t << choice(Field::cbxEncrypt, Sta, { "NONE", "WEP-H", "WEP-A" }, -1,
         "AT+WSKEY", "Encryption:", WskeyHint);
-    FieldInfo pass = text(Field::edSTApass, "edSTApass", Sta, 0, "AT+WSKEY", "Password:", WskeyHint);
+    FieldInfo pass = text(Field::edSTApass, Sta, 0, "AT+WSKEY", "Password:", WskeyHint);
     pass.masked = true;
     t << pass;
-    t << text(Field::edWSMAC, "edWSMAC", Sta, 0, "AT+WSMAC", "MAC Address:", "AT+WSMAC", false);
-    FieldInfo ipMode = base(Field::rbSTADHCP, "rbSTADHCP", FieldKind::RadioPair, Sta);
+    t << text(Field::edWSMAC, Sta, 0, "AT+WSMAC", "MAC Address:", "AT+WSMAC", false);
+    FieldInfo ipMode = base(Field::rbSTADHCP, FieldKind::RadioPair, Sta);
     ipMode.command = QStringLiteral("AT+WANN");
     ipMode.hint = QLatin1String(WannHint);
     ipMode.secondObjectName = "rbSTAstaticIP";
     ipMode.firstCaption = QStringLiteral("Get IP address from DHCP");
     ipMode.secondCaption = QStringLiteral("Use static IP address");
     t << ipMode;
-    t << text(Field::edIPadr, "edIPadr", Sta, 0, "AT+WANN", "IP Address:", WannHint, false);
-    t << text(Field::edIPmask, "edIPmask", Sta, 0, "AT+WANN", "Subnet mask:", WannHint, false);
-    t << text(Field::edGateway, "edGateway", Sta, 0, "AT+WANN", "Gateway:", WannHint, false);
-    t << text(Field::edDNSserver, "edDNSserver", Sta, 0, "AT+WSDNS", "DNS server:",
+    t << text(Field::edIPadr, Sta, 0, "AT+WANN", "IP Address:", WannHint, false);
+    t << text(Field::edIPmask, Sta, 0, "AT+WANN", "Subnet mask:", WannHint, false);
+    t << text(Field::edGateway, Sta, 0, "AT+WANN", "Gateway:", WannHint, false);
+    t << text(Field::edDNSserver, Sta, 0, "AT+WSDNS", "DNS server:",
         "AT+WSDNS=<address>");
-    FieldInfo autoFill = base(Field::cbxAutoFill, "cbxAutoFill", FieldKind::Check, Sta);
+    FieldInfo autoFill = base(Field::cbxAutoFill, FieldKind::Check, Sta);
     autoFill.label = QStringLiteral("auto fill");
     autoFill.initiallyEnabled = false;
     t << autoFill;
-    t << choice(Field::cbxSTAprotocol, "cbxSTAprotocol", Sta, { "TCP", "UDP" }, 0, "AT+NETP",
+    t << choice(Field::cbxSTAprotocol, Sta, { "TCP", "UDP" }, 0, "AT+NETP",
         "Protocol:", NetpHint);
-    t << choice(Field::cbxSTAnetmode, "cbxSTAnetmode", Sta, { "SERVER", "CLIENT" }, 0,
+    t << choice(Field::cbxSTAnetmode, Sta, { "SERVER", "CLIENT" }, 0,
         "AT+NETP", "Network mode:", NetpHint);
-    t << text(Field::edSTANETport, "edSTANETport", Sta, 0, "AT+NETP", "Port:", NetpHint);
-    t << text(Field::edSTANETipaddress, "edSTANETipaddress", Sta, 0, "AT+NETP", "IP Address:",
+    t << text(Field::edSTANETport, Sta, 0, "AT+NETP", "Port:", NetpHint);
+    t << text(Field::edSTANETipaddress, Sta, 0, "AT+NETP", "IP Address:",
         NetpHint);
     return t;
 }
@@ -126,53 +126,53 @@ QVector<FieldInfo> staFields()
 QVector<FieldInfo> apFields()
 {
     QVector<FieldInfo> t;
-    t << choice(Field::cbxWiFimode, "cbxWiFimode", Ap, { "11B", "11BG", "11BGN" }, -1,
+    t << choice(Field::cbxWiFimode, Ap, { "11B", "11BG", "11BGN" }, -1,
         "AT+WAP", "WiFi mode:", WapHint);
     QStringList channels { QStringLiteral("AUTO") };
     for (int ch = 1; ch <= 11; ++ch)
         channels << QStringLiteral("CH%1").arg(ch);
-    t << choice(Field::cbxChannel, "cbxChannel", Ap, channels, -1, "AT+WAP", "channel:", WapHint);
-    t << text(Field::edAPssid, "edAPssid", Ap, 0, "AT+WAP", "SSID:", WapHint);
-    t << choice(Field::cbxAPauth, "cbxAPauth", Ap, { "OPEN", "WPA2PSK" }, -1, "AT+WAKEY",
+    t << choice(Field::cbxChannel, Ap, channels, -1, "AT+WAP", "channel:", WapHint);
+    t << text(Field::edAPssid, Ap, 0, "AT+WAP", "SSID:", WapHint);
+    t << choice(Field::cbxAPauth, Ap, { "OPEN", "WPA2PSK" }, -1, "AT+WAKEY",
         "Authentication:", WakeyHint);
-    t << choice(Field::cbxAPencrypt, "cbxAPencrypt", Ap, { "NONE", "WEP", "TKIP", "AES" }, -1,
+    t << choice(Field::cbxAPencrypt, Ap, { "NONE", "WEP", "TKIP", "AES" }, -1,
         "AT+WAKEY", "Encryption:", WakeyHint);
-    t << text(Field::edAPpass, "edAPpass", Ap, 20, "AT+WAKEY", "Password:", WakeyHint);
-    t << text(Field::edAPipaddress, "edAPipaddress", Ap, 0, "AT+LANN", "IP Address:", LannHint);
-    t << text(Field::edAPsubnetmask, "edAPsubnetmask", Ap, 0, "AT+LANN", "Subnet mask:",
+    t << text(Field::edAPpass, Ap, 20, "AT+WAKEY", "Password:", WakeyHint);
+    t << text(Field::edAPipaddress, Ap, 0, "AT+LANN", "IP Address:", LannHint);
+    t << text(Field::edAPsubnetmask, Ap, 0, "AT+LANN", "Subnet mask:",
         LannHint);
-    t << display(Field::edAPMAC, "edAPMAC", Ap, "AT+WAMAC", "MAC Address:", "", false);
-    t << choice(Field::cbxAPDHCP, "cbxAPDHCP", Ap, { "ON", "OFF" }, -1, "AT+WADHCP", "DHCP:",
+    t << display(Field::edAPMAC, Ap, "AT+WAMAC", "MAC Address:", "", false);
+    t << choice(Field::cbxAPDHCP, Ap, { "ON", "OFF" }, -1, "AT+WADHCP", "DHCP:",
         WadhcpHint);
-    t << text(Field::edAPDHCPfrom, "edAPDHCPfrom", Ap, 0, "AT+WADHCP", "from:", WadhcpHint);
-    t << text(Field::edAPDHCPto, "edAPDHCPto", Ap, 0, "AT+WADHCP", "to:", WadhcpHint);
-    t << display(Field::edAPDHCPFromPref, "edAPDHCPFromPref", Ap, "AT+LANN", "", "", false);
-    t << display(Field::edAPDHCPToPref, "edAPDHCPToPref", Ap, "AT+LANN", "", "", false);
+    t << text(Field::edAPDHCPfrom, Ap, 0, "AT+WADHCP", "from:", WadhcpHint);
+    t << text(Field::edAPDHCPto, Ap, 0, "AT+WADHCP", "to:", WadhcpHint);
+    t << display(Field::edAPDHCPFromPref, Ap, "AT+LANN", "", "", false);
+    t << display(Field::edAPDHCPToPref, Ap, "AT+LANN", "", "", false);
     return t;
 }
 
 QVector<FieldInfo> uartFields()
 {
     QVector<FieldInfo> t;
-    t << choice(Field::cbxUartBaud, "cbxUartBaud", Common,
+    t << choice(Field::cbxUartBaud, Common,
         { "600", "1200", "1800", "2400", "4800", "9600", "19200", "38400", "57600", "115200",
             "230400", "380400", "460800" },
         -1, "AT+UART", "Baud rate:", UartHint);
-    t << choice(Field::cbxUartDataBits, "cbxUartDataBits", Common, { "5", "6", "7", "8" }, -1,
+    t << choice(Field::cbxUartDataBits, Common, { "5", "6", "7", "8" }, -1,
         "AT+UART", "Data bits:", UartHint);
-    t << choice(Field::cbxUartStopBits, "cbxUartStopBits", Common, { "1", "2" }, -1, "AT+UART",
+    t << choice(Field::cbxUartStopBits, Common, { "1", "2" }, -1, "AT+UART",
         "Stop bits:", UartHint);
-    t << choice(Field::cbxUartParity, "cbxUartParity", Common, { "NONE", "EVEN", "ODD" }, -1,
+    t << choice(Field::cbxUartParity, Common, { "NONE", "EVEN", "ODD" }, -1,
         "AT+UART", "Parity:", UartHint);
-    t << choice(Field::cbxUartFlowControl, "cbxUartFlowControl", Common, { "NFC", "FC" }, -1,
+    t << choice(Field::cbxUartFlowControl, Common, { "NFC", "FC" }, -1,
         "AT+UART", "Flow control:", UartHint);
-    t << choice(Field::cbxUartAutoFrame, "cbxUartAutoFrame", Common, { "Disable", "Enable" }, 0,
+    t << choice(Field::cbxUartAutoFrame, Common, { "Disable", "Enable" }, 0,
         "AT+UARTF", "Auto-Frame:", "AT+UARTF");
-    t << text(Field::edUartTriggerTime, "edUartTriggerTime", Common, 4, "AT+UARTFT",
+    t << text(Field::edUartTriggerTime, Common, 4, "AT+UARTFT",
         "Trigger time:", "AT+UARTFT=<time>", false);
-    t << text(Field::edTriggerLength, "edTriggerLength", Common, 4, "AT+UARTFL",
+    t << text(Field::edTriggerLength, Common, 4, "AT+UARTFL",
         "Trigger length:", "AT+UARTFL=<len>", false);
-    t << choice(Field::cbxUartTimeBetwBytes, "cbxUartTimeBetwBytes", Common,
+    t << choice(Field::cbxUartTimeBetwBytes, Common,
         { "FAST", "NORMAL" }, 1, "AT+UARTTE", "Time betw. bytes:", "AT+UARTTE");
     return t;
 }
@@ -180,31 +180,31 @@ QVector<FieldInfo> uartFields()
 QVector<FieldInfo> commonFields()
 {
     QVector<FieldInfo> t;
-    t << choice(Field::cbxWebLang, "cbxWebLang", Common, { "Polski", "English" }, -1,
+    t << choice(Field::cbxWebLang, Common, { "Polski", "English" }, -1,
         "AT+PLANG", "Language:", "AT+PLANG=<language>");
-    t << text(Field::edWebUser, "edWebUser", Common, 15, "AT+WEBU", "Username:", WebuHint);
-    t << text(Field::edWebPass, "edWebPass", Common, 15, "AT+WEBU", "Password:", WebuHint);
-    t << text(Field::edModuleID, "edModuleID", Common, 20, "AT+WRMID", "Module ID:",
+    t << text(Field::edWebUser, Common, 15, "AT+WEBU", "Username:", WebuHint);
+    t << text(Field::edWebPass, Common, 15, "AT+WEBU", "Password:", WebuHint);
+    t << text(Field::edModuleID, Common, 20, "AT+WRMID", "Module ID:",
         "AT+WRMID=<mid>");
-    t << text(Field::edWiFiPassword, "edWiFiPassword", Common, 20, "AT+ASWD", "WiFi pass:",
+    t << text(Field::edWiFiPassword, Common, 20, "AT+ASWD", "WiFi pass:",
         "AT+ASWD=<aswd>");
     // Thirteen power steps in dBm, "10" initially.
-    t << choice(Field::cbxTXPWR, "cbxTXPWR", Common, numberRange(4, 16), 6, "AT+TXPWR",
+    t << choice(Field::cbxTXPWR, Common, numberRange(4, 16), 6, "AT+TXPWR",
         "TX Power dBm:", "AT+TXPWR=<num>");
-    t << choice(Field::cbxNTPEN, "cbxNTPEN", Common, { "ON", "OFF" }, 1, "AT+NTPEN", "Enabled:",
+    t << choice(Field::cbxNTPEN, Common, { "ON", "OFF" }, 1, "AT+NTPEN", "Enabled:",
         "AT+NTPEN");
-    t << text(Field::edNtpSer, "edNtpSer", Common, 0, "AT+NTPSER", "NTP server IP:",
+    t << text(Field::edNtpSer, Common, 0, "AT+NTPSER", "NTP server IP:",
         "AT+NTPSER=<ip_addr>");
     // The initial selection comes from the setting "GmtShift" (ModuleConfig's constructor).
-    t << choice(Field::cbxGmtShift, "cbxGmtShift", Common, numberRange(-12, 12), 14, "AT+GMT",
+    t << choice(Field::cbxGmtShift, Common, numberRange(-12, 12), 14, "AT+GMT",
         "Shift:", "AT+GMT=<num>");
-    t << display(Field::edNTPDate, "edNTPDate", Common, "AT+NTPTM", "");
-    t << display(Field::edNTPTime, "edNTPTime", Common, "AT+NTPTM", "");
-    t << display(Field::edNTPDay, "edNTPDay", Common, "AT+NTPTM", "");
-    t << display(Field::edGmtDate, "edGmtDate", Common, "AT+GMT", "");
-    t << display(Field::edGmtTime, "edGmtTime", Common, "AT+GMT", "");
-    t << display(Field::lbSignal, "lbSignal", Common, "AT+WSLQ", "", "signal level 0%");
-    t << display(Field::pbarSignal, "pbarSignal", Common, "AT+WSLQ", "", "0");
+    t << display(Field::edNTPDate, Common, "AT+NTPTM", "");
+    t << display(Field::edNTPTime, Common, "AT+NTPTM", "");
+    t << display(Field::edNTPDay, Common, "AT+NTPTM", "");
+    t << display(Field::edGmtDate, Common, "AT+GMT", "");
+    t << display(Field::edGmtTime, Common, "AT+GMT", "");
+    t << display(Field::lbSignal, Common, "AT+WSLQ", "", "signal level 0%");
+    t << display(Field::pbarSignal, Common, "AT+WSLQ", "", "0");
     return t;
 }
 
@@ -238,15 +238,18 @@ const QVector<Field> &ModuleConfig::allFields()
 
 QString ModuleConfig::objectName(Field field)
 {
-    return QLatin1String(info(field).objectName);
+    return QLatin1String(QMetaEnum::fromType<Field>().valueToKey(int(field)));
 }
 
 std::optional<Field> ModuleConfig::fieldForObjectName(const QString &objectName)
 {
+    bool known = false;
+    const int value = QMetaEnum::fromType<Field>().keyToValue(objectName.toLatin1(), &known);
+    if (known && value >= 0 && value < int(Field::Count))
+        return Field(value);
     for (Field field : allFields()) {
-        const FieldInfo &row = info(field);
-        if (objectName == QLatin1String(row.objectName)
-            || (row.secondObjectName && objectName == QLatin1String(row.secondObjectName)))
+        const char *second = info(field).secondObjectName;
+        if (second && objectName == QLatin1String(second))
             return field;
     }
     return std::nullopt;

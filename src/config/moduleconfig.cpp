@@ -246,6 +246,34 @@ void ModuleConfig::cbxUartAutoFrameChange()
     setEnabled(Field::cbxUartTimeBetwBytes, mode == QLatin1String("Disable"));
 }
 
+void ModuleConfig::userEdited(Field field)
+{
+    switch (field) {
+    case Field::edIPadr:
+        // Auto fill follows the user's edits of the address only: moving through it with Tab
+        // or the arrow keys must leave a gateway and DNS typed by hand alone.
+        edIPadrKeyUp();
+        break;
+    case Field::cbxAuth:
+        cbxAuthChange();
+        break;
+    case Field::cbxAPauth:
+        cbxAPauthChange();
+        break;
+    case Field::cbxUartAutoFrame:
+        cbxUartAutoFrameChange();
+        break;
+    case Field::cbxAutoFill:
+        cbxAutoFillClick(checked(Field::cbxAutoFill));
+        break;
+    case Field::cbxGmtShift:
+        m_settings.write(AppSettings::GmtShift, text(Field::cbxGmtShift));
+        break;
+    default:
+        break;
+    }
+}
+
 void ModuleConfig::BitBtn4Click()
 {
     setEnabled(Field::edWSMAC, true);

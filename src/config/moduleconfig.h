@@ -81,6 +81,9 @@ public:
     const void *changeSource() const { return m_changeSource; }
 
     // --- edit-time handlers ---------------------------------------------------------
+    // The user changed `field` in its control (a read or a profile does not come here): the
+    // handler of that field runs, and the shift and auto fill choices are stored.
+    void userEdited(Field field);
     // Rebuild cbxEncrypt / cbxAPencrypt from the current authentication, clearing the selection.
     void cbxAuthChange();
     void cbxAPauthChange();

@@ -1,27 +1,41 @@
 #include "quickcommands.h"
 
+#include "atnames.h"
+
 namespace zel {
 
 namespace {
 
-const QString OkMarker = QStringLiteral("OK\r\n");
-const QString ScanMarker = QStringLiteral("+OK+");
+// The arguments filled in when the button is pressed.
+const QLatin1String PingArgument("=%1");
+const QLatin1String GmtArgument("=%1");
 
-QuickCommand direct(QuickCommand::Group group, const char *name, const char *caption,
-    const char *hint, const char *command, const QString &marker)
+const QString OkMarker = QStringLiteral("OK\r\n");
+const QString ScanMarker = EndMarkers::ListEnd;
+
+QuickCommand direct(QuickCommand::Group group, const char *name, const QString &caption,
+    const char *hint, const QString &command, const QString &marker)
 {
-    return { group, QString::fromLatin1(name), QString::fromLatin1(caption),
-        QString::fromLatin1(hint), QString::fromLatin1(command), marker,
+    return { group, QString::fromLatin1(name), caption, QString::fromLatin1(hint), command, marker,
         QuickCommand::Kind::Direct };
+}
+
+// A plain query: its button is named after the command and shows it ("AT+WANN" on btnAtWANN).
+QuickCommand query(QuickCommand::Group group, const char *command, const char *hint,
+    const QString &marker = OkMarker)
+{
+    const QString name = QString::fromLatin1(command);
+    const QString objectName = QLatin1String("btnAt") + name.mid(AtNames::Probe.size());
+    return direct(group, qPrintable(objectName), name, hint, name, marker);
 }
 
 } // namespace
 
 QString QuickCommand::commandText(const QString &pingTarget, const QString &gmtShift) const
 {
-    if (command == u"AT+PING=%1")
+    if (command == AtNames::Ping + PingArgument)
         return command.arg(pingTarget);
-    if (command == u"AT+GMT=%1")
+    if (command == AtNames::Gmt + GmtArgument)
         return command.arg(gmtShift);
     return command;
 }
@@ -29,7 +43,7 @@ QString QuickCommand::commandText(const QString &pingTarget, const QString &gmtS
 QString QuickCommand::hintText(const QString &pingTarget, const QString &gmtShift) const
 {
     if (command.contains(u"%1"))
-        return hint.arg(command.startsWith(u"AT+PING") ? pingTarget : gmtShift);
+        return hint.arg(command.startsWith(AtNames::Ping) ? pingTarget : gmtShift);
     return hint;
 }
 
@@ -37,28 +51,27 @@ const QVector<QuickCommand> &quickCommands()
 {
     using G = QuickCommand::Group;
     static const QVector<QuickCommand> table = {
-        direct(G::Common, "btnAtWMODE", "AT+WMODE", "WIFI mode", "AT+WMODE", OkMarker),
-        direct(G::Common, "btnAtTMODE", "AT+TMODE", "Set/Query module data transfer mode.",
-            "AT+TMODE", OkMarker),
-        direct(G::Common, "btnAtNTPEN", "AT+NTPEN", "Check if NTP time function is enabled",
-            "AT+NTPEN", ScanMarker),
-        direct(G::Common, "btnAtMID", "AT+MID", "Module ID", "AT+MID", OkMarker),
-        direct(G::Common, "btnAtPING", "AT+PING", "Ping %1", "AT+PING=%1", QString()),
-        direct(G::Common, "btnAtWSLQ", "AT+WSLQ", "Signal strength", "AT+WSLQ", OkMarker),
-        direct(G::Common, "Button17", "AT+GMT", "AT+GMT=%1", "AT+GMT=%1", OkMarker),
-        direct(G::Common, "btnAtUART", "AT+UART", "UART parameters", "AT+UART", OkMarker),
+        query(G::Common, "AT+WMODE", "WIFI mode"),
+        query(G::Common, "AT+TMODE", "Set/Query module data transfer mode."),
+        query(G::Common, "AT+NTPEN", "Check if NTP time function is enabled", ScanMarker),
+        query(G::Common, "AT+MID", "Module ID"),
+        direct(G::Common, "btnAtPING", AtNames::Ping, "Ping %1", AtNames::Ping + PingArgument,
+            QString()),
+        query(G::Common, "AT+WSLQ", "Signal strength"),
+        direct(G::Common, "Button17", AtNames::Gmt, "AT+GMT=%1", AtNames::Gmt + GmtArgument,
+            OkMarker),
+        query(G::Common, "AT+UART", "UART parameters"),
         { G::Sta, QStringLiteral("Button2"), QStringLiteral("SCAN WiFi"),
-            QStringLiteral("Scan WIFI"), QStringLiteral("AT+WSCAN"), ScanMarker,
-            QuickCommand::Kind::Scan },
-        direct(G::Sta, "btnAtWANN", "AT+WANN", "STA IP settings", "AT+WANN", OkMarker),
-        direct(G::Sta, "btnAtNETP", "AT+NETP", "STA IP config", "AT+NETP", OkMarker),
-        direct(G::Sta, "btnAtWSKEY", "AT+WSKEY", "STA encryption", "AT+WSKEY", OkMarker),
-        direct(G::Sta, "btnAtWSSSID", "AT+WSSSID", "STA SSID", "AT+WSSSID", OkMarker),
-        direct(G::Sta, "btnAtWSDNS", "AT+WSDNS", "STA DNS ", "AT+WSDNS", OkMarker),
-        direct(G::Ap, "btnAtWAP", "AT+WAP", "AP params", "AT+WAP", OkMarker),
-        direct(G::Ap, "btnAtLANN", "AT+LANN", "AP IP config", "AT+LANN", OkMarker),
-        direct(G::Ap, "btnAtWADHCP", "AT+WADHCP", "AP DHCP settings", "AT+WADHCP", OkMarker),
-        direct(G::Ap, "btnAtWAKEY", "AT+WAKEY", "AP encryption", "AT+WAKEY", OkMarker),
+            QStringLiteral("Scan WIFI"), AtNames::Scan, ScanMarker, QuickCommand::Kind::Scan },
+        query(G::Sta, "AT+WANN", "STA IP settings"),
+        query(G::Sta, "AT+NETP", "STA IP config"),
+        query(G::Sta, "AT+WSKEY", "STA encryption"),
+        query(G::Sta, "AT+WSSSID", "STA SSID"),
+        query(G::Sta, "AT+WSDNS", "STA DNS "),
+        query(G::Ap, "AT+WAP", "AP params"),
+        query(G::Ap, "AT+LANN", "AP IP config"),
+        query(G::Ap, "AT+WADHCP", "AP DHCP settings"),
+        query(G::Ap, "AT+WAKEY", "AP encryption"),
     };
     return table;
 }

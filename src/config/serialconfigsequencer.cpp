@@ -1,6 +1,7 @@
 #include "serialconfigsequencer.h"
 
 #include "common/fetch.h"
+#include "atnames.h"
 #include "commandchannel.h"
 #include "modulesession.h"
 #include "progresssink.h"
@@ -8,12 +9,6 @@
 #include "sequenceprogress.h"
 
 namespace zel {
-
-namespace {
-
-const QLatin1String ScanCommand("AT+WSCAN");
-
-} // namespace
 
 SerialConfigSequencer::SerialConfigSequencer(ModuleSession &session, CommandChannel &channel,
     ScanResults &scan, SequenceProgress *progress, QObject *parent)
@@ -68,9 +63,9 @@ void SerialConfigSequencer::tmrGetConfigTimer()
     const QString line = list.at(state.ReadStep - 1);
     QString endMarker;
     if (state.WriteMode) {
-        endMarker = QLatin1String(WriteEndMarker);
-    } else if (line == ScanCommand) {
-        endMarker = QLatin1String(ScanEndMarker);
+        endMarker = EndMarkers::SetAnswer;
+    } else if (line == AtNames::Scan) {
+        endMarker = EndMarkers::ListEnd;
         // A scan started by the read empties the scan view at once.
         m_scan.clearRows();
     }

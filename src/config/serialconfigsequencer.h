@@ -28,9 +28,6 @@ class SerialConfigSequencer : public QObject
 
 public:
     static constexpr Millis StepInterval { 20 };
-    // End markers of the lines sent by the stepper.
-    static constexpr const char *ScanEndMarker = "+OK+";
-    static constexpr const char *WriteEndMarker = "+ok=";
     static constexpr const char *NotInAtModeText
         = "Module isn't in AT command mode, please set it on RS232 config tab.   ";
     static constexpr const char *InformationTitle = "Information";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/atnames.h"
+
 #include <QLatin1String>
 #include <QString>
 
@@ -39,15 +41,16 @@ inline constexpr int CloseWindow = 4; // closing the window from AT mode
 inline constexpr int QueueNtpServer = 7; // second step of the module clock refresh
 } // namespace DeferredSteps
 
-// The commands that move the module between transparent mode and AT command mode.
+// The commands that move the module between transparent mode and AT command mode, and the two
+// the link's time-outs and deferred steps treat apart.
 namespace LinkCommands {
-inline constexpr QLatin1String Escape("+++");
-inline constexpr QLatin1String EscapeConfirm("a");
-inline constexpr QLatin1String Probe("AT+");
-inline constexpr QLatin1String LeaveAtMode("AT+ENTM");
-inline constexpr QLatin1String Restart("AT+Z");
-inline constexpr QLatin1String ReadLanguage("AT+PLANG");
-inline constexpr QLatin1String NtpServer("AT+NTPSER");
+inline constexpr QLatin1String Escape = AtNames::Escape;
+inline constexpr QLatin1String EscapeConfirm = AtNames::EscapeConfirm;
+inline constexpr QLatin1String Probe = AtNames::Probe;
+inline constexpr QLatin1String LeaveAtMode = AtNames::LeaveAtMode;
+inline constexpr QLatin1String Restart = AtNames::Restart;
+inline constexpr QLatin1String ReadLanguage = AtNames::Language;
+inline constexpr QLatin1String NtpServer = AtNames::NtpServer;
 } // namespace LinkCommands
 
 } // namespace zel

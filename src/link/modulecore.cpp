@@ -1,5 +1,6 @@
 #include "modulecore.h"
 
+#include "config/atnames.h"
 #include "config/configreplyrows.h"
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
@@ -36,25 +37,24 @@ void ModuleCore::scanNetworks()
             QStringLiteral("Set AT command mode, first!"), QStringLiteral("Warning"));
         return;
     }
-    m_link->RS232SendString(QStringLiteral("AT+WSCAN"),
-        QLatin1String(SerialConfigSequencer::ScanEndMarker), true);
+    m_link->RS232SendString(AtNames::Scan, EndMarkers::ListEnd, true);
     m_scanResults->clearRows();
     m_link->setBusyCursor(true);
 }
 
 void ModuleCore::refreshClients()
 {
-    m_link->RS232SendString(QStringLiteral("AT+WALK"), QStringLiteral("+OK+"), true);
+    m_link->RS232SendString(AtNames::Clients, EndMarkers::ListEnd, true);
 }
 
 void ModuleCore::refreshSignal()
 {
-    m_link->RS232SendString(QStringLiteral("AT+WSLQ"), QStringLiteral("+OK="), true);
+    m_link->RS232SendString(AtNames::Signal, EndMarkers::Answer, true);
 }
 
 void ModuleCore::restoreFactoryDefaults()
 {
-    m_link->sendDirect(QStringLiteral("AT+RELD"), QString(), true);
+    m_link->sendDirect(AtNames::FactoryDefaults, QString(), true);
 }
 
 } // namespace zel

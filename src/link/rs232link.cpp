@@ -200,7 +200,7 @@ void Rs232Link::Timer2Timer()
         closePort();
         break;
     case DeferredSteps::QueueNtpServer:
-        RS232SendString(LinkCommands::NtpServer, QStringLiteral("+OK="), true);
+        RS232SendString(LinkCommands::NtpServer, EndMarkers::Answer, true);
         break;
     default:
         break;
@@ -358,7 +358,7 @@ void Rs232Link::requestAtMode()
 
 void Rs232Link::requestTransparentMode()
 {
-    RS232SendString(LinkCommands::LeaveAtMode, QStringLiteral("+OK+"), true);
+    RS232SendString(LinkCommands::LeaveAtMode, EndMarkers::ListEnd, true);
 }
 
 void Rs232Link::restartModule()

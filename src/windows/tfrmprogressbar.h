@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/sequenceprogress.h"
+
 #include <QColor>
 #include <QDialog>
 #include <functional>
@@ -23,7 +25,7 @@ class TfrmProgressBar : public QDialog
     Q_OBJECT
 
 public:
-    enum class Picture { Read, Send };
+    using Picture = SequenceProgress::Picture;
 
     // Closes any open dialog, then shows a fresh one centred over `mainWindow` (over the
     // primary screen without one) and makes it current().
