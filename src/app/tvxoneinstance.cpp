@@ -102,8 +102,9 @@ void showMessage(const QString &text)
 
 } // namespace
 
-TVxOneInstance::TVxOneInstance(QObject *owner)
+TVxOneInstance::TVxOneInstance(QObject *owner, Scheduler &scheduler)
     : QObject(owner)
+    , m_scheduler(scheduler)
 { }
 
 TVxOneInstance::~TVxOneInstance()
@@ -208,7 +209,7 @@ void TVxOneInstance::finish(State outcome)
         m_asker = nullptr;
     }
     const quint64 generation = m_generation;
-    Scheduler::instance().singleShot(Millis(0), this, [this, generation, outcome] {
+    m_scheduler.singleShot(Millis(0), this, [this, generation, outcome] {
         if (generation != m_generation)
             return;
         if (outcome == State::Exists)
@@ -252,7 +253,7 @@ void TVxOneInstance::serve(QLocalSocket *socket)
         if (socket->bytesAvailable() > MaxLineLength)
             socket->abort();
     });
-    Scheduler::instance().singleShot(ConnectionLifetime, socket, [socket] { socket->abort(); });
+    m_scheduler.singleShot(ConnectionLifetime, socket, [socket] { socket->abort(); });
 }
 
 void TVxOneInstance::handleRequest(QLocalSocket *socket, const QString &request)
@@ -318,7 +319,7 @@ void TVxOneInstance::ask()
     });
     connect(socket, &QLocalSocket::errorOccurred, this, &TVxOneInstance::onAskError);
     const quint64 generation = m_generation;
-    Scheduler::instance().singleShot(AnswerTimeout, socket, [this, generation, socket] {
+    m_scheduler.singleShot(AnswerTimeout, socket, [this, generation, socket] {
         if (generation == m_generation && m_state == State::Asking && m_asker == socket)
             finish(State::Alone);
     });
@@ -342,7 +343,7 @@ void TVxOneInstance::onAskError()
     m_asker = nullptr;
     const quint64 generation = m_generation;
     // The copy that held the lock may just have ended: try the lock again before asking.
-    Scheduler::instance().singleShot(AskRetryInterval, this, [this, generation] {
+    m_scheduler.singleShot(AskRetryInterval, this, [this, generation] {
         if (generation == m_generation && m_state == State::Asking)
             start();
     });
@@ -373,7 +374,7 @@ void TVxOneInstance::onAnswer(const QString &name)
     };
     connect(socket, &QLocalSocket::disconnected, this, ended);
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    Scheduler::instance().singleShot(AnswerTimeout, this, ended);
+    m_scheduler.singleShot(AnswerTimeout, this, ended);
     socket->disconnectFromServer();
     if (socket->state() == QLocalSocket::UnconnectedState)
         ended();

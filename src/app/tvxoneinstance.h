@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/scheduler.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -34,7 +36,8 @@ class TVxOneInstance : public QObject
 public:
     using MessageHook = std::function<void(const QString &text)>;
 
-    explicit TVxOneInstance(QObject *owner = nullptr);
+    // Its waits and retries run on `scheduler`.
+    explicit TVxOneInstance(QObject *owner = nullptr, Scheduler &scheduler = Scheduler::instance());
     ~TVxOneInstance() override;
 
     QString InstanceName() const { return m_instanceName; }
@@ -84,6 +87,7 @@ private:
     void onAnswer(const QString &name);
     void finish(State outcome);
 
+    Scheduler &m_scheduler;
     QString m_instanceName;
     State m_state = State::Idle;
     std::unique_ptr<QLockFile> m_lock;

@@ -53,7 +53,7 @@ void ReplyTimeout::recoverConnection(const QString &commandName)
             link->sendDirect(text, QString(), false);
         };
     };
-    StepSequence(link)
+    StepSequence(link, link->m_scheduler)
         .then(send(QLatin1String("+")))
         .wait(Rs232Link::RecoveryGap)
         .then(send(QLatin1String("+")))

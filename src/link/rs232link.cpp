@@ -28,6 +28,7 @@ Rs232Link::Rs232Link(AbstractComPort &port, ModuleSession &session, Scheduler &s
     : QObject(parent)
     , m_port(port)
     , m_session(session)
+    , m_scheduler(scheduler)
     , m_settings(settings)
     , m_parser(session, *this)
     , m_replyTimeout(*this)
@@ -402,7 +403,7 @@ bool Rs232Link::FormCloseQuery()
 
 void Rs232Link::handleMessage4A5()
 {
-    StepSequence(this)
+    StepSequence(this, m_scheduler)
         .wait(MessageDelay)
         .then([this] {
             for (QLatin1String text : { LinkCommands::Escape, LinkCommands::EscapeConfirm,
@@ -414,7 +415,7 @@ void Rs232Link::handleMessage4A5()
 
 void Rs232Link::handleMessage4A6()
 {
-    StepSequence(this)
+    StepSequence(this, m_scheduler)
         .wait(MessageDelay)
         .then([this] {
             sendDirect(LinkCommands::LeaveAtMode, QString(), true);

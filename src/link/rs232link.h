@@ -172,6 +172,7 @@ private:
 
     AbstractComPort &m_port;
     ModuleSession &m_session;
+    Scheduler &m_scheduler;
     SettingsAccess &m_settings;
     CommandState m_state;
     LinkView m_view;
