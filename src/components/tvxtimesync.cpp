@@ -51,9 +51,9 @@ TVxTimeSync::~TVxTimeSync()
 
 QStringList TVxTimeSync::defaultServerList()
 {
-    // Pools of many volunteer or operator-run servers, answered by nearby ones; two of them
-    // (the NIST and Cloudflare services) are not part of the first pool, so one pool's
-    // trouble does not leave the list without an answer.
+    // Four zones of the volunteer NTP pool (each name answered by servers near the PC) and two
+    // operator-run services (Cloudflare's anycast servers, NIST's), so that trouble with one
+    // operator still leaves answers.
     return { QStringLiteral("0.pool.ntp.org"), QStringLiteral("1.pool.ntp.org"),
         QStringLiteral("2.pool.ntp.org"), QStringLiteral("3.pool.ntp.org"),
         QStringLiteral("time.cloudflare.com"), QStringLiteral("time.nist.gov"),
