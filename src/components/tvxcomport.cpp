@@ -4,9 +4,7 @@
 #include "components/tvxcomthread.h"
 
 #include <QDeadlineTimer>
-#include <QEventLoop>
 #include <QSerialPortInfo>
-#include <QTimer>
 
 namespace zel {
 
@@ -94,13 +92,12 @@ void TVxComPort::startOrResumeWorker()
 void TVxComPort::startWorker()
 {
     m_atWork = false;
-    auto *worker = new TVxComThread(this, m_settings, m_levels);
+    auto *worker = new TVxComThread(this, *this, m_settings, m_levels);
     m_worker = worker;
     connect(worker, &QThread::finished, this, [this, worker] {
         if (m_worker == worker)
             m_worker = nullptr;
     });
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     m_active = true;
     emit OnActive();
     worker->start();
@@ -108,16 +105,7 @@ void TVxComPort::startWorker()
 
 bool TVxComPort::waitForWorkerEnd(Millis bound)
 {
-    // The worker may be waiting for this thread to run a handler: keep dispatching events. Real
-    // time rather than the scheduler's: this waits for a real thread.
-    const QDeadlineTimer deadline(bound);
-    while (m_worker && !deadline.hasExpired()) {
-        QEventLoop loop;
-        QTimer::singleShot(std::min<qint64>(WaitStep.count(), deadline.remainingTime()), &loop,
-            &QEventLoop::quit);
-        loop.exec();
-    }
-    return !m_worker;
+    return WorkerThread::waitForEnd(m_worker, bound);
 }
 
 void TVxComPort::hookCloseQuery(CloseQueryChain &chain)
@@ -393,7 +381,7 @@ void TVxComPort::conTimeOutTick()
 void TVxComPort::DoComError()
 {
     if (m_worker)
-        emit OnComError(m_worker->lastError(), m_worker->lastErrorDesc());
+        emit OnComError(m_workerError, m_workerErrorDesc);
 }
 
 void TVxComPort::DoRxString()
@@ -405,7 +393,12 @@ void TVxComPort::DoRxString()
         m_checkTimer->start();
 }
 
-void TVxComPort::deliverLine(const QString &line)
+void TVxComPort::portOpened()
+{
+    emit OnConnected();
+}
+
+void TVxComPort::lineReceived(const QString &line)
 {
     m_rxString = line;
     DoRxString();
@@ -414,7 +407,14 @@ void TVxComPort::deliverLine(const QString &line)
     m_conTimeOutTimer->start();
 }
 
-void TVxComPort::disconnectionStep()
+void TVxComPort::comError(int code, const QString &text)
+{
+    m_workerError = code;
+    m_workerErrorDesc = text;
+    DoComError();
+}
+
+void TVxComPort::portDisconnected()
 {
     changeSettings([](ComSettings &s) { s.connected = false; });
     m_atWork = false;
@@ -427,9 +427,9 @@ void TVxComPort::workerEnded()
     emit OnActive();
 }
 
-void TVxComPort::txProgress(int left)
+void TVxComPort::lineSent(int linesLeft)
 {
-    emit OnTxProgress(left);
+    emit OnTxProgress(linesLeft);
 }
 
 void TVxComPort::modemLineChanged(ModemLine line, bool level)

@@ -3,6 +3,7 @@
 #include "common/scheduler.h"
 #include "components/abstractcomport.h"
 #include "components/comsettings.h"
+#include "components/serialworkerreports.h"
 #include "components/tatcommands.h"
 
 #include <QList>
@@ -32,14 +33,15 @@ using TOnRxStrings = std::function<void(QObject *sender, const QStringList &stri
 // The serial port component. Active starts a worker thread (TVxComThread) that opens the port
 // while Connected is requested, cuts received data into lines (or packets), drains the send
 // queue and watches the modem inputs. Every event is a signal delivered on the main thread while
-// the worker waits for its handlers, so handlers may send from inside them.
+// the worker waits for its handlers, so handlers may send from inside them. The worker reaches
+// the component only through SerialWorkerReports.
 //
 //   inactive (no worker) --Active:=true--> active, port closed --Connected:=true--> port open
 //   any active state --Active:=false, close query, port failure--> inactive
 //
 // The keep-alive check (off by default) queues CheckCmd every CheckInterval; the connection
 // time-out fires when no line has arrived for its interval and then closes the port.
-class TVxComPort : public AbstractComPort
+class TVxComPort : public AbstractComPort, private SerialWorkerReports
 {
     Q_OBJECT
 
@@ -47,9 +49,9 @@ public:
     static constexpr int DefaultCheckInterval = 5000;
     // Active := false waits this long for the worker to end, dispatching events.
     static constexpr Millis StopWait{200};
-    // The close query waits this long (301 steps of 10 ms), then gives the worker up.
+    // The close query waits this long (301 steps of WorkerThread::WaitStep, 10 ms), then gives
+    // the worker up.
     static constexpr Millis CloseWait{3010};
-    static constexpr Millis WaitStep{10};
 
     explicit TVxComPort(QObject *owner = nullptr, Scheduler &scheduler = Scheduler::instance());
     ~TVxComPort() override;
@@ -130,13 +132,11 @@ signals:
     void OnTxProgress(int position);
 
 protected:
-    // Raise OnComError with the worker's last error, and OnRxString with the last line.
+    // Raise OnComError with the worker's last reported error, and OnRxString with the last line.
     virtual void DoComError();
     virtual void DoRxString();
 
 private:
-    friend class TVxComThread;
-
     ComSettings settings() const;
     template<typename Change>
     void changeSettings(Change &&change);
@@ -148,12 +148,14 @@ private:
     void checkTimerTick();
     void conTimeOutTick();
 
-    // Handed over by the worker, run on the main thread.
-    void deliverLine(const QString &line);
-    void disconnectionStep();
-    void workerEnded();
-    void txProgress(int left);
-    void modemLineChanged(ModemLine line, bool level);
+    // SerialWorkerReports: the worker's events, run on the main thread.
+    void portOpened() override;
+    void lineReceived(const QString &line) override;
+    void lineSent(int linesLeft) override;
+    void modemLineChanged(ModemLine line, bool level) override;
+    void comError(int code, const QString &text) override;
+    void portDisconnected() override;
+    void workerEnded() override;
 
     std::shared_ptr<SharedComSettings> m_settings;
     QPointer<TVxComThread> m_worker;
@@ -166,6 +168,9 @@ private:
     TATCommands m_atCommands;
     ModemLevels m_levels;
     QString m_rxString; // FRxString
+    // The worker's last error (FTLastError, FTLastErrorDesc) as it reported it.
+    int m_workerError = 0;
+    QString m_workerErrorDesc;
     std::unique_ptr<Timer> m_checkTimer; // FCheckTimer
     std::unique_ptr<Timer> m_conTimeOutTimer; // FConTimeOutTimer
 };

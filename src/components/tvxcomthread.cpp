@@ -3,21 +3,17 @@
 #include "common/wirecodec.h"
 #include "components/blockserial.h"
 #include "components/comerrors.h"
-#include "components/tvxcomport.h"
-
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
+#include "components/serialworkerreports.h"
 
 #include <array>
 
 namespace zel {
 
-TVxComThread::TVxComThread(TVxComPort *parent, std::shared_ptr<SharedComSettings> settings,
-    ModemLevels levels)
-    : m_parent(parent)
+TVxComThread::TVxComThread(QObject *owner, SerialWorkerReports &reports,
+    std::shared_ptr<SharedComSettings> settings, ModemLevels levels)
+    : WorkerThread(owner)
+    , m_reports(&reports)
     , m_settings(std::move(settings))
-    , m_handover(parent)
     , m_levels(levels)
 {
 }
@@ -28,21 +24,6 @@ void TVxComThread::AddSendString(const QString &str, bool generalCall)
 {
     m_queue.append({ str, generalCall });
     wake();
-}
-
-void TVxComThread::requestStop()
-{
-    m_stop = true;
-    wake();
-}
-
-bool TVxComThread::resume()
-{
-    QMutexLocker locker(&m_stopLock);
-    if (m_leftLoop)
-        return false;
-    m_stop = false;
-    return true;
 }
 
 void TVxComThread::requestTimeOut()
@@ -57,49 +38,11 @@ void TVxComThread::requestOutputs()
     wake();
 }
 
-void TVxComThread::wake()
-{
-    QMutexLocker locker(&m_wakeLock);
-    // One wake-up in flight is enough: it makes the next sleep return at once.
-    if (!m_wakeContext || m_wakePosted.exchange(true))
-        return;
-    QMetaObject::invokeMethod(
-        m_wakeContext,
-        [this] {
-            m_wakePosted = false;
-            if (m_sleepLoop)
-                m_sleepLoop->quit();
-        },
-        Qt::QueuedConnection);
-}
-
-void TVxComThread::abandon()
-{
-    m_handover.release();
-    requestStop();
-}
-
-int TVxComThread::lastError() const
-{
-    QMutexLocker locker(&m_errorLock);
-    return m_lastError;
-}
-
-QString TVxComThread::lastErrorDesc() const
-{
-    QMutexLocker locker(&m_errorLock);
-    return m_lastErrorDesc;
-}
-
-void TVxComThread::run()
+void TVxComThread::work()
 {
     BlockSerial serial;
-    QObject wakeContext;
     m_serial = &serial;
-    {
-        QMutexLocker locker(&m_wakeLock);
-        m_wakeContext = &wakeContext;
-    }
+    wakeOn(&serial, &BlockSerial::activity);
     try {
         serial.purge();
         const ComSettings settings = m_settings->get();
@@ -108,30 +51,10 @@ void TVxComThread::run()
         while (pass()) { }
     } catch (...) {
         leaveLoop();
-        storeError(comerror::ThreadException, comerror::threadExceptionText());
-        raiseComError();
+        reportError(comerror::ThreadException, comerror::threadExceptionText());
     }
     finish();
-    QMutexLocker locker(&m_wakeLock);
-    m_wakeContext = nullptr;
     m_serial = nullptr;
-}
-
-bool TVxComThread::keepLooping()
-{
-    QMutexLocker locker(&m_stopLock);
-    // A termination request alone does not end the loop, except while the application ends.
-    const bool appEnding = isInterruptionRequested() && QCoreApplication::closingDown();
-    if (m_stop || appEnding)
-        m_leftLoop = true;
-    return !m_leftLoop;
-}
-
-void TVxComThread::leaveLoop()
-{
-    QMutexLocker locker(&m_stopLock);
-    m_stop = true;
-    m_leftLoop = true;
 }
 
 bool TVxComThread::pass()
@@ -146,7 +69,7 @@ bool TVxComThread::pass()
     if (!m_connected) {
         // A port that failed to open ends the worker now, not after an idle sleep: until it has
         // ended, a START would be taken as a stop.
-        if (m_stop)
+        if (stopRequested())
             return keepLooping();
         sleepUntilWoken(IdleLimit);
         return true;
@@ -165,27 +88,31 @@ bool TVxComThread::pass()
 void TVxComThread::openPort(const ComSettings &settings)
 {
     m_serial->purge();
+    // Configuring a port that did not open would only add a second error that hides the first
+    // one's advice; the worker ends either way.
     if (!m_serial->connectPort(settings.comPort)) {
-        storeError(m_serial->lastError(), m_serial->lastErrorDesc());
-        raiseComError();
-        // Configuring a port that did not open would only add a second error that hides the
-        // first one's advice; the worker ends either way.
-        m_stop = true;
+        portFailed(settings.comPort, "did not open");
         return;
     }
     m_serial->config(portConfig(settings));
     m_serial->purge();
     if (m_serial->lastError() != 0) {
-        storeError(m_serial->lastError(), m_serial->lastErrorDesc());
-        raiseComError();
-        m_stop = true;
+        portFailed(settings.comPort, "refused its settings");
         return;
     }
     m_outputsChanged = false;
     applyOutputs(settings);
     m_connected = true;
     m_timeOut = false;
-    handOver([](TVxComPort *port) { emit port->OnConnected(); });
+    m_trace.opened(settings);
+    report([](SerialWorkerReports &reports) { reports.portOpened(); });
+}
+
+void TVxComThread::portFailed(const QString &port, const char *what)
+{
+    m_trace.openFailed(port, what);
+    reportError(m_serial->lastError(), m_serial->lastErrorDesc());
+    stopAtNextPass();
 }
 
 void TVxComThread::closeAtTimeOut()
@@ -193,6 +120,7 @@ void TVxComThread::closeAtTimeOut()
     m_connected = false;
     m_serial->purge();
     m_serial->closePort();
+    m_trace.closed("connection time-out");
     disconnectionStep();
 }
 
@@ -246,7 +174,9 @@ void TVxComThread::receive()
     bytes = normalizeReceived(bytes);
     if (bytes.isEmpty())
         return;
-    handOver([line = decodeWire(bytes)](TVxComPort *port) { port->deliverLine(line); });
+    const QString line = decodeWire(bytes);
+    m_trace.received(line);
+    report([line](SerialWorkerReports &reports) { reports.lineReceived(line); });
 }
 
 bool TVxComThread::checkPort()
@@ -254,8 +184,7 @@ bool TVxComThread::checkPort()
     if (m_serial->commState())
         return true;
     leaveLoop();
-    storeError(m_serial->lastError(), m_serial->lastErrorDesc());
-    raiseComError();
+    reportError(m_serial->lastError(), m_serial->lastErrorDesc());
     return false;
 }
 
@@ -274,8 +203,8 @@ void TVxComThread::watchModemLines()
         if (now.*level == m_levels.*level)
             continue;
         m_levels.*level = now.*level;
-        handOver([line = line, value = now.*level](TVxComPort *port) {
-            port->modemLineChanged(line, value);
+        report([line = line, value = now.*level](SerialWorkerReports &reports) {
+            reports.modemLineChanged(line, value);
         });
     }
 }
@@ -289,16 +218,15 @@ void TVxComThread::sendHead()
     const SendFraming framing { s.useCRC, s.useRS485, s.autoCR, s.rs485adr, s.startStr };
     const int linesBuffered = m_serial->bufferedLines('\r');
     const SendOutcome out
-        = m_sendStep.run(*m_serial, *head, framing, [this] { return m_stop.load(); });
+        = m_sendStep.run(*m_serial, *head, framing, [this] { return stopRequested(); });
     m_queue.setFramedHead(out.framed);
-    for (const ComErrorReport &report : out.reports) {
-        storeError(report.code, report.text);
-        raiseComError();
-    }
+    for (const ComErrorReport &failure : out.reports)
+        reportError(failure.code, failure.text);
     if (out.disposition == SendOutcome::Sent) {
+        m_trace.sent(head->text);
         m_endMarker.commandSent(linesBuffered);
         const int left = m_queue.removeHead();
-        handOver([left](TVxComPort *port) { port->txProgress(left); });
+        report([left](SerialWorkerReports &reports) { reports.lineSent(left); });
     } else if (out.disposition == SendOutcome::Dropped) {
         m_queue.removeHead();
         disconnectionStep();
@@ -310,45 +238,27 @@ void TVxComThread::finish()
     if (m_connected) {
         m_connected = false;
         m_serial->closePort();
+        m_trace.closed("worker ending");
         disconnectionStep();
     }
-    handOver([](TVxComPort *port) { port->workerEnded(); });
+    report([](SerialWorkerReports &reports) { reports.workerEnded(); });
     disconnectionStep();
 }
 
-void TVxComThread::sleepUntilWoken(Millis limit)
+void TVxComThread::reportError(int code, const QString &text)
 {
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(m_serial, &BlockSerial::activity, &loop, &QEventLoop::quit);
-    timer.start(limit);
-    m_sleepLoop = &loop;
-    loop.exec();
-    m_sleepLoop = nullptr;
-}
-
-void TVxComThread::storeError(int code, const QString &desc)
-{
-    QMutexLocker locker(&m_errorLock);
-    m_lastError = code;
-    m_lastErrorDesc = desc;
-}
-
-void TVxComThread::raiseComError()
-{
-    handOver([](TVxComPort *port) { port->DoComError(); });
+    m_trace.error(code, text);
+    report([code, text](SerialWorkerReports &reports) { reports.comError(code, text); });
 }
 
 void TVxComThread::disconnectionStep()
 {
-    handOver([](TVxComPort *port) { port->disconnectionStep(); });
+    report([](SerialWorkerReports &reports) { reports.portDisconnected(); });
 }
 
-void TVxComThread::handOver(std::function<void(TVxComPort *)> step)
+void TVxComThread::report(std::function<void(SerialWorkerReports &)> step)
 {
-    m_handover.run([port = m_parent, step = std::move(step)] { step(port); });
+    handOver([reports = m_reports, step = std::move(step)] { step(*reports); });
 }
 
 } // namespace zel

@@ -2,34 +2,30 @@
 
 #include "common/scheduler.h"
 #include "components/comsettings.h"
-#include "components/mainthreadhandover.h"
 #include "components/sendqueue.h"
 #include "components/serialframing.h"
 #include "components/serialsend.h"
-
-#include <QMutex>
-#include <QThread>
+#include "components/serialtrace.h"
+#include "components/workerthread.h"
 
 #include <atomic>
 #include <functional>
 #include <memory>
 
-class QEventLoop;
-
 namespace zel {
 
 class BlockSerial;
-class TVxComPort;
+class SerialWorkerReports;
 
 // The worker of TVxComPort: opens and configures the port, reads it into lines, drains the send
-// queue and watches the modem inputs, handing every event to the main thread and waiting there
-// until its handler has run. It frees itself when it ends.
+// queue and watches the modem inputs, reporting every event through SerialWorkerReports on the
+// owner's thread and waiting there until it has been handled. It frees itself when it ends.
 //
 // Each pass of its loop: close the port after a connection time-out; open it when requested;
 // receive one line or packet; check the port; report changed modem inputs; send the head of the
 // queue. With the port open, the queue empty and nothing buffered it sleeps in its event loop
 // until bytes arrive, a line is queued or it is told to stop.
-class TVxComThread final : public QThread
+class TVxComThread final : public WorkerThread
 {
     Q_OBJECT
 
@@ -41,35 +37,27 @@ public:
     static constexpr Millis ModemPoll{100};
     static constexpr Millis IdleLimit{1000};
 
-    TVxComThread(TVxComPort *parent, std::shared_ptr<SharedComSettings> settings,
-        ModemLevels levels);
+    // `reports` lives on the thread of `owner`, and is called there only.
+    TVxComThread(QObject *owner, SerialWorkerReports &reports,
+        std::shared_ptr<SharedComSettings> settings, ModemLevels levels);
     ~TVxComThread() override;
 
     // Any thread.
     void AddSendString(const QString &str, bool generalCall);
     SendQueue &queue() { return m_queue; }
     bool portOpen() const { return m_connected; }
-    void requestStop();
-    // Clears the stop request; false when the loop has already ended (the worker is ending).
-    bool resume();
     void requestTimeOut();
     // A setting that the worker applies itself (RTS, DTR) changed.
     void requestOutputs();
-    // Ends an idle sleep so that the next pass runs now.
-    void wake();
-    // Releases the worker from its parent for good: nothing more is handed over, and it stops.
-    void abandon();
-    int lastError() const;
-    QString lastErrorDesc() const;
 
 protected:
-    void run() override;
+    void work() override;
 
 private:
-    bool keepLooping();
-    void leaveLoop();
     bool pass();
     void openPort(const ComSettings &settings);
+    // The port did not open or refused its settings: report why, and end the worker.
+    void portFailed(const QString &port, const char *what);
     void closeAtTimeOut();
     void receive();
     bool readyToRead();
@@ -78,40 +66,25 @@ private:
     void watchModemLines();
     void sendHead();
     void finish();
-    void sleepUntilWoken(Millis limit);
     void applyOutputs(const ComSettings &settings);
-    void storeError(int code, const QString &desc);
-    void raiseComError();
+    void reportError(int code, const QString &text);
     void disconnectionStep();
-    void handOver(std::function<void(TVxComPort *)> step);
+    void report(std::function<void(SerialWorkerReports &)> step);
 
-    TVxComPort *m_parent;
+    SerialWorkerReports *m_reports;
     std::shared_ptr<SharedComSettings> m_settings;
-    MainThreadHandover m_handover;
     SendQueue m_queue;
     SendStep m_sendStep;
     EndMarkerRule m_endMarker;
     ModemLevels m_levels;
 
-    // FT_STOP; whether the loop has ended is decided under the lock, so a resume is never lost.
-    QMutex m_stopLock;
-    std::atomic<bool> m_stop{false};
-    bool m_leftLoop = false;
     std::atomic<bool> m_timeOut{false};
     std::atomic<bool> m_outputsChanged{false};
     std::atomic<bool> m_connected{false};
 
-    mutable QMutex m_errorLock;
-    int m_lastError = 0;
-    QString m_lastErrorDesc;
-
-    // The wake-up path into the worker's idle sleep; set while run() executes.
-    QMutex m_wakeLock;
-    QObject *m_wakeContext = nullptr;
-    std::atomic<bool> m_wakePosted{false};
     // Worker thread only.
     BlockSerial *m_serial = nullptr;
-    QEventLoop *m_sleepLoop = nullptr;
+    SerialTrace m_trace;
 };
 
 } // namespace zel

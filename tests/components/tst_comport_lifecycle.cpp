@@ -1,6 +1,7 @@
 #include "common/closequerychain.h"
 #include "components/tvxcomthread.h"
 #include "comportrig.h"
+#include "logcapture.h"
 #include "ptypair.h"
 
 #include <QSerialPort>
@@ -152,6 +153,40 @@ private slots:
         const QString error = events.log().filter("error").first();
         QVERIFY2(error.contains("Another program holds " + pty.path()), qPrintable(error));
         QVERIFY(error.contains("ModemManager"));
+    }
+
+    void traceShowsTheSessionButNoPassword()
+    {
+        LogCapture trace(QStringLiteral("zel.serial"));
+        PtyPair pty;
+        TVxComPort port;
+        ComEvents events(port);
+        port.setBaudRate(QStringLiteral("115200"));
+        QVERIFY(openPort(port, pty.path(), events));
+        const QByteArray setKey = "AT+WSKEY=WPA2PSK,AES,hunter22\r";
+        port.SendStringEx(QString::fromLatin1(setKey.chopped(1)), {}, true);
+        QCOMPARE(pty.readBytes(setKey.size()), setKey);
+        QVERIFY(pty.write("+ok\r\n"));
+        QTRY_COMPARE(events.received(), QStringList { "+ok" });
+        port.SendStringEx(QStringLiteral("AT+WSKEY"), {}, true);
+        QCOMPARE(pty.readBytes(9), QByteArray("AT+WSKEY\r"));
+        QVERIFY(pty.write("+ok=WPA2PSK,AES,hunter22\r\n"));
+        QTRY_COMPARE(events.received().size(), 2);
+        QCOMPARE(events.received().last(), QStringLiteral("+ok=WPA2PSK,AES,hunter22"));
+        QVERIFY(stopPort(port));
+        port.setComPort(QStringLiteral("/dev/ttyZEL-missing"));
+        port.setActive(true);
+        port.setConnected(true);
+        QTRY_COMPARE(port.GetQueue(), -1);
+
+        const QString all = trace.messages().join(u'|');
+        QCOMPARE(trace.containing(QStringLiteral("hunter22")), QStringList());
+        QCOMPARE(trace.containing(QStringLiteral("opened: 115200 baud")).size(), 1);
+        QCOMPARE(trace.containing(QStringLiteral("AT+WSKEY=<20 characters elided>")).size(), 1);
+        QCOMPARE(trace.containing(QStringLiteral("\"+ok=<20 characters elided>\"")).size(), 1);
+        QCOMPARE(trace.containing(QStringLiteral("closed: worker ending")).size(), 1);
+        QCOMPARE(trace.containing(QStringLiteral("ttyZEL-missing\" did not open")).size(), 1);
+        QVERIFY2(trace.containing(QStringLiteral("error 1 ")).size() == 1, qPrintable(all));
     }
 
     void outputLinesAreDrivenInverted_data()
