@@ -12,22 +12,10 @@ const auto GpioWord = QLatin1StringView("GPIO");
 const auto PwmWord = QLatin1StringView("PWM");
 const auto ResetName = QLatin1StringView("AT+RST");
 
-QString gpioOk()
-{
-    return QStringLiteral("GPIO OK");
-}
-QString gpioError()
-{
-    return QStringLiteral("GPIO ERROR");
-}
-QString pwmOk()
-{
-    return QStringLiteral("PWM OK");
-}
-QString pwmError()
-{
-    return QStringLiteral("PWM ERROR");
-}
+const auto GpioOk = QLatin1StringView("GPIO OK");
+const auto GpioError = QLatin1StringView("GPIO ERROR");
+const auto PwmOk = QLatin1StringView("PWM OK");
+const auto PwmError = QLatin1StringView("PWM ERROR");
 
 QStringList wordsOf(const QString &text)
 {
@@ -71,7 +59,7 @@ std::optional<QString> GpioInterpreter::execute(const QString &text)
     const bool isGpio = words.first() == GpioWord;
     GpioOutput *target = words.size() > 1 ? output(words[1]) : nullptr;
     if (!target)
-        return isGpio ? gpioError() : pwmError();
+        return isGpio ? QString(GpioError) : QString(PwmError);
     return isGpio ? gpio(*target, words) : pwm(*target, words);
 }
 
@@ -81,34 +69,34 @@ std::optional<QString> GpioInterpreter::gpio(GpioOutput &output, const QStringLi
     if (words.size() == 4 && verb == QLatin1StringView("OUT")) {
         const std::optional<int> level = number(words[3], 0, 1);
         if (!level)
-            return gpioError();
+            return QString(GpioError);
         output.running = { *level == 1, 0, 0 };
-        return gpioOk();
+        return QString(GpioOk);
     }
     if (words.size() == 3 && verb == QLatin1StringView("GET"))
         return output.running.high && !output.running.isPwm() ? QStringLiteral("1")
                                                               : QStringLiteral("0");
     if (words.size() == 3 && verb == QLatin1StringView("SET")) {
         output.saved = { output.running.high && !output.running.isPwm(), 0, 0 };
-        return gpioOk();
+        return QString(GpioOk);
     }
-    return gpioError();
+    return QString(GpioError);
 }
 
 std::optional<QString> GpioInterpreter::pwm(GpioOutput &output, const QStringList &words)
 {
     if (words.size() == 3 && words[2] == QLatin1StringView("SET")) {
         output.saved = output.running;
-        return pwmOk();
+        return QString(PwmOk);
     }
     if (words.size() != 4)
-        return pwmError();
+        return QString(PwmError);
     const std::optional<int> frequency = number(words[2], MinPwmFrequency, MaxPwmFrequency);
     const std::optional<int> duty = number(words[3], 0, 100);
     if (!frequency || !duty)
-        return pwmError();
+        return QString(PwmError);
     output.running = { false, *frequency, *duty };
-    return pwmOk();
+    return QString(PwmOk);
 }
 
 GpioOutput *GpioInterpreter::output(const QString &pin)

@@ -31,7 +31,8 @@ int interfaceHolding(const QHostAddress &address)
 std::unique_ptr<QUdpSocket> boundSocket(quint16 port, QString *error)
 {
     auto socket = std::make_unique<QUdpSocket>();
-    if (socket->bind(QHostAddress::AnyIPv4, port))
+    // Not shared: a second module on the same port is an error, not a silent half of the traffic.
+    if (socket->bind(QHostAddress::AnyIPv4, port, QAbstractSocket::DontShareAddress))
         return socket;
     *error = QStringLiteral("UDP port %1: %2").arg(QString::number(port), socket->errorString());
     return nullptr;
