@@ -96,7 +96,8 @@ private slots:
         const QJsonObject json { { "silent", true }, { "errorCommands", QJsonArray { "at+wmode" } },
             { "delayMs", 150 }, { "garbage", "\u00ff\r\n" }, { "unplugAfter", 4 },
             { "commandDelayMs", QJsonObject { { "at+wscan", 1200 } } }, { "paceMs", 5 },
-            { "commandPaceMs", QJsonObject { { "AT+WSCAN", 100 } } } };
+            { "commandPaceMs", QJsonObject { { "AT+WSCAN", 100 } } },
+            { "dropCommands", QJsonArray { "discovery", " AT+MID" } }, { "dropEvery", 3 } };
         const std::optional<SimFaults> faults = SimFaults::fromJson(json, base);
         QVERIFY(faults);
         QVERIFY(faults->silent);
@@ -109,6 +110,8 @@ private slots:
         QCOMPARE(faults->delayFor("AT+WMODE"), 150ms);
         QCOMPARE(faults->paceFor("AT+WSCAN"), 100ms);
         QCOMPARE(faults->paceFor("AT+WALK"), 5ms);
+        QCOMPARE(faults->dropCommands, (QSet<QString> { "DISCOVERY", "AT+MID" }));
+        QCOMPARE(faults->dropEvery, 3);
         QCOMPARE(SimFaults::fromJson(faults->toJson(), {}), faults);
 
         QCOMPARE(
@@ -118,6 +121,8 @@ private slots:
         QVERIFY(!SimFaults::fromJson({ { "commandPaceMs", 100 } }, {}));
         QVERIFY(!SimFaults::fromJson({ { "garbage", "\u0100" } }, {}));
         QVERIFY(!SimFaults::fromJson({ { "slient", true } }, {}));
+        QVERIFY(!SimFaults::fromJson({ { "dropCommands", "AT+MID" } }, {}));
+        QVERIFY(!SimFaults::fromJson({ { "dropEvery", -2 } }, {}));
     }
 };
 

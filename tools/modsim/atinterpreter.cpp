@@ -128,6 +128,7 @@ AtReply AtInterpreter::scan(const Command &command)
     if (command.hasArguments)
         return refuse(AtError::NotAllowed);
     AtReply reply = value(QString());
+    reply.listing = true;
     reply.lines.append(QStringLiteral("Ch,SSID,BSSID,Security,Indicator"));
     for (const ScannedNetwork &n : m_state.networks) {
         reply.lines.append(

@@ -25,6 +25,10 @@ struct AtReply
     // and the whole reply with one more CR LF.
     QStringList lines;
     After after = After::Stay;
+    // A listing (AT+WSCAN): the second line is a column header and each line after it one entry.
+    // Over UDP the first two lines share a datagram, each entry has one of its own and an empty
+    // datagram ends the list.
+    bool listing = false;
 };
 
 // The module's command language: takes one command line (without CR or LF), answers it and

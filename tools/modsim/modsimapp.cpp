@@ -1,8 +1,10 @@
 #include "modsimapp.h"
 
+#include "common/unixsignals.h"
 #include "modulesimulator.h"
 #include "ptyhost.h"
-#include "common/unixsignals.h"
+#include "udphost.h"
+#include "udpresponder.h"
 
 #include <QFileInfo>
 #include <csignal>
@@ -44,7 +46,7 @@ bool ModsimApp::start(QString *error)
         return false;
     }
     m_pty = std::make_unique<PtyHost>();
-    if (!m_pty->open(error) || !createLink(error))
+    if (!m_pty->open(error) || !createLink(error) || !openUdp(error))
         return false;
 
     connect(m_pty.get(), &PtyHost::received, m_simulator.get(), &ModuleSimulator::receive);
@@ -60,6 +62,10 @@ bool ModsimApp::start(QString *error)
     });
 
     std::printf("%s\n", qPrintable(m_pty->slavePath()));
+    if (m_udp) {
+        std::printf("udp %s %u %u\n", qPrintable(m_options.udpAddress),
+            unsigned(m_udp->commandPort()), unsigned(m_udp->dataPort()));
+    }
     std::fflush(stdout);
     m_started = true;
     return true;
@@ -78,6 +84,8 @@ void ModsimApp::shutdown()
     if (m_linkCreated && m_pty
         && QFileInfo(m_options.linkPath).symLinkTarget() == m_pty->slavePath())
         QFile::remove(m_options.linkPath);
+    if (m_udp)
+        m_udp->close();
     if (m_pty)
         m_pty->close();
     m_transcriptFile.close();
@@ -152,6 +160,24 @@ bool ModsimApp::createLink(QString *error)
     }
     m_linkCreated = true;
     return true;
+}
+
+bool ModsimApp::openUdp(QString *error)
+{
+    if (!m_options.udp)
+        return true;
+    if (m_options.netPort) {
+        ModuleState state = m_simulator->state();
+        state.netPort = QString::number(*m_options.netPort);
+        m_simulator->setState(state);
+    }
+    m_udpResponder = std::make_unique<UdpResponder>(*m_simulator);
+    UdpHost::Options options;
+    options.address = QHostAddress(m_options.udpAddress);
+    options.commandPort = m_options.udpPort;
+    m_udp = std::make_unique<UdpHost>(*m_simulator, *m_udpResponder, options);
+    connect(m_udp.get(), &UdpHost::warning, this, [](const QString &text) { warn(text); });
+    return m_udp->open(error);
 }
 
 void ModsimApp::reloadFaults()

@@ -1,12 +1,15 @@
 #include "modsimoptions.h"
 
 #include <QCommandLineParser>
+#include <QHostAddress>
 
 namespace zel {
 
 namespace {
 
-const char *const Description = R"(A simulated WiFi-to-RS232 module on a pseudo-terminal.
+const char *const Description
+    = R"(A simulated WiFi-to-RS232 module on a pseudo-terminal, and with --udp
+on UDP as well.
 
 The first line on standard output is the path of the terminal's slave device
 (for example /dev/pts/7); open it like a serial port (the baud rate does not
@@ -20,6 +23,24 @@ end in CR; every reply ends in CR LF CR LF. Errors are "+ERR=<code>":
 AT+RELD (factory defaults) restart the module, which is deaf for 1 s and then
 in data mode. Hosts may close and reopen the device at any time.
 
+UDP (--udp): the module also listens on its command port (48899) and on its
+network data port, the Net Port of AT+NETP (8899 from the factory); both
+links share one module: what is set over one is read over the other. The
+second line on standard output then reads "udp <address> <command port>
+<net port>". With the address 127.0.0.1 (the default) only this machine
+reaches the module; discovery from 127.0.0.1 to 255.255.255.255 finds it.
+Command port: the UDP password (AT+ASWD) alone in a datagram is answered
+"<IP>,<MAC>,<module ID>"; "+ok" from the same sender then puts it in UDP
+command mode, which takes AT commands, one datagram each ending in CR, and
+ends 95 s after the last one, with AT+ENTM or with a restart. A reply is one
+datagram ("+ok=AP" CR LF CR LF); AT+WSCAN sends "+ok=" CR LF and the header
+line, then one datagram per network, then an empty line (CR LF).
+Net Port: "AT+RST?" restarts the module. After AT+TMODE=pwm and a restart
+the module takes "gpio <11|12|18> out <1|0>", "gpio <pin> get" (answer 1 or
+0), "GPIO <pin> SET", "pwm <pin> <500..60000 Hz> <duty 0..100>" and
+"PWM <pin> SET" (answers "GPIO OK" / "PWM OK", "GPIO ERROR" / "PWM ERROR");
+in the throughput mode what arrives goes out of the serial line as data.
+
 State file (--state): a JSON object of the module's values; run with
 --dump-defaults to see every key with its factory value. Keys left out take
 the factory value; unknown keys are an error.
@@ -28,9 +49,13 @@ Faults file (--faults): a JSON object, every key optional:
   {"silent": false, "errorCommands": ["AT+WMODE"], "delayMs": 0,
    "garbage": true, "echo": false, "unplugAfter": 0,
    "commandDelayMs": {"AT+WSCAN": 1200}, "paceMs": 0,
-   "commandPaceMs": {"AT+WSCAN": 100}}
+   "commandPaceMs": {"AT+WSCAN": 100}, "dropCommands": ["AT+WMODE"],
+   "dropEvery": 0}
 A command's own delay or pace replaces the general one. The module answers
-one command at a time: a reply never overtakes an earlier one.
+one command at a time on each link: a reply never overtakes an earlier one.
+Over UDP the names DISCOVERY (the discovery reply), GPIO and PWM (Net Port
+texts) can be given too. "dropCommands" lose their replies; "dropEvery" n
+loses every n-th datagram the module sends.
 "garbage" is true (a default pattern), false, or a string whose characters
 U+0000..U+00FF are the bytes. The file is applied on top of the fault flags
 at start and read again whenever the process receives SIGUSR1
@@ -38,7 +63,8 @@ at start and read again whenever the process receives SIGUSR1
 
 Transcript (--transcript): one JSON object per line and per chunk,
   {"t":<ms since start>,"dir":"rx"|"tx","data":"<bytes>"}
-where each byte b of "data" is the character U+00bb (lossless).
+where each byte b of "data" is the character U+00bb (lossless); a datagram
+also has "udp":<the module's port> and "peer":"<address>:<port>".
 
 SIGINT and SIGTERM end the simulator cleanly (state saved with --save-state,
 the --link symlink removed). Exit status: 0 normal end, 1 bad options or set-up
@@ -96,17 +122,60 @@ bool readTimes(const QCommandLineParser &parser, const char *name, Millis &all,
     return true;
 }
 
+QSet<QString> commandNames(const QCommandLineParser &parser, const char *name)
+{
+    QSet<QString> names;
+    for (const QString &entry :
+        parser.value(QString::fromLatin1(name)).split(u',', Qt::SkipEmptyParts))
+        names.insert(entry.trimmed().toUpper());
+    return names;
+}
+
+bool readPort(const QCommandLineParser &parser, const char *name, quint16 *out, QString *error)
+{
+    int value = -1;
+    if (!readNumber(parser, name, &value, error))
+        return false;
+    if (value > 65535) {
+        *error = QStringLiteral("--%1 needs a port number from 0 to 65535")
+                     .arg(QLatin1StringView(name));
+        return false;
+    }
+    if (value >= 0)
+        *out = quint16(value);
+    return true;
+}
+
+bool readUdp(const QCommandLineParser &parser, ModsimOptions &options, QString *error)
+{
+    options.udp = parser.isSet(QStringLiteral("udp"));
+    for (const char *name : { "udp-bind", "udp-port", "net-port" })
+        options.udp = options.udp || parser.isSet(QString::fromLatin1(name));
+    if (parser.isSet(QStringLiteral("udp-bind")))
+        options.udpAddress = parser.value(QStringLiteral("udp-bind")).trimmed();
+    if (QHostAddress(options.udpAddress).protocol() != QAbstractSocket::IPv4Protocol) {
+        *error = QStringLiteral("--udp-bind needs an IPv4 address");
+        return false;
+    }
+    quint16 netPort = 0;
+    if (!readPort(parser, "udp-port", &options.udpPort, error)
+        || !readPort(parser, "net-port", &netPort, error))
+        return false;
+    if (parser.isSet(QStringLiteral("net-port")))
+        options.netPort = netPort;
+    return true;
+}
+
 bool readFaults(const QCommandLineParser &parser, SimFaults &faults, QString *error)
 {
     faults.silent = parser.isSet(QStringLiteral("silent"));
     faults.echo = parser.isSet(QStringLiteral("echo"));
     if (parser.isSet(QStringLiteral("garbage")))
         faults.garbage = SimFaults::defaultGarbage();
-    const QStringList names
-        = parser.value(QStringLiteral("error-commands")).split(u',', Qt::SkipEmptyParts);
-    for (const QString &name : names)
-        faults.errorCommands.insert(name.trimmed().toUpper());
+    faults.errorCommands = commandNames(parser, "error-commands");
+    faults.dropCommands = commandNames(parser, "drop-commands");
     return readNumber(parser, "unplug-after", &faults.unplugAfter, error)
+        && readNumber(parser, "drop-every", &faults.dropEvery, error)
         && readTimes(parser, "delay", faults.replyDelay, faults.commandDelays, error)
         && readTimes(parser, "pace", faults.linePace, faults.commandPaces, error);
 }
@@ -135,6 +204,20 @@ void addOptions(QCommandLineParser &parser)
         option("echo", "Fault: echo every byte received in command mode."),
         option("unplug-after", "Fault: unplug (close the terminal, exit 3) after n command lines.",
             "n"),
+        option("drop-commands",
+            "Fault: carry these commands out but lose their replies, comma-separated.", "names"),
+        option("drop-every", "Fault: lose every n-th datagram the module sends over UDP.", "n"),
+        option("udp", "Also serve the module's UDP side (command port and Net Port)."),
+        option("udp-bind",
+            "The module's UDP address: only datagrams reaching its interface are answered; "
+            "0.0.0.0 for every interface (default 127.0.0.1). Implies --udp.",
+            "address"),
+        option("udp-port", "The UDP command port (default 48899, 0 a free one). Implies --udp.",
+            "port"),
+        option("net-port",
+            "Serve the Net Port on this port and report it in AT+NETP (0 a free one; default "
+            "the state's). Implies --udp.",
+            "port"),
         option("loopback", "Send data received in transparent mode back."),
         option("baud", "Accepted and ignored (a pseudo-terminal has no baud rate).", "rate"),
         option("dump-defaults", "Print the factory configuration as JSON and exit."),
@@ -175,7 +258,7 @@ std::optional<ModsimOptions> ModsimOptions::parse(const QStringList &arguments, 
         return std::nullopt;
     }
 
-    if (!readFaults(parser, result.faults, error))
+    if (!readFaults(parser, result.faults, error) || !readUdp(parser, result, error))
         return std::nullopt;
     return result;
 }

@@ -20,6 +20,12 @@ struct ModsimOptions
     SimFaults faults;
     bool loopback = false;
     bool dumpDefaults = false;
+    // The UDP side: off unless asked for.
+    bool udp = false;
+    QString udpAddress { QStringLiteral("127.0.0.1") };
+    quint16 udpPort = 48899;
+    // Replaces the state's Net Port when set; 0 asks for a free port.
+    std::optional<quint16> netPort;
 
     // Exit statuses of the executable.
     static constexpr int ExitOk = 0;

@@ -1,6 +1,7 @@
 #include "modulesimulator.h"
 
 #include "common/wirecodec.h"
+#include "gpiointerpreter.h"
 
 namespace zel {
 
@@ -24,6 +25,12 @@ QList<QByteArray> serialReply(const QStringList &lines)
     return pieces;
 }
 
+// The transfer mode is read at start: AT+TMODE takes effect with the next restart.
+bool runsGpioMode(const ModuleState &state)
+{
+    return state.transferMode == QLatin1StringView("pwm");
+}
+
 AtInterpreter::Clock clockOrSystem(AtInterpreter::Clock clock)
 {
     if (clock)
@@ -42,6 +49,7 @@ ModuleSimulator::ModuleSimulator(const ModuleState &state, SimOptions options, Q
     , m_faults(options.faults)
     , m_loopback(options.loopback)
     , m_interpreter(m_state, m_factory, clockOrSystem(std::move(options.clock)))
+    , m_pacer(this)
     , m_confirmTimer(Scheduler::instance().createTimer())
     , m_restartTimer(Scheduler::instance().createTimer())
     , m_started(Scheduler::instance().now())
@@ -54,7 +62,9 @@ ModuleSimulator::ModuleSimulator(const ModuleState &state, SimOptions options, Q
     m_restartTimer->setCallback([this] {
         m_interpreter.resetSession();
         setMode(Mode::Transparent);
+        powerOn();
     });
+    m_gpioMode = runsGpioMode(m_state);
 }
 
 ModuleSimulator::~ModuleSimulator() = default;
@@ -76,10 +86,63 @@ void ModuleSimulator::powerCycle()
     m_unplugSignalled = false;
     m_counters.commandLines = 0;
     // Replies still on their way belong to the module as it was before.
-    ++m_generation;
-    m_lineFreeAt = Millis(0);
+    m_pacer.cancel();
     m_interpreter.resetSession();
     setMode(Mode::Transparent);
+    powerOn();
+}
+
+void ModuleSimulator::setState(const ModuleState &state)
+{
+    m_state = state;
+    m_gpioMode = runsGpioMode(m_state);
+}
+
+void ModuleSimulator::powerOn()
+{
+    GpioInterpreter::powerOn(m_state);
+    m_gpioMode = runsGpioMode(m_state);
+    emit restarted();
+}
+
+void ModuleSimulator::restart()
+{
+    if (m_mode == Mode::Unplugged)
+        return;
+    m_confirmTimer->stop();
+    setMode(Mode::Restarting);
+    m_restartTimer->start();
+}
+
+std::optional<QString> ModuleSimulator::runNetPortText(const QString &text, QString *name)
+{
+    *name = GpioInterpreter::commandName(text);
+    if (name->isEmpty())
+        return std::nullopt;
+    ++m_counters.commands[*name];
+    if (*name == QLatin1StringView("AT+RST")) {
+        restart();
+        return std::nullopt;
+    }
+    if (m_faults.errorCommands.contains(*name))
+        return AtInterpreter::errorText(AtError::UnknownCommand);
+    return GpioInterpreter(m_state).execute(text);
+}
+
+void ModuleSimulator::deliverNetworkData(const QByteArray &bytes)
+{
+    m_counters.dataBytes += bytes.size();
+    if (m_mode == Mode::Transparent && !m_faults.silent && !bytes.isEmpty())
+        transmit(bytes);
+}
+
+AtReply ModuleSimulator::runCommand(const QString &line, QString *name)
+{
+    *name = AtInterpreter::commandName(line);
+    ++m_counters.commands[*name];
+    if (m_faults.errorCommands.contains(*name))
+        return { { AtInterpreter::errorText(AtError::UnknownCommand) }, AtReply::After::Stay };
+    return m_interpreter.execute(line);
 }
 
 void ModuleSimulator::receive(const QByteArray &bytes)
@@ -196,13 +259,7 @@ void ModuleSimulator::handleLine(QByteArray line)
     if (std::exchange(m_lineTooLong, false)) {
         answer.lines = QStringList { AtInterpreter::errorText(AtError::UnknownCommand) };
     } else {
-        const QString text = decodeWire(line);
-        name = AtInterpreter::commandName(text);
-        ++m_counters.commands[name];
-        if (m_faults.errorCommands.contains(name))
-            answer.lines = QStringList { AtInterpreter::errorText(AtError::UnknownCommand) };
-        else
-            answer = m_interpreter.execute(text);
+        answer = runCommand(decodeWire(line), &name);
     }
     finishCommand(name, answer);
 }
@@ -217,8 +274,7 @@ void ModuleSimulator::finishCommand(const QString &name, const AtReply &answer)
         setMode(Mode::Transparent);
         break;
     case AtReply::After::Restart:
-        setMode(Mode::Restarting);
-        m_restartTimer->start();
+        restart();
         break;
     }
     if (m_faults.unplugAfter > 0 && m_counters.commandLines >= m_faults.unplugAfter) {
@@ -226,13 +282,13 @@ void ModuleSimulator::finishCommand(const QString &name, const AtReply &answer)
         m_restartTimer->stop();
         m_confirmTimer->stop();
         setMode(Mode::Unplugged);
-        const Millis replyLeft = m_lineFreeAt - Scheduler::instance().now();
+        const Millis replyLeft = m_pacer.freeAt() - Scheduler::instance().now();
         if (replyLeft.count() <= 0) {
             unplug();
             return;
         }
-        Scheduler::instance().singleShot(replyLeft, this, [this, generation = m_generation] {
-            if (generation == m_generation)
+        Scheduler::instance().singleShot(replyLeft, this, [this, g = m_pacer.generation()] {
+            if (g == m_pacer.generation())
                 unplug();
         });
     }
@@ -240,32 +296,15 @@ void ModuleSimulator::finishCommand(const QString &name, const AtReply &answer)
 
 void ModuleSimulator::reply(const QString &command, QList<QByteArray> pieces)
 {
-    if (m_faults.silent)
+    if (m_faults.silent || m_faults.dropCommands.contains(command))
         return;
     pieces.first().prepend(m_faults.garbage);
-    // The module answers one command at a time: a reply never overtakes the one before it.
-    const Millis now = Scheduler::instance().now();
-    Millis at = std::max(now + m_faults.delayFor(command), m_lineFreeAt);
     const Millis pace = m_faults.paceFor(command);
+    // Without a pace the reply goes out in one write.
     if (pace.count() <= 0)
         pieces = { pieces.join() };
-    for (const QByteArray &piece : std::as_const(pieces)) {
-        transmitAt(at - now, piece);
-        m_lineFreeAt = at;
-        at += pace;
-    }
-}
-
-void ModuleSimulator::transmitAt(Millis delay, const QByteArray &bytes)
-{
-    if (delay.count() <= 0) {
-        transmit(bytes);
-        return;
-    }
-    Scheduler::instance().singleShot(delay, this, [this, bytes, generation = m_generation] {
-        if (generation == m_generation)
-            transmit(bytes);
-    });
+    m_pacer.schedule(m_faults.delayFor(command), pace, pieces,
+        [this](const QByteArray &piece) { transmit(piece); });
 }
 
 void ModuleSimulator::transmit(const QByteArray &bytes)

@@ -3,6 +3,7 @@
 #include "atinterpreter.h"
 #include "common/scheduler.h"
 #include "modulestate.h"
+#include "replypacer.h"
 #include "simfaults.h"
 #include "transcript.h"
 
@@ -71,11 +72,37 @@ public:
     void receive(const QByteArray &bytes);
 
     Mode mode() const { return m_mode; }
+    // Restarting or unplugged: nothing received reaches the module.
+    bool isDeaf() const { return m_mode == Mode::Restarting || m_mode == Mode::Unplugged; }
     // Power off and on: data mode, nothing half received, the unplug fault re-armed.
     void powerCycle();
+    // As AT+Z: deaf for RestartTime, then in data mode.
+    void restart();
+
+    // For the module's other links: one command line (without CR or LF) counted under its name,
+    // refused when the error fault names it, otherwise run on the module's state. `name` gets
+    // the command name. The caller frames and sends the reply and acts on its After.
+    AtReply runCommand(const QString &line, QString *name);
+    // The same for a text of the network data port: a GPIO or PWM text (GpioInterpreter) gets
+    // its answer, the reset request "AT+RST?" restarts the module and gets none, any other text
+    // is not a command (nothing, and `name` empty).
+    std::optional<QString> runNetPortText(const QString &text, QString *name);
+    // Counts a command of another link that runCommand() does not see (a discovery request).
+    void countCommand(const QString &name) { ++m_counters.commands[name]; }
+    // Every command received is sent straight back (the echo fault, or AT+ECHO=ON).
+    bool echoes() const { return m_faults.echo || m_interpreter.echoOn(); }
+    // Bytes from the network for the serial line: sent out when the line is in data mode.
+    void deliverNetworkData(const QByteArray &bytes);
+    // Milliseconds since the simulator started, as the transcript counts them.
+    qint64 elapsedMs() const;
 
     const ModuleState &state() const { return m_state; }
-    void setState(const ModuleState &state) { m_state = state; }
+    // The module as it runs now, outputs included (not a power-on: outputs keep the given
+    // running settings); the GPIO mode follows the state's transfer mode.
+    void setState(const ModuleState &state);
+    // The network data port takes GPIO and PWM texts (AT+TMODE=pwm at the last start) instead of
+    // passing data to the serial line.
+    bool gpioMode() const { return m_gpioMode; }
     // What AT+RELD restores; AT+CFGTF replaces it with the running configuration.
     const ModuleState &factoryState() const { return m_factory; }
     void setFactoryState(const ModuleState &state) { m_factory = state; }
@@ -101,6 +128,8 @@ signals:
     // The unplug fault tripped; the module answers nothing from now on.
     void unplugged();
     void modeChanged(zel::ModuleSimulator::Mode mode);
+    // Power came back (powerCycle) or a restart ended: the module runs its stored settings.
+    void restarted();
 
 private:
     qsizetype consumeTransparent(const QByteArray &bytes, qsizetype from);
@@ -110,25 +139,23 @@ private:
     void finishCommand(const QString &name, const AtReply &reply);
     // Sends a reply to `command` line by line, with the delay and pace the faults give it.
     void reply(const QString &command, QList<QByteArray> pieces);
-    void transmitAt(Millis delay, const QByteArray &bytes);
     void transmit(const QByteArray &bytes);
     void setMode(Mode mode);
     void unplug();
-    qint64 elapsedMs() const;
+    void powerOn();
 
     ModuleState m_state;
     ModuleState m_factory;
     SimFaults m_faults;
     bool m_loopback = false;
     AtInterpreter m_interpreter;
+    ReplyPacer m_pacer;
     Mode m_mode = Mode::Transparent;
     int m_heldPluses = 0;
     QByteArray m_line;
     bool m_lineTooLong = false;
     bool m_unplugSignalled = false;
-    quint64 m_generation = 0;
-    // When the last reply scheduled has left (scheduler time).
-    Millis m_lineFreeAt { 0 };
+    bool m_gpioMode = false;
     std::unique_ptr<Timer> m_confirmTimer;
     std::unique_ptr<Timer> m_restartTimer;
     Millis m_started;

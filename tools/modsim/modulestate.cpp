@@ -77,6 +77,7 @@ const auto NetworksKey = QLatin1StringView("networks");
 const auto ClientsKey = QLatin1StringView("clients");
 const auto SignalKey = QLatin1StringView("signalLevel");
 const auto PingKey = QLatin1StringView("pingReachable");
+const auto OutputsKey = QLatin1StringView("outputs");
 
 ScannedNetwork network(
     const char *channel, const char *ssid, const char *bssid, const char *security, int signal)
@@ -114,11 +115,30 @@ bool networksFromJson(const QJsonValue &value, QList<ScannedNetwork> &out, QStri
     return true;
 }
 
+bool outputsFromJson(const QJsonValue &value, QList<GpioOutput> &outputs, QString *error)
+{
+    if (!value.isArray()) {
+        *error = QStringLiteral("\"outputs\" must be an array");
+        return false;
+    }
+    for (const QJsonValue &item : value.toArray()) {
+        if (!item.isObject()) {
+            *error = QStringLiteral("each output must be an object");
+            return false;
+        }
+        if (!GpioOutput::applyJson(item.toObject(), outputs, error))
+            return false;
+    }
+    return true;
+}
+
 bool surroundingsFromJson(
     const QString &key, const QJsonValue &value, ModuleState &state, QString *error)
 {
     if (key == NetworksKey)
         return networksFromJson(value, state.networks, error);
+    if (key == OutputsKey)
+        return outputsFromJson(value, state.outputs, error);
     if (key == ClientsKey && value.isArray()) {
         state.clients.clear();
         for (const QJsonValue &client : value.toArray())
@@ -149,6 +169,7 @@ ModuleState ModuleState::factoryDefaults()
         network("1", "Guest", "02:5A:45:10:00:03", "OPEN/NONE", 20) };
     s.clients = { QStringLiteral("02:5A:45:20:00:01"), QStringLiteral("02:5A:45:20:00:02") };
     s.signalLevel = 75;
+    s.outputs = GpioOutput::factoryOutputs();
     return s;
 }
 
@@ -164,6 +185,10 @@ QJsonObject ModuleState::toJson() const
     json.insert(ClientsKey, QJsonArray::fromStringList(clients));
     json.insert(SignalKey, signalLevel);
     json.insert(PingKey, pingReachable);
+    QJsonArray outputArray;
+    for (const GpioOutput &output : outputs)
+        outputArray.append(output.toJson());
+    json.insert(OutputsKey, outputArray);
     return json;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gpiooutput.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -22,8 +24,8 @@ struct ScannedNetwork
 
 // Everything the simulated module stores or sees: its configuration (the values the set commands
 // change), its read-only identity, and its surroundings (networks in reach, stations on its
-// access point, link quality). Text fields hold the texts the module answers with; choice values
-// are kept in their canonical spelling.
+// access point, link quality) and its output pins. Text fields hold the texts the module answers
+// with; choice values are kept in their canonical spelling.
 //
 // The JSON form is one object whose keys are the member names below. Keys left out take the
 // factory value; an unknown key or a value of the wrong type makes the whole file invalid, so a
@@ -89,6 +91,8 @@ struct ModuleState
     QStringList clients;
     int signalLevel = 0;
     bool pingReachable = true;
+    // The outputs the network data port drives (GPIO 11, 12, 18).
+    QList<GpioOutput> outputs;
 
     bool operator==(const ModuleState &) const = default;
 

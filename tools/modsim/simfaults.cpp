@@ -17,6 +17,8 @@ const auto UnplugKey = QLatin1StringView("unplugAfter");
 const auto CommandDelaysKey = QLatin1StringView("commandDelayMs");
 const auto PaceKey = QLatin1StringView("paceMs");
 const auto CommandPacesKey = QLatin1StringView("commandPaceMs");
+const auto DropCommandsKey = QLatin1StringView("dropCommands");
+const auto DropEveryKey = QLatin1StringView("dropEvery");
 
 bool isMillis(const QJsonValue &value)
 {
@@ -63,17 +65,25 @@ bool applyGarbage(const QJsonValue &value, SimFaults &faults)
     return true;
 }
 
-bool applyErrorCommands(const QJsonValue &value, SimFaults &faults)
+bool applyCommandNames(const QJsonValue &value, QSet<QString> &names)
 {
     if (!value.isArray())
         return false;
-    faults.errorCommands.clear();
+    QSet<QString> parsed;
     for (const QJsonValue &name : value.toArray()) {
         if (!name.isString())
             return false;
-        faults.errorCommands.insert(name.toString().trimmed().toUpper());
+        parsed.insert(name.toString().trimmed().toUpper());
     }
+    names = parsed;
     return true;
+}
+
+QJsonArray sortedNames(const QSet<QString> &names)
+{
+    QStringList list(names.begin(), names.end());
+    list.sort();
+    return QJsonArray::fromStringList(list);
 }
 
 bool applyKey(const QString &key, const QJsonValue &value, SimFaults &faults)
@@ -88,12 +98,16 @@ bool applyKey(const QString &key, const QJsonValue &value, SimFaults &faults)
         faults.linePace = Millis(value.toInt());
     else if (key == UnplugKey && isMillis(value))
         faults.unplugAfter = value.toInt();
+    else if (key == DropEveryKey && isMillis(value))
+        faults.dropEvery = value.toInt();
     else if (key == CommandDelaysKey)
         return applyCommandTimes(value, faults.commandDelays);
     else if (key == CommandPacesKey)
         return applyCommandTimes(value, faults.commandPaces);
     else if (key == ErrorsKey)
-        return applyErrorCommands(value, faults);
+        return applyCommandNames(value, faults.errorCommands);
+    else if (key == DropCommandsKey)
+        return applyCommandNames(value, faults.dropCommands);
     else if (key == GarbageKey)
         return applyGarbage(value, faults);
     else
@@ -112,13 +126,12 @@ QByteArray SimFaults::defaultGarbage()
 
 QJsonObject SimFaults::toJson() const
 {
-    QStringList names(errorCommands.begin(), errorCommands.end());
-    names.sort();
-    return { { SilentKey, silent }, { ErrorsKey, QJsonArray::fromStringList(names) },
+    return { { SilentKey, silent }, { ErrorsKey, sortedNames(errorCommands) },
         { DelayKey, qint64(replyDelay.count()) }, { GarbageKey, QString::fromLatin1(garbage) },
         { EchoKey, echo }, { UnplugKey, unplugAfter },
         { CommandDelaysKey, commandTimesJson(commandDelays) },
-        { PaceKey, qint64(linePace.count()) }, { CommandPacesKey, commandTimesJson(commandPaces) } };
+        { PaceKey, qint64(linePace.count()) }, { CommandPacesKey, commandTimesJson(commandPaces) },
+        { DropCommandsKey, sortedNames(dropCommands) }, { DropEveryKey, dropEvery } };
 }
 
 std::optional<SimFaults> SimFaults::fromJson(

@@ -17,7 +17,7 @@ namespace zel {
 // JSON form (every key optional; a key left out keeps the value it had):
 //   { "silent": false, "errorCommands": ["AT+WMODE"], "delayMs": 0, "garbage": "\u00ff#~\r\n",
 //     "echo": false, "unplugAfter": 0, "commandDelayMs": {"AT+WSCAN": 1200}, "paceMs": 0,
-//     "commandPaceMs": {"AT+WSCAN": 100} }
+//     "commandPaceMs": {"AT+WSCAN": 100}, "dropCommands": ["AT+WMODE"], "dropEvery": 0 }
 // "garbage" is either a string, whose characters U+0000..U+00FF are the bytes, or true for the
 // default pattern, or false/"" for none.
 struct SimFaults
@@ -40,6 +40,10 @@ struct SimFaults
     bool echo = false;
     // After answering this many command lines the module is unplugged; 0 never.
     int unplugAfter = 0;
+    // Command names (upper case) that are carried out but whose replies are lost on the way.
+    QSet<QString> dropCommands;
+    // Over UDP every n-th datagram the module sends is lost; 0 none.
+    int dropEvery = 0;
 
     bool operator==(const SimFaults &) const = default;
 

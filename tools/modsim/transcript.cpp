@@ -11,12 +11,42 @@ const auto DirectionKey = QLatin1StringView("dir");
 const auto DataKey = QLatin1StringView("data");
 const auto Received = QLatin1StringView("rx");
 const auto Sent = QLatin1StringView("tx");
+const auto UdpKey = QLatin1StringView("udp");
+const auto PeerKey = QLatin1StringView("peer");
+
+bool isLatin1(const QString &text)
+{
+    for (QChar c : text) {
+        if (c.unicode() > 0xFF)
+            return false;
+    }
+    return true;
+}
+
+bool readUdp(const QJsonObject &json, Transcript::Entry *entry)
+{
+    const QJsonValue port = json.value(UdpKey);
+    const QJsonValue peer = json.value(PeerKey);
+    entry->udpPort = 0;
+    entry->peer.clear();
+    if (port.isUndefined() && peer.isUndefined())
+        return true;
+    if (!port.isDouble() || port.toInt(0) < 1 || port.toInt(0) > 65535 || !peer.isString())
+        return false;
+    entry->udpPort = quint16(port.toInt());
+    entry->peer = peer.toString();
+    return true;
+}
 
 } // namespace
 
 void Transcript::record(qint64 timeMs, Direction direction, const QByteArray &bytes)
 {
-    const Entry entry { timeMs, direction, bytes };
+    record(Entry(timeMs, direction, bytes));
+}
+
+void Transcript::record(const Entry &entry)
+{
     if (m_keep)
         m_entries.append(entry);
     if (m_sink)
@@ -25,9 +55,14 @@ void Transcript::record(qint64 timeMs, Direction direction, const QByteArray &by
 
 QJsonObject Transcript::toJson(const Entry &entry)
 {
-    return { { TimeKey, entry.timeMs },
+    QJsonObject json { { TimeKey, entry.timeMs },
         { DirectionKey, entry.direction == Direction::Received ? Received : Sent },
         { DataKey, QString::fromLatin1(entry.bytes) } };
+    if (entry.udpPort != 0) {
+        json.insert(UdpKey, entry.udpPort);
+        json.insert(PeerKey, entry.peer);
+    }
+    return json;
 }
 
 QByteArray Transcript::toJsonLine(const Entry &entry)
@@ -44,10 +79,8 @@ bool Transcript::fromJsonLine(const QByteArray &line, Entry *entry)
         || !data.isString())
         return false;
     const QString text = data.toString();
-    for (QChar c : text) {
-        if (c.unicode() > 0xFF)
-            return false;
-    }
+    if (!isLatin1(text) || !readUdp(json, entry))
+        return false;
     entry->timeMs = json.value(TimeKey).toInteger();
     entry->direction = direction == Received ? Direction::Received : Direction::Sent;
     entry->bytes = text.toLatin1();
