@@ -9,5 +9,6 @@ Q_LOGGING_CATEGORY(lcLink, "zel.link", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcConfig, "zel.config", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcNetwork, "zel.network", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcModsim, "zel.modsim", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcTime, "zel.time", QtWarningMsg)
 
 } // namespace zel

@@ -16,5 +16,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcLink) // "zel.link": the RS232 link controller
 Q_DECLARE_LOGGING_CATEGORY(lcConfig) // "zel.config": reading and writing a configuration
 Q_DECLARE_LOGGING_CATEGORY(lcNetwork) // "zel.network": discovery and the UDP command channel
 Q_DECLARE_LOGGING_CATEGORY(lcModsim) // "zel.modsim": the simulated module
+Q_DECLARE_LOGGING_CATEGORY(lcTime) // "zel.time": network time queries, the NTP name lookup
 
 } // namespace zel

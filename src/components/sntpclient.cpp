@@ -1,6 +1,6 @@
 #include "sntpclient.h"
 
-#include "components/timelog.h"
+#include "common/logging.h"
 
 #include <QHostInfo>
 #include <QNetworkDatagram>

@@ -1,7 +1,7 @@
 #include "tvxsyncthread.h"
 
 #include "components/sntpclient.h"
-#include "components/timelog.h"
+#include "common/logging.h"
 #include "components/timepage.h"
 #include "components/tvxtimesync.h"
 

@@ -1,7 +1,7 @@
 #include "tvxtimesync.h"
 
 #include "common/sysinfo.h"
-#include "components/timelog.h"
+#include "common/logging.h"
 #include "components/tvxsyncthread.h"
 
 #include <QNetworkAccessManager>

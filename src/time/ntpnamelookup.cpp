@@ -1,6 +1,6 @@
 #include "ntpnamelookup.h"
 
-#include "components/timelog.h"
+#include "common/logging.h"
 
 #include <QHostAddress>
 #include <QHostInfo>
