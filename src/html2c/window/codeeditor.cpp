@@ -1,0 +1,81 @@
+#include "codeeditor.h"
+
+#include "html2c/pagetext.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+
+namespace zel {
+
+CodeEditor::CodeEditor(QWidget *parent)
+    : QsciScintilla(parent)
+{
+    setUtf8(true);
+    setFont(editorFont());
+    setMarginsFont(editorFont());
+    setMarginType(0, NumberMargin);
+    setMarginWidth(0, QStringLiteral("00000"));
+    setEdgeMode(EdgeLine);
+    setEdgeColumn(80);
+    setWrapMode(WrapNone);
+    setTabWidth(4);
+    setIndentationsUseTabs(false);
+    setEolMode(EolWindows);
+    setBraceMatching(SloppyBraceMatch);
+    setCaretLineVisible(true);
+    setCaretLineBackgroundColor(QColor(0xf2, 0xf6, 0xfc));
+    // Pasted text takes the pane's line breaks.
+    SendScintilla(SCI_SETPASTECONVERTENDINGS, 1L);
+}
+
+QFont CodeEditor::editorFont()
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    if (!QFontInfo(font).fixedPitch())
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(13);
+    return font;
+}
+
+QStringList CodeEditor::lines() const
+{
+    const QString all = text();
+    if (all.isEmpty())
+        return {};
+    QStringList result = html2c::editorText(all).split(html2c::LineBreak);
+    if (result.size() > 1 && result.last().isEmpty())
+        result.removeLast();
+    return result;
+}
+
+void CodeEditor::setLines(const QStringList &lines)
+{
+    setText(lines.join(html2c::LineBreak));
+}
+
+void CodeEditor::replaceLine(int line, const QString &text)
+{
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    const long end = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+    const QByteArray utf8 = text.toUtf8();
+    SendScintilla(SCI_SETTARGETSTART, static_cast<unsigned long>(start));
+    SendScintilla(SCI_SETTARGETEND, static_cast<unsigned long>(end));
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.constData());
+}
+
+void CodeEditor::trimTrailingBlanks()
+{
+    beginUndoAction();
+    const QStringList current = lines();
+    for (int i = 0; i < current.size(); ++i) {
+        QString line = current[i];
+        while (line.endsWith(u' ') || line.endsWith(u'\t'))
+            line.chop(1);
+        if (line.size() != current[i].size())
+            replaceLine(i, line);
+    }
+    endUndoAction();
+}
+
+} // namespace zel
