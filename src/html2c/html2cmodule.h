@@ -8,6 +8,8 @@ class QWidget;
 
 namespace zel {
 
+class WebWindow;
+
 // What the program lends the tool windows that live in modules.
 struct ToolWindowHost
 {
@@ -27,6 +29,8 @@ public:
     virtual QWidget *showHtml2cWindow(QWidget *owner, const ToolWindowHost &host) = 0;
     // The open converter window, or null.
     virtual QWidget *html2cWindow() const = 0;
+    // The open HTML preview window, or null.
+    virtual WebWindow *previewWindow() const = 0;
 };
 
 } // namespace zel

@@ -3,7 +3,7 @@
 // callback sends.
 #include "html2c/html2cconverter.h"
 
-#include "support/testenvironment.h"
+#include "testenvironment.h"
 
 #include <QDir>
 #include <QFile>

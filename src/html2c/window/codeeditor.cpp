@@ -43,7 +43,7 @@ QStringList CodeEditor::lines() const
     const QString all = text();
     if (all.isEmpty())
         return {};
-    QStringList result = html2c::editorText(all).split(html2c::LineBreak);
+    QStringList result = html2c::editorText(all).split(QStringLiteral("\r\n"));
     if (result.size() > 1 && result.last().isEmpty())
         result.removeLast();
     return result;
@@ -51,7 +51,7 @@ QStringList CodeEditor::lines() const
 
 void CodeEditor::setLines(const QStringList &lines)
 {
-    setText(lines.join(html2c::LineBreak));
+    setText(lines.join(QStringLiteral("\r\n")));
 }
 
 void CodeEditor::replaceLine(int line, const QString &text)

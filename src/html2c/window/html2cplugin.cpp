@@ -1,5 +1,6 @@
 #include "html2cplugin.h"
 
+#include "htmlpreview.h"
 #include "tfrmhtml2c.h"
 
 namespace zel {
@@ -19,6 +20,11 @@ QWidget *Html2cPlugin::showHtml2cWindow(QWidget *owner, const ToolWindowHost &ho
 QWidget *Html2cPlugin::html2cWindow() const
 {
     return m_window;
+}
+
+WebWindow *Html2cPlugin::previewWindow() const
+{
+    return HtmlPreview::instance().webWindow();
 }
 
 } // namespace zel

@@ -18,6 +18,7 @@ class Html2cPlugin : public QObject, public Html2cModule
 public:
     QWidget *showHtml2cWindow(QWidget *owner, const ToolWindowHost &host) override;
     QWidget *html2cWindow() const override;
+    WebWindow *previewWindow() const override;
 
 private:
     QPointer<TfrmHtml2c> m_window;

@@ -25,7 +25,7 @@ public:
     // ShowPreviewWindow, then writes the page and shows it. False with the reason in `error`
     // when the web view is unavailable or the file cannot be written (the window then keeps
     // its previous page).
-    bool preview(const QString &text, const PageEncoding &encoding, QWidget *owner,
+    bool preview(const QString &text, const html2c::PageEncoding &encoding, QWidget *owner,
         const ToolWindowHost &host, QString *error);
 
     // The open preview window, or null.

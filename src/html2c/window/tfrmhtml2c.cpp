@@ -203,7 +203,7 @@ bool TfrmHtml2c::saveAs(const QString &path)
     m_cSourceFname = path;
     if (m_ui->CheckBox1->isChecked()) {
         const QString header = html2c::headerPathFor(path);
-        if (QFileInfo(header) == QFileInfo(path)) {
+        if (QFileInfo(header).absoluteFilePath() == QFileInfo(path).absoluteFilePath()) {
             showError(tr("The C file %1 would overwrite its own header. Give the C file the "
                          "extension .c.").arg(QDir::toNativeSeparators(path)));
             return false;
