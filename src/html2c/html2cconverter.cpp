@@ -40,7 +40,8 @@ QStringList commentHead()
         QStringLiteral(" * Jak dodawać argumenty #@...@# - obejrzyj poradnik: "
                        "https://video.zel-wifi.example/html2c-markers"),
         QStringLiteral(" * Project name: \"HTML Converter\""),
-        QStringLiteral(" *") + Indent + QStringLiteral("liczę na wasze wsparcie ;) - ZEL-WIFI team"),
+        QStringLiteral(" *") + Indent
+            + QStringLiteral("liczę na wasze wsparcie ;) - ZEL-WIFI team"),
         QStringLiteral(" */"),
         QStringLiteral("#include <avr/io.h>"),
         QStringLiteral("#include <avr/pgmspace.h>"),
@@ -54,7 +55,8 @@ QStringList commentHead()
 
 QString routineSignature()
 {
-    return QStringLiteral("void SendParamWeb( const char * data, void (*callback)(uint8_t par_cnt) )");
+    return QStringLiteral(
+        "void SendParamWeb( const char * data, void (*callback)(uint8_t par_cnt) )");
 }
 
 QStringList sendRoutine()
@@ -71,7 +73,9 @@ QStringList sendRoutine()
         t1 + QStringLiteral("const char * wsk = data;"),
         QStringLiteral(" "),
         t1 + QStringLiteral("while( (c=pgm_read_byte(wsk++)) ) {"),
-        t2 + QStringLiteral("if( c==0x01 ) {   //wartosc 0x01 informacja, ze nalezy wywolac callbacka"),
+        t2
+            + QStringLiteral(
+                "if( c==0x01 ) {   //wartosc 0x01 informacja, ze nalezy wywolac callbacka"),
         t3 + QStringLiteral("if( callback ) callback(idx++);"),
         t2 + QStringLiteral("} else"),
         t3 + QStringLiteral("uart_putc(c);"),
@@ -138,11 +142,14 @@ QString Conversion::message() const
         return tr("The page has %1 data bytes, more than the %2 that one array in AVR program "
                   "memory can hold with its terminator. Shorten the page (\"Remove spaces\" "
                   "helps) or split it into several pages.")
-            .arg(page.data.size()).arg(limit);
+            .arg(page.data.size())
+            .arg(limit);
     case Status::TooManyMarkers:
         return tr("The page has %1 parameter markers #@...@#. SendParamWeb numbers them with "
                   "one byte (uint8_t), so a page can hold at most %2 (0 to %3).")
-            .arg(page.markers.size()).arg(limit).arg(limit - 1);
+            .arg(page.markers.size())
+            .arg(limit)
+            .arg(limit - 1);
     case Status::ZeroByte:
         return tr("The page holds the byte 0x00 (data byte %1), which would end the page early "
                   "on the chip. Remove it from the page.")
@@ -240,7 +247,8 @@ Conversion convertPage(const QByteArray &page, const ConvertOptions &options)
         lines.append(QStringLiteral("// %1 - %2").arg(i).arg(commentText(result.markerNames[i])));
     lines.append(QStringLiteral("// html data length: %1").arg(result.page.data.size()));
     lines.append(QString());
-    lines.append(QStringLiteral("const char %1[] PROGMEM = {").arg(variableName(options.variableName)));
+    lines.append(
+        QStringLiteral("const char %1[] PROGMEM = {").arg(variableName(options.variableName)));
     lines.append(dataLines(result.page.data));
     lines.append(QStringLiteral("};"));
     lines.append(QStringLiteral(" "));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtPlugin>
-
 #include <functional>
 
 class QWidget;

@@ -24,8 +24,7 @@ inline QStringList moduleFolders()
 
 // Loads the module `baseName` ("zelwifi-html2c") once and returns its interface T, or null
 // with the reason in `error`. A loaded module stays loaded until the program ends.
-template<class T>
-T *loadModule(const QString &baseName, QString *error)
+template<class T> T *loadModule(const QString &baseName, QString *error)
 {
     QString reason = QCoreApplication::translate("zel::loadModule", "%1 was not found in %2")
                          .arg(baseName, moduleFolders().join(QStringLiteral(", ")));

@@ -82,7 +82,8 @@ QString decodePageFile(const QByteArray &bytes, const PageEncoding &encoding)
     QString text;
     if (encoding.utf8) {
         const QByteArrayView body = bytes.startsWith(Utf8Bom)
-            ? QByteArrayView(bytes).sliced(Utf8Bom.size()) : QByteArrayView(bytes);
+            ? QByteArrayView(bytes).sliced(Utf8Bom.size())
+            : QByteArrayView(bytes);
         text = QString::fromUtf8(body);
     } else if (const auto bom = QStringConverter::encodingForData(bytes)) {
         QStringDecoder decoder(*bom); // drops the byte-order mark
@@ -101,8 +102,9 @@ QByteArray encodePage(QStringView text, const PageEncoding &encoding)
 
 QString removeSpaces(const QString &text, const PageEncoding &encoding)
 {
-    QString page = encoding.utf8 ? text : fromCodePage(toCodePage(text, encoding.codePage),
-                                                       encoding.codePage);
+    QString page = encoding.utf8
+        ? text
+        : fromCodePage(toCodePage(text, encoding.codePage), encoding.codePage);
     page.remove(u'\t');
     page = normalizeBreaks(page);
     page.replace(QStringLiteral("\r\n"), QStringLiteral(" "));

@@ -2,7 +2,6 @@
 // whose UART output must be the page byte for byte, each marker replaced by what the firmware's
 // callback sends.
 #include "html2c/html2cconverter.h"
-
 #include "testenvironment.h"
 
 #include <QDir>
@@ -36,8 +35,8 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 QByteArray expectedOutput(const QByteArray &page)
 {
     const QString latin = QString::fromLatin1(page);
-    static const QRegularExpression marker(QStringLiteral(" *#@ *(.*?) *@# *"),
-        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression marker(
+        QStringLiteral(" *#@ *(.*?) *@# *"), QRegularExpression::DotMatchesEverythingOption);
     QString out;
     qsizetype at = 0;
     int index = 0;
@@ -114,7 +113,8 @@ private slots:
         QVERIFY2(c.ok(), qPrintable(c.message()));
         QCOMPARE(c.page.markers.size(), markers);
         setHeaderInclude(c.lines, QStringLiteral("page.h"));
-        QVERIFY(writeFile(dir.filePath("vx_html.c"), toCodePage(fileText(c.lines), encoding.codePage)));
+        QVERIFY(
+            writeFile(dir.filePath("vx_html.c"), toCodePage(fileText(c.lines), encoding.codePage)));
         QVERIFY(writeFile(dir.filePath("page.h"),
             toCodePage(fileText(headerLines(options.variableName)), encoding.codePage)));
         QVERIFY(QDir(dir.path()).mkpath("VX_USART"));
@@ -142,7 +142,9 @@ private slots:
                 ++at;
             QFAIL(qPrintable(QStringLiteral("UART output differs at byte %1 of %2 (expected %3): "
                                             "sent \"%4\", expected \"%5\"")
-                                 .arg(at).arg(sent.size()).arg(expected.size())
+                                 .arg(at)
+                                 .arg(sent.size())
+                                 .arg(expected.size())
                                  .arg(QString::fromLatin1(sent.mid(at, 40).toHex(' ')),
                                      QString::fromLatin1(expected.mid(at, 40).toHex(' ')))));
         }

@@ -37,16 +37,20 @@ private slots:
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<QStringList>("markers");
 
-        QTest::newRow("blank after a marker dropped")
-            << QByteArray("Temp=#@t@# C\r\n") << QByteArray("Temp=\x01" "C\r\n") << QStringList { "t" };
-        QTest::newRow("adjacent markers") << QByteArray("x#@a@##@b@#y") << QByteArray("x\x01\x01y")
-                                          << QStringList { "a", "b" };
-        QTest::newRow("page ends with a marker") << QByteArray("v=#@x@#")
-                                                 << QByteArray("v=\x01") << QStringList { "x" };
-        QTest::newRow("marker before the last break") << QByteArray("v=#@x@#\r\n")
-                                                      << QByteArray("v=\x01\r\n") << QStringList { "x" };
-        QTest::newRow("blanks around pieces and names")
-            << QByteArray("  a  #@ n m @#  b  ") << QByteArray("a\x01" "b") << QStringList { "n m" };
+        QTest::newRow("blank after a marker dropped") << QByteArray("Temp=#@t@# C\r\n")
+                                                      << QByteArray("Temp=\x01"
+                                                                    "C\r\n")
+                                                      << QStringList { "t" };
+        QTest::newRow("adjacent markers")
+            << QByteArray("x#@a@##@b@#y") << QByteArray("x\x01\x01y") << QStringList { "a", "b" };
+        QTest::newRow("page ends with a marker")
+            << QByteArray("v=#@x@#") << QByteArray("v=\x01") << QStringList { "x" };
+        QTest::newRow("marker before the last break")
+            << QByteArray("v=#@x@#\r\n") << QByteArray("v=\x01\r\n") << QStringList { "x" };
+        QTest::newRow("blanks around pieces and names") << QByteArray("  a  #@ n m @#  b  ")
+                                                        << QByteArray("a\x01"
+                                                                      "b")
+                                                        << QStringList { "n m" };
         QTest::newRow("line breaks stay at the edges")
             << QByteArray("a\r\n#@n@#\r\nb") << QByteArray("a\r\n\x01\r\nb") << QStringList { "n" };
         QTest::newRow("unfinished marker drops the rest")
@@ -55,13 +59,13 @@ private slots:
             << QByteArray("a#@ @#b#@c@#") << QByteArray("a") << QStringList();
         QTest::newRow("no data: the whole page")
             << QByteArray("#@@#rest") << QByteArray("#@@#rest") << QStringList();
-        QTest::newRow("blanks only: the whole page") << QByteArray("   ") << QByteArray("   ")
-                                                      << QStringList();
+        QTest::newRow("blanks only: the whole page")
+            << QByteArray("   ") << QByteArray("   ") << QStringList();
         QTest::newRow("empty page") << QByteArray() << QByteArray() << QStringList();
-        QTest::newRow("no marker, blanks trimmed") << QByteArray(" <p>x</p> ")
-                                                   << QByteArray("<p>x</p>") << QStringList();
-        QTest::newRow("single # and @ are text") << QByteArray("a#b@c") << QByteArray("a#b@c")
-                                                 << QStringList();
+        QTest::newRow("no marker, blanks trimmed")
+            << QByteArray(" <p>x</p> ") << QByteArray("<p>x</p>") << QStringList();
+        QTest::newRow("single # and @ are text")
+            << QByteArray("a#b@c") << QByteArray("a#b@c") << QStringList();
     }
 
     void splitPage()
@@ -82,7 +86,8 @@ private slots:
         const QStringList &l = c.lines;
         QCOMPARE(l.size(), 16 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 15);
         QCOMPARE(l[0], "/*  Created on: 2015-02-18");
-        QVERIFY(l[5].startsWith(QString::fromUtf8(" * Jak dodawać argumenty #@...@# - obejrzyj poradnik: ")));
+        QVERIFY(l[5].startsWith(
+            QString::fromUtf8(" * Jak dodawać argumenty #@...@# - obejrzyj poradnik: ")));
         QCOMPARE(l[6], " * Project name: \"HTML Converter\"");
         QVERIFY(l[7].startsWith(QString::fromUtf8(" *    liczę na wasze wsparcie ;)")));
         QCOMPARE(l[8], " */");
@@ -96,9 +101,11 @@ private slots:
         QCOMPARE(l[20], "    0x54,0x65,0x6D,0x70,0x3D,0x01,0x43,0x0D,0x0A,0x00");
         QCOMPARE(l[21], "};");
         QCOMPARE(l[22], " ");
-        QCOMPARE(l[23], "void SendParamWeb( const char * data, void (*callback)(uint8_t par_cnt) ) {");
+        QCOMPARE(
+            l[23], "void SendParamWeb( const char * data, void (*callback)(uint8_t par_cnt) ) {");
         QCOMPARE(l[24], "    uint16_t ld=0;");
-        QCOMPARE(l[31], "        if( c==0x01 ) {   //wartosc 0x01 informacja, ze nalezy wywolac callbacka");
+        QCOMPARE(l[31],
+            "        if( c==0x01 ) {   //wartosc 0x01 informacja, ze nalezy wywolac callbacka");
         QCOMPARE(l[32], "            if( callback ) callback(idx++);");
         QCOMPARE(l[35], "        if( ld++>900 ) _delay_us(50);");
         QCOMPARE(l.last(), "};");
@@ -110,7 +117,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QStringList>("comments");
-        QTest::newRow("adjacent") << QByteArray("#@a@##@b@#") << QStringList { "// 0 - a", "// 1 - b" };
+        QTest::newRow("adjacent") << QByteArray("#@a@##@b@#")
+                                  << QStringList { "// 0 - a", "// 1 - b" };
         QTest::newRow("line break in a name")
             << QByteArray("x#@first\r\nsecond@#") << QStringList { "// 0 - first  second" };
         QTest::newRow("final backslash")
@@ -157,9 +165,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("arrayHead");
         QTest::addColumn<QString>("declaration");
-        QTest::newRow("empty") << "" << "const char htm[] PROGMEM = {" << "extern const char htm[];";
-        QTest::newRow("blanks") << "   " << "const char htm[] PROGMEM = {" << "extern const char htm[];";
-        QTest::newRow("as typed") << "page_1" << "const char page_1[] PROGMEM = {"
+        QTest::newRow("empty") << ""
+                               << "const char htm[] PROGMEM = {"
+                               << "extern const char htm[];";
+        QTest::newRow("blanks") << "   "
+                                << "const char htm[] PROGMEM = {"
+                                << "extern const char htm[];";
+        QTest::newRow("as typed") << "page_1"
+                                  << "const char page_1[] PROGMEM = {"
                                   << "extern const char page_1[];";
     }
 
@@ -177,17 +190,18 @@ private slots:
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("messagePart");
-        QTest::newRow("largest page") << QByteArray(MaxDataBytes, 'a') << int(Conversion::Status::Ok) << "";
+        QTest::newRow("largest page")
+            << QByteArray(MaxDataBytes, 'a') << int(Conversion::Status::Ok) << "";
         QTest::newRow("one byte more") << QByteArray(MaxDataBytes + 1, 'a')
                                        << int(Conversion::Status::TooLarge) << "32767 data bytes";
-        QTest::newRow("256 markers") << QByteArray("#@m@#").repeated(256)
-                                     << int(Conversion::Status::Ok) << "";
+        QTest::newRow("256 markers")
+            << QByteArray("#@m@#").repeated(256) << int(Conversion::Status::Ok) << "";
         QTest::newRow("257 markers") << QByteArray("#@m@#").repeated(257)
                                      << int(Conversion::Status::TooManyMarkers) << "at most 256";
-        QTest::newRow("zero byte") << QByteArray("ab\0c", 4) << int(Conversion::Status::ZeroByte)
-                                   << "data byte 2";
-        QTest::newRow("stray 0x01") << QByteArray("#@m@#a\x01") << int(Conversion::Status::StrayMarkerByte)
-                                    << "data byte 2";
+        QTest::newRow("zero byte")
+            << QByteArray("ab\0c", 4) << int(Conversion::Status::ZeroByte) << "data byte 2";
+        QTest::newRow("stray 0x01") << QByteArray("#@m@#a\x01")
+                                    << int(Conversion::Status::StrayMarkerByte) << "data byte 2";
     }
 
     void limits()
@@ -216,9 +230,12 @@ private slots:
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("header");
-        QTest::newRow("dotted folder and name") << "/home/u/fw.v2/page.test.c" << "/home/u/fw.v2/page.h";
-        QTest::newRow("plain") << "/p/vx_html.c" << "/p/vx_html.h";
-        QTest::newRow("no extension") << "/p/page" << "/p/page.h";
+        QTest::newRow("dotted folder and name") << "/home/u/fw.v2/page.test.c"
+                                                << "/home/u/fw.v2/page.h";
+        QTest::newRow("plain") << "/p/vx_html.c"
+                               << "/p/vx_html.h";
+        QTest::newRow("no extension") << "/p/page"
+                                      << "/p/page.h";
     }
 
     void headerPath()
@@ -245,7 +262,8 @@ private slots:
         header.write(fileText(headerLines("page")).toLatin1());
         header.close();
         QProcess cc;
-        cc.start(gcc, { "-fsyntax-only", "-Wall", "-Wextra", "-Werror", "-x", "c", header.fileName() });
+        cc.start(
+            gcc, { "-fsyntax-only", "-Wall", "-Wextra", "-Werror", "-x", "c", header.fileName() });
         QVERIFY(cc.waitForFinished(60000));
         QVERIFY2(cc.exitCode() == 0, cc.readAllStandardError().constData());
     }

@@ -5,11 +5,11 @@
 #include "testenvironment.h"
 #include "tfrmhtml2c.h"
 
-#include <QFile>
-#include <QLineEdit>
-#include <QLabel>
-#include <QComboBox>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,10 +57,12 @@ private slots:
         QTest::addColumn<bool>("utf8");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("removeSpacesEnabled");
-        QTest::newRow("code page") << QByteArray("<p>z\xB9" "b</p>\n") << false
-                                   << QString::fromUtf8("<p>ząb</p>\r\n") << true;
-        QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF<p>z\xC4\x85" "b</p>") << true
-                                             << QString::fromUtf8("<p>ząb</p>") << true;
+        QTest::newRow("code page") << QByteArray("<p>z\xB9"
+                                                 "b</p>\n")
+                                   << false << QString::fromUtf8("<p>ząb</p>\r\n") << true;
+        QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF<p>z\xC4\x85"
+                                                           "b</p>")
+                                             << true << QString::fromUtf8("<p>ząb</p>") << true;
         QTest::newRow("only blanks") << QByteArray(" \t \r\n") << false << "      \r\n" << false;
     }
 
@@ -138,10 +140,11 @@ private slots:
 
         const QString hPath = m_files->filePath("fw.v2/page.h");
         QCOMPARE(m_window->hHeaderFileName(), hPath);
-        QCOMPARE(readFile(hPath), QByteArray("\r\n#ifndef VX_HTML_H_\r\n#define VX_HTML_H_\r\n\r\n"
-                                             "#include <stdint.h>\r\n\r\nextern const char web[];\r\n\r\n"
-                                             "void SendParamWeb( const char * data, void (*callback)"
-                                             "(uint8_t par_cnt) );\r\n\r\n#endif /* VX_HTML_H_ */\r\n"));
+        QCOMPARE(readFile(hPath),
+            QByteArray("\r\n#ifndef VX_HTML_H_\r\n#define VX_HTML_H_\r\n\r\n"
+                       "#include <stdint.h>\r\n\r\nextern const char web[];\r\n\r\n"
+                       "void SendParamWeb( const char * data, void (*callback)"
+                       "(uint8_t par_cnt) );\r\n\r\n#endif /* VX_HTML_H_ */\r\n"));
         const QByteArray c = readFile(cPath);
         const QList<QByteArray> lines = c.split('\n');
         QCOMPARE(lines[html2c::HeaderIncludeLine - 1], "#include \"page.h\"\r");
@@ -151,7 +154,8 @@ private slots:
         QVERIFY(c.endsWith("};\r\n"));
         QVERIFY(!c.contains(" \r\n"));
         QVERIFY(!c.contains('\t'));
-        QCOMPARE(m_window->findChild<QLabel *>("lbCSource")->text(), QDir::toNativeSeparators(cPath));
+        QCOMPARE(
+            m_window->findChild<QLabel *>("lbCSource")->text(), QDir::toNativeSeparators(cPath));
         QCOMPARE(m_window->cPane()->lines()[12], ""); // shown trimmed after the save
         QCOMPARE(AppSettings::ZapiszC.read(), m_files->filePath("fw.v2") + "/");
     }

@@ -1,15 +1,15 @@
 // The HTML preview through the real web view module, loaded as the program loads it.
 #include "codeeditor.h"
+#include "common/sysinfo.h"
 #include "html2c/webview/webwindow.h"
 #include "htmlpreview.h"
 #include "messageboxcatcher.h"
-#include "common/sysinfo.h"
 #include "testenvironment.h"
 #include "tfrmhtml2c.h"
 
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QFile>
-#include <QCheckBox>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
@@ -72,7 +72,8 @@ private slots:
         QCOMPARE(web->url(), QUrl::fromLocalFile(path));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().endsWith("Pomiar \x96 z\xB9" "b</title></head><body>x</body></html>\r\n"));
+        QVERIFY(file.readAll().endsWith("Pomiar \x96 z\xB9"
+                                        "b</title></head><body>x</body></html>\r\n"));
     }
 
     void secondPreviewReusesTheWindow()
@@ -101,7 +102,8 @@ private slots:
             " setTimeout(function () { document.getElementById('h').click();"
             " document.title = 'clicked'; }, 50); };</script>");
         m_window->htmlPreview();
-        QTRY_COMPARE_WITH_TIMEOUT(m_browser.opened, QList<QUrl> { QUrl("https://example.invalid/page") }, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_browser.opened, QList<QUrl> { QUrl("https://example.invalid/page") }, 60000);
         QCOMPARE(web->url(), QUrl::fromLocalFile(HtmlPreview::previewFilePath()));
     }
 

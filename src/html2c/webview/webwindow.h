@@ -4,7 +4,6 @@
 #include <QString>
 #include <QUrl>
 #include <QtPlugin>
-
 #include <functional>
 
 class QWidget;

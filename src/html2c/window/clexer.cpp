@@ -6,20 +6,20 @@ namespace zel {
 
 namespace {
 
-constexpr const char *Keywords =
-    "_delay_ms _delay_us abstract base bool break byte case catch char checked class const "
-    "continue decimal default delegate do double else enum event explicit extern false finally "
-    "fixed float for foreach goto if implicit in int int16_t int32_t int8_t interface internal "
-    "is lock long namespace new null object operator out override params pgm_read_byte "
-    "pgm_read_word private progmem protected public readonly ref register return sbyte sealed "
-    "short signed sizeof stackalloc static string struct switch this throw true try typedef "
-    "typeof uint uint16_t uint32_t uint8_t ulong unchecked union unsafe unsigned ushort using "
-    "virtual void volatile while isr sei cli inline auto";
+constexpr const char *Keywords
+    = "_delay_ms _delay_us abstract base bool break byte case catch char checked class const "
+      "continue decimal default delegate do double else enum event explicit extern false finally "
+      "fixed float for foreach goto if implicit in int int16_t int32_t int8_t interface internal "
+      "is lock long namespace new null object operator out override params pgm_read_byte "
+      "pgm_read_word private progmem protected public readonly ref register return sbyte sealed "
+      "short signed sizeof stackalloc static string struct switch this throw true try typedef "
+      "typeof uint uint16_t uint32_t uint8_t ulong unchecked union unsafe unsigned ushort using "
+      "virtual void volatile while isr sei cli inline auto";
 
 // The AVR port registers, as the lexer compares words in lower case.
-constexpr const char *PortRegisters =
-    "ddra ddrb ddrc ddrd ddre ddrf ddrg ddrh pina pinb pinc pind pine pinf ping pinh "
-    "porta portb portc portd porte portf portg porth";
+constexpr const char *PortRegisters
+    = "ddra ddrb ddrc ddrd ddre ddrf ddrg ddrh pina pinb pinc pind pine pinf ping pinh "
+      "porta portb portc portd porte portf portg porth";
 
 } // namespace
 

@@ -7,18 +7,18 @@ namespace zel {
 namespace {
 
 // Tag and attribute words, the table words and the link words, lower case as the lexer wants.
-constexpr const char *HtmlWords =
-    "abbr abrev acronym action address align alink alt applet area b background base bgcolor "
-    "big blockquote body br button caption center charset checked cite class code col colspan "
-    "color content dd dir div dl dt em enctype face fieldset font form frame h1 h2 h3 h4 h5 h6 "
-    "head height hr hspace html http-equiv i iframe img input ins kbd label lang legend li link "
-    "map maxlength meta method name noscript object ol onclick onload option p param pre q "
-    "rowspan s samp script select size small span src strong sub sup tbody textarea tfoot th "
-    "thead title type u ul value var vspace "
-    // table words
-    "border bordercolor bordercolordark bordercolorlight id style table td tr width "
-    // link words
-    "a href";
+constexpr const char *HtmlWords
+    = "abbr abrev acronym action address align alink alt applet area b background base bgcolor "
+      "big blockquote body br button caption center charset checked cite class code col colspan "
+      "color content dd dir div dl dt em enctype face fieldset font form frame h1 h2 h3 h4 h5 h6 "
+      "head height hr hspace html http-equiv i iframe img input ins kbd label lang legend li link "
+      "map maxlength meta method name noscript object ol onclick onload option p param pre q "
+      "rowspan s samp script select size small span src strong sub sup tbody textarea tfoot th "
+      "thead title type u ul value var vspace "
+      // table words
+      "border bordercolor bordercolordark bordercolorlight id style table td tr width "
+      // link words
+      "a href";
 
 } // namespace
 

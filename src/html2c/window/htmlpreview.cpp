@@ -29,7 +29,8 @@ WebWindow *HtmlPreview::webWindow() const
     return m_window ? m_web : nullptr;
 }
 
-WebWindow *HtmlPreview::showPreviewWindow(QWidget *owner, const ToolWindowHost &host, QString *error)
+WebWindow *HtmlPreview::showPreviewWindow(
+    QWidget *owner, const ToolWindowHost &host, QString *error)
 {
     if (!m_window) {
         if (!m_module)
@@ -57,8 +58,8 @@ bool HtmlPreview::preview(const QString &text, const PageEncoding &encoding, QWi
     WebWindow *web = showPreviewWindow(owner, host, error);
     if (!web)
         return false;
-    web->setDefaultTextEncoding(encoding.utf8 ? QStringLiteral("utf-8")
-                                              : QString::fromLatin1(encoding.codePage));
+    web->setDefaultTextEncoding(
+        encoding.utf8 ? QStringLiteral("utf-8") : QString::fromLatin1(encoding.codePage));
     // The pane's lines, each followed by CR LF, the last too.
     QString lines = text;
     if (!lines.isEmpty() && !lines.endsWith(u'\n') && !lines.endsWith(u'\r'))
@@ -70,8 +71,8 @@ bool HtmlPreview::preview(const QString &text, const PageEncoding &encoding, QWi
         if (error) {
             *error = QCoreApplication::translate("zel::HtmlPreview", "Cannot write %1: %2")
                          .arg(path.isEmpty() ? QStringLiteral("zelwifitemp.html") : path,
-                             path.isEmpty() ? QCoreApplication::translate("zel::HtmlPreview",
-                                                  "no private temporary folder")
+                             path.isEmpty() ? QCoreApplication::translate(
+                                 "zel::HtmlPreview", "no private temporary folder")
                                             : file.errorString());
         }
         return false;

@@ -105,7 +105,8 @@ void TfrmHtml2c::setGuideHover(bool hover)
     font.setUnderline(hover);
     m_ui->lbWeb->setFont(font);
     QPalette palette = m_ui->lbWeb->palette();
-    palette.setColor(QPalette::WindowText, hover ? QColor(Qt::blue) : this->palette().color(QPalette::WindowText));
+    palette.setColor(QPalette::WindowText,
+        hover ? QColor(Qt::blue) : this->palette().color(QPalette::WindowText));
     m_ui->lbWeb->setPalette(palette);
 }
 
@@ -205,7 +206,8 @@ bool TfrmHtml2c::saveAs(const QString &path)
         const QString header = html2c::headerPathFor(path);
         if (QFileInfo(header).absoluteFilePath() == QFileInfo(path).absoluteFilePath()) {
             showError(tr("The C file %1 would overwrite its own header. Give the C file the "
-                         "extension .c.").arg(QDir::toNativeSeparators(path)));
+                         "extension .c.")
+                          .arg(QDir::toNativeSeparators(path)));
             return false;
         }
         if (!WriteHeaderFile(header))
@@ -246,7 +248,8 @@ bool TfrmHtml2c::writeFile(const QString &path, const QStringList &lines)
     QSaveFile file(path);
     const QByteArray bytes = html2c::toCodePage(html2c::fileText(lines), encoding().codePage);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        showError(tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        showError(
+            tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
     return true;
@@ -256,7 +259,8 @@ void TfrmHtml2c::htmlPreview()
 {
     m_ui->SynEdit2->clear(); // a new "convert" is needed after a preview
     QString error;
-    if (!HtmlPreview::instance().preview(m_ui->SynEdit1->text(), encoding(), parentWidget(), m_host, &error))
+    if (!HtmlPreview::instance().preview(
+            m_ui->SynEdit1->text(), encoding(), parentWidget(), m_host, &error))
         showError(error);
 }
 

@@ -4,7 +4,6 @@
 #include "html2c/pagetext.h"
 
 #include <QWidget>
-
 #include <memory>
 
 namespace Ui {
@@ -33,16 +32,18 @@ public:
     QString cSourceFileName() const { return m_cSourceFname; }
     QString hHeaderFileName() const { return m_hHeaderFname; }
 
-    // The steps behind the buttons, past their file dialogs. Each reports a failure in an
-    // error box and returns false.
+    html2c::PageEncoding encoding() const;
+
+public slots:
+    // The steps behind the buttons, past their file dialogs (slots, so that automation can
+    // reach them across the module boundary). Each reports a failure in an error box and
+    // returns false.
     bool loadHtmlFile(const QString &path);
     bool ConvertToC();
     bool saveAs(const QString &path);
     bool quickSave();
     bool WriteHeaderFile(const QString &path);
     void htmlPreview();
-
-    html2c::PageEncoding encoding() const;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -18,7 +18,6 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
-
 #include <cstdio>
 #include <limits>
 
@@ -37,7 +36,8 @@ int convert(const QString &path)
     html2c::ConvertOptions options;
     options.encoding = encoding;
     options.maxDataBytes = std::numeric_limits<qsizetype>::max();
-    const QByteArray page = html2c::encodePage(html2c::decodePageFile(file.readAll(), encoding), encoding);
+    const QByteArray page
+        = html2c::encodePage(html2c::decodePageFile(file.readAll(), encoding), encoding);
     const html2c::Conversion result = html2c::convertPage(page, options);
     if (result.status == html2c::Conversion::Status::TooManyMarkers) {
         std::fprintf(stderr, "%s\n", qPrintable(result.message()));
@@ -52,7 +52,7 @@ int convert(const QString &path)
 
 int windows(int argc, char **argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // As the program: no shared OpenGL contexts at start-up (see WebViewPlugin).
     QApplication app(argc, argv);
     QElapsedTimer clock;
     clock.start();
@@ -69,7 +69,8 @@ int windows(int argc, char **argv)
     std::fflush(stdout);
 
     auto *pane = window->findChild<QWidget *>(QStringLiteral("SynEdit1"));
-    QMetaObject::invokeMethod(pane, "setText", Q_ARG(QString, QStringLiteral("<title>bench</title>")));
+    QMetaObject::invokeMethod(
+        pane, "setText", Q_ARG(QString, QStringLiteral("<title>bench</title>")));
     clock.restart();
     window->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
     QTimer poll;
