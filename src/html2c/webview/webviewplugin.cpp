@@ -3,12 +3,42 @@
 #include "webviewwindow.h"
 
 #include <QByteArrayList>
+#include <QCoreApplication>
+#include <QOpenGLContext>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
 
+// Qt's global share context, as QtWebEngineQuick::initialize() sets it up.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+QT_END_NAMESPACE
+
 namespace zel {
+
+namespace {
+
+// WebEngine composes its pages with OpenGL contexts shared through Qt's global share context,
+// which Qt makes at start-up only when Qt::AA_ShareOpenGLContexts is set before QApplication.
+// Making it then costs every start an OpenGL context (three times the CPU time of a bare
+// window's start and 55 MiB, measured under Xvfb); made here, on the first web window, it costs
+// only those who open one. Where the platform has no OpenGL (offscreen), WebEngine draws in
+// software and needs none. Without the context, WebEngine crashes on its first page on X11.
+void provideShareContext()
+{
+    if (qt_gl_global_share_context())
+        return;
+    auto *context = new QOpenGLContext(QCoreApplication::instance());
+    if (!context->create()) {
+        delete context;
+        return;
+    }
+    qt_gl_set_global_share_context(context);
+}
+
+} // namespace
 
 void WebViewPlugin::prepareEnvironment()
 {
@@ -31,6 +61,7 @@ WebWindow *WebViewPlugin::createWebWindow(const WebWindowOptions &options, QWidg
 {
     static const bool prepared = [] {
         prepareEnvironment();
+        provideShareContext();
         return true;
     }();
     Q_UNUSED(prepared);

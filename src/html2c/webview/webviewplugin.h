@@ -19,11 +19,6 @@ public:
     // calling home, and, as root, no sandbox (Chromium refuses to run sandboxed as root).
     // WebEngine reads them when its first page is made, so this works with the application
     // already running. Switches the user set are kept.
-    //
-    // The program does not set Qt::AA_ShareOpenGLContexts before its QApplication: that makes
-    // every start create an OpenGL context (about three times the CPU time of a bare window's
-    // start and 55 MiB more memory, measured under Xvfb). Without it WebEngine, loaded late,
-    // composites in software, which a preview of a small page does not notice.
     static void prepareEnvironment();
 };
 

@@ -26,6 +26,9 @@ CodeEditor::CodeEditor(QWidget *parent)
     setBraceMatching(SloppyBraceMatch);
     setCaretLineVisible(true);
     setCaretLineBackgroundColor(QColor(0xf2, 0xf6, 0xfc));
+    // The horizontal scroll bar follows the longest line shown, not a fixed width.
+    SendScintilla(SCI_SETSCROLLWIDTH, 1L);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1L);
     // Pasted text takes the pane's line breaks.
     SendScintilla(SCI_SETPASTECONVERTENDINGS, 1L);
 }
