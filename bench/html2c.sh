@@ -36,10 +36,10 @@ awk 'BEGIN {
 now_ms() { date +%s%N | awk '{printf "%.3f", $1 / 1e6}'; }
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 ours=(); theirs=()
-"$bin/bench-html2c" convert "$page" > "$work/ours.c"
+"$bin/bench-html2c-convert" "$page" > "$work/ours.c"
 xxd -i "$page" > "$work/xxd.c"
 for _ in $(seq "$runs"); do
-    t0=$(now_ms); "$bin/bench-html2c" convert "$page" > "$work/ours.c"; t1=$(now_ms)
+    t0=$(now_ms); "$bin/bench-html2c-convert" "$page" > "$work/ours.c"; t1=$(now_ms)
     xxd -i "$page" > "$work/xxd.c"; t2=$(now_ms)
     ours+=("$(awk -v a="$t0" -v b="$t1" 'BEGIN {print b - a}')")
     theirs+=("$(awk -v a="$t1" -v b="$t2" 'BEGIN {print b - a}')")

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <array>
 
 namespace zel::html2c {
 
@@ -170,6 +171,7 @@ QString variableName(const QString &typed)
 PageData splitPage(const QByteArray &page)
 {
     PageData result;
+    result.data.reserve(page.size());
     QByteArrayView rest(page);
     for (;;) {
         const qsizetype open = rest.indexOf("#@");
@@ -198,37 +200,58 @@ PageData splitPage(const QByteArray &page)
     return result;
 }
 
+namespace {
+
+// The array initialiser written straight into `out`: 16 values a line, each followed by a
+// comma, and the terminator 0x00 always at the end, so that SendParamWeb stops even on an
+// empty page (a full last line holds 17 values).
+void appendDataLines(QString &out, QByteArrayView data)
+{
+    // "0xAB," for every byte value.
+    static const auto values = [] {
+        static constexpr char16_t Hex[] = u"0123456789ABCDEF";
+        std::array<std::array<QChar, 5>, 256> table {};
+        for (int v = 0; v < 256; ++v)
+            table[v] = { u'0', u'x', QChar(Hex[v >> 4]), QChar(Hex[v & 0xf]), u',' };
+        return table;
+    }();
+    constexpr qsizetype PerLine = 16;
+    const qsizetype lineCount = std::max<qsizetype>(1, (data.size() + PerLine - 1) / PerLine);
+    const qsizetype start = out.size();
+    out.resize(start + lineCount * (Indent.size() + LineBreak.size()) + data.size() * 5 + 4);
+    QChar *to = out.data() + start;
+    for (qsizetype at = 0; at < data.size() || at == 0; at += PerLine) {
+        if (at > 0)
+            to = std::copy(LineBreak.begin(), LineBreak.end(), to);
+        to = std::copy(Indent.begin(), Indent.end(), to);
+        for (const char byte : data.sliced(at, std::min(PerLine, data.size() - at)))
+            to = std::copy_n(values[static_cast<unsigned char>(byte)].data(), 5, to);
+    }
+    *to++ = u'0';
+    *to++ = u'x';
+    *to++ = u'0';
+    *to++ = u'0';
+    out.truncate(to - out.constData());
+}
+
+void appendLine(QString &out, QStringView line)
+{
+    out += line;
+    out += LineBreak;
+}
+
+} // namespace
+
 QStringList dataLines(QByteArrayView data)
 {
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    constexpr qsizetype PerLine = 16;
-    QStringList lines;
-    lines.reserve(data.size() / PerLine + 1);
-    QByteArray line;
-    for (qsizetype at = 0; at < data.size(); at += PerLine) {
-        const qsizetype count = std::min(PerLine, data.size() - at);
-        line.resize(Indent.size() + count * 5);
-        char *out = line.data();
-        for (qsizetype i = 0; i < Indent.size(); ++i)
-            *out++ = ' ';
-        for (const char byte : data.sliced(at, count)) {
-            const auto value = static_cast<unsigned char>(byte);
-            *out++ = '0';
-            *out++ = 'x';
-            *out++ = Hex[value >> 4];
-            *out++ = Hex[value & 0xf];
-            *out++ = ',';
-        }
-        lines.append(QString::fromLatin1(line));
-    }
-    // The terminator always ends the array, so that SendParamWeb stops even on an empty page.
-    // Every value is followed by a comma, so it simply follows the last one (a full last line
-    // holds 17 values).
-    if (lines.isEmpty())
-        lines.append(Indent + QStringLiteral("0x00"));
-    else
-        lines.last() += QStringLiteral("0x00");
-    return lines;
+    QString text;
+    appendDataLines(text, data);
+    return text.split(LineBreak.toString());
+}
+
+QStringList Conversion::lines() const
+{
+    return text.isEmpty() ? QStringList() : text.split(LineBreak.toString());
 }
 
 Conversion convertPage(const QByteArray &page, const ConvertOptions &options)
@@ -241,18 +264,25 @@ Conversion convertPage(const QByteArray &page, const ConvertOptions &options)
     if (!result.ok())
         return result;
 
-    QStringList &lines = result.lines;
-    lines = commentHead();
+    QString &text = result.text;
+    text.reserve(2048 + result.page.data.size() * 5 + result.page.data.size() / 16 * 6);
+    for (const QString &line : commentHead())
+        appendLine(text, line);
     for (qsizetype i = 0; i < result.markerNames.size(); ++i)
-        lines.append(QStringLiteral("// %1 - %2").arg(i).arg(commentText(result.markerNames[i])));
-    lines.append(QStringLiteral("// html data length: %1").arg(result.page.data.size()));
-    lines.append(QString());
-    lines.append(
+        appendLine(
+            text, QStringLiteral("// %1 - %2").arg(i).arg(commentText(result.markerNames[i])));
+    appendLine(text, QStringLiteral("// html data length: %1").arg(result.page.data.size()));
+    appendLine(text, QString());
+    appendLine(text,
         QStringLiteral("const char %1[] PROGMEM = {").arg(variableName(options.variableName)));
-    lines.append(dataLines(result.page.data));
-    lines.append(QStringLiteral("};"));
-    lines.append(QStringLiteral(" "));
-    lines.append(sendRoutine());
+    appendDataLines(text, result.page.data);
+    text += LineBreak;
+    appendLine(text, QStringLiteral("};"));
+    appendLine(text, QStringLiteral(" "));
+    const QStringList routine = sendRoutine();
+    for (const QString &line : routine)
+        appendLine(text, line);
+    text.chop(LineBreak.size()); // the pane holds lines; no break after the last
     return result;
 }
 
@@ -290,7 +320,11 @@ QString headerPathFor(const QString &cSourcePath)
 
 QString fileText(const QStringList &lines)
 {
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += line.size() + LineBreak.size();
     QString text;
+    text.reserve(size);
     for (const QString &line : lines) {
         qsizetype end = line.size();
         while (end > 0 && (line[end - 1] == u' ' || line[end - 1] == u'\t'))
@@ -299,6 +333,54 @@ QString fileText(const QStringList &lines)
         text += LineBreak;
     }
     return text;
+}
+
+QByteArray fileBytes(QStringView text, const QByteArray &codePage)
+{
+    // One pass: trailing blanks dropped, every line ended by CR LF, ASCII copied and the few
+    // other characters (comments, marker names) put through the code page one at a time.
+    QByteArray out(text.size() * 2 + LineBreak.size(), Qt::Uninitialized); // LF -> CR LF
+    char *to = out.data();
+    qsizetype blanks = 0; // a run of trailing-blank candidates, written only if text follows
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c > u' ' && c < 0x80) { // the common case first
+            for (; blanks > 0; --blanks)
+                *to++ = static_cast<char>(text[i - blanks].unicode());
+            *to++ = static_cast<char>(c);
+            continue;
+        }
+        if (c == u' ' || c == u'\t') {
+            ++blanks;
+            continue;
+        }
+        if (c == u'\r' || c == u'\n') {
+            blanks = 0;
+            *to++ = '\r';
+            *to++ = '\n';
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            continue;
+        }
+        for (; blanks > 0; --blanks)
+            *to++ = static_cast<char>(text[i - blanks].unicode());
+        if (c < 0x80) {
+            *to++ = static_cast<char>(c);
+            continue;
+        }
+        const qsizetype units = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QByteArray encoded = toCodePage(text.sliced(i, units), codePage);
+        if (encoded.size() > 2 * units) // not a single-byte code page: the general way
+            return toCodePage(fileText(text.toString().split(LineBreak.toString())), codePage);
+        to = std::copy(encoded.begin(), encoded.end(), to);
+        i += units - 1;
+    }
+    if (!text.isEmpty() && text.back() != u'\n' && text.back() != u'\r') {
+        *to++ = '\r';
+        *to++ = '\n';
+    }
+    out.truncate(to - out.constData());
+    return out;
 }
 
 } // namespace zel::html2c

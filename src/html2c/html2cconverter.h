@@ -46,7 +46,9 @@ struct Conversion
     Status status = Status::Ok;
     PageData page;
     QStringList markerNames; // decoded, as they appear in the comment lines
-    QStringList lines; // the C source as the editor holds it; empty unless Ok
+    QString text; // the C source as the editor holds it (CR LF breaks); empty unless Ok
+
+    QStringList lines() const;
     qsizetype limit = 0; // the limit that was exceeded
     qsizetype offset = -1; // where a stray byte is
 
@@ -79,5 +81,7 @@ QString headerPathFor(const QString &cSourcePath);
 
 // Lines as saved: trailing blanks removed, each followed by CR LF.
 QString fileText(const QStringList &lines);
+// The same for a whole text, in the code page: the bytes of the saved file.
+QByteArray fileBytes(QStringView text, const QByteArray &codePage);
 
 } // namespace zel::html2c

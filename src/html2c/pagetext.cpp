@@ -14,21 +14,32 @@ const QByteArray Utf8Bom("\xEF\xBB\xBF");
 // Every CR LF, lone CR and lone LF as CR LF.
 QString normalizeBreaks(QStringView text)
 {
-    QString out;
-    out.reserve(text.size() + text.size() / 32);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\r') {
-            out += LineBreak;
-            if (i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-        } else if (c == u'\n') {
-            out += LineBreak;
+    QString out(text.size() * 2, Qt::Uninitialized);
+    QChar *to = out.data();
+    const QChar *from = text.data();
+    const QChar *end = from + text.size();
+    while (from < end) {
+        const QChar c = *from++;
+        if (c == u'\r' || c == u'\n') {
+            *to++ = u'\r';
+            *to++ = u'\n';
+            if (c == u'\r' && from < end && *from == u'\n')
+                ++from;
         } else {
-            out += c;
+            *to++ = c;
         }
     }
+    out.truncate(to - out.constData());
     return out;
+}
+
+bool isAscii(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -55,6 +66,9 @@ QString editorText(QString text)
 
 QByteArray toCodePage(QStringView text, const QByteArray &codePage)
 {
+    // Every code page offered holds ASCII as ASCII; generated C is nearly all ASCII.
+    if (isAscii(text))
+        return text.toLatin1();
     QStringEncoder encoder(codePage.constData());
     QByteArray bytes = encoder.encode(text);
     if (!bytes.contains(Unmappable))

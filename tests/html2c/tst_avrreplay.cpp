@@ -112,9 +112,10 @@ private slots:
         Conversion c = convertPage(bytes, options);
         QVERIFY2(c.ok(), qPrintable(c.message()));
         QCOMPARE(c.page.markers.size(), markers);
-        setHeaderInclude(c.lines, QStringLiteral("page.h"));
+        QStringList lines = c.lines();
+        setHeaderInclude(lines, QStringLiteral("page.h"));
         QVERIFY(
-            writeFile(dir.filePath("vx_html.c"), toCodePage(fileText(c.lines), encoding.codePage)));
+            writeFile(dir.filePath("vx_html.c"), toCodePage(fileText(lines), encoding.codePage)));
         QVERIFY(writeFile(dir.filePath("page.h"),
             toCodePage(fileText(headerLines(options.variableName)), encoding.codePage)));
         QVERIFY(QDir(dir.path()).mkpath("VX_USART"));

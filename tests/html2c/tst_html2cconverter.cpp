@@ -83,7 +83,7 @@ private slots:
     {
         const Conversion c = convert("Temp=#@t@# C\r\n");
         QVERIFY(c.ok());
-        const QStringList &l = c.lines;
+        const QStringList l = c.lines();
         QCOMPARE(l.size(), 16 + 1 + 1 + 1 + 1 + 1 + 1 + 1 + 15);
         QCOMPARE(l[0], "/*  Created on: 2015-02-18");
         QVERIFY(l[5].startsWith(
@@ -131,8 +131,8 @@ private slots:
         QFETCH(QStringList, comments);
         const Conversion c = convert(page);
         QVERIFY(c.ok());
-        QCOMPARE(c.lines.mid(16, comments.size()), comments);
-        QVERIFY(c.lines[16 + comments.size()].startsWith("// html data length: "));
+        QCOMPARE(c.lines().mid(16, comments.size()), comments);
+        QVERIFY(c.lines()[16 + comments.size()].startsWith("// html data length: "));
     }
 
     void dataLines_data()
@@ -181,7 +181,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, arrayHead);
         QFETCH(QString, declaration);
-        QVERIFY(convert("x", typed).lines.contains(arrayHead));
+        QVERIFY(convert("x", typed).lines().contains(arrayHead));
         QVERIFY(headerLines(typed).contains(declaration));
     }
 
@@ -211,14 +211,14 @@ private slots:
         QFETCH(QString, messagePart);
         const Conversion c = convert(page);
         QCOMPARE(int(c.status), status);
-        QCOMPARE(c.lines.isEmpty(), !c.ok());
+        QCOMPARE(c.text.isEmpty(), !c.ok());
         QCOMPARE(c.message().isEmpty(), c.ok());
         QVERIFY2(c.message().contains(messagePart), qPrintable(c.message()));
     }
 
     void headerIncludeLine()
     {
-        QStringList lines = convert("x").lines;
+        QStringList lines = convert("x").lines();
         setHeaderInclude(lines, QStringLiteral("page.h"));
         QCOMPARE(lines[HeaderIncludeLine - 1], "#include \"page.h\"");
         QStringList shortPane { "a", "b" };
@@ -248,6 +248,26 @@ private slots:
     void fileTextTrimsAndEndsEveryLine()
     {
         QCOMPARE(fileText({ " ", "a  ", "    0x00,", "" }), "\r\na\r\n    0x00,\r\n\r\n");
+    }
+
+    void fileBytes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("trailing blanks and TABs go")
+            << " \r\na \t\r\n  x  y " << QByteArray("\r\na\r\n  x  y\r\n");
+        QTest::newRow("last line ended") << "a\r\n" << QByteArray("a\r\n");
+        QTest::newRow("lone LF") << "a\nb" << QByteArray("a\r\nb\r\n");
+        QTest::newRow("empty") << "" << QByteArray();
+        QTest::newRow("code page")
+            << QString::fromUtf8("// 0 - gęś \r\n") << QByteArray("// 0 - g\xEA\x9C\r\n");
+    }
+
+    void fileBytes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(zel::html2c::fileBytes(text, DefaultCodePage), bytes);
     }
 
     // The header compiles on its own (it names uint8_t), here with the host's C compiler.

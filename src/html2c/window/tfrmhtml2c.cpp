@@ -183,7 +183,7 @@ bool TfrmHtml2c::ConvertToC()
         QMessageBox::warning(this, windowTitle(), result.message());
         return false;
     }
-    m_ui->SynEdit2->setLines(result.lines);
+    m_ui->SynEdit2->setText(result.text);
     return true;
 }
 
@@ -246,7 +246,8 @@ bool TfrmHtml2c::WriteHeaderFile(const QString &path)
 bool TfrmHtml2c::writeFile(const QString &path, const QStringList &lines)
 {
     QSaveFile file(path);
-    const QByteArray bytes = html2c::toCodePage(html2c::fileText(lines), encoding().codePage);
+    const QByteArray bytes
+        = html2c::fileBytes(lines.join(html2c::LineBreak.toString()), encoding().codePage);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         showError(
             tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));

@@ -1,7 +1,5 @@
 // Figures for bench/html2c.sh.
 //
-//   bench-html2c convert FILE   writes the C file for FILE to standard output, with no size
-//                               limit (the same job as "xxd -i FILE")
 //   bench-html2c windows        opens the converter window and the first HTML preview as the
 //                               program does (modules loaded on first use) and prints
 //                               window_ms=... preview_ms=... (from the click to the page shown)
@@ -12,43 +10,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMetaObject>
 #include <QPushButton>
-#include <QTextStream>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
-#include <limits>
 
 using namespace zel;
 
 namespace {
-
-int convert(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
-        return 1;
-    }
-    const html2c::PageEncoding encoding;
-    html2c::ConvertOptions options;
-    options.encoding = encoding;
-    options.maxDataBytes = std::numeric_limits<qsizetype>::max();
-    const QByteArray page
-        = html2c::encodePage(html2c::decodePageFile(file.readAll(), encoding), encoding);
-    const html2c::Conversion result = html2c::convertPage(page, options);
-    if (result.status == html2c::Conversion::Status::TooManyMarkers) {
-        std::fprintf(stderr, "%s\n", qPrintable(result.message()));
-        return 1;
-    }
-    QFile out;
-    if (!out.open(stdout, QIODevice::WriteOnly))
-        return 1;
-    out.write(html2c::toCodePage(html2c::fileText(result.lines), encoding.codePage));
-    return 0;
-}
 
 int windows(int argc, char **argv)
 {
@@ -90,10 +60,8 @@ int windows(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && qstrcmp(argv[1], "convert") == 0)
-        return convert(QString::fromLocal8Bit(argv[2]));
     if (argc == 2 && qstrcmp(argv[1], "windows") == 0)
         return windows(argc, argv);
-    std::fprintf(stderr, "usage: %s convert FILE | windows\n", argv[0]);
+    std::fprintf(stderr, "usage: %s windows\n", argv[0]);
     return 2;
 }
