@@ -1,10 +1,14 @@
 #include "toolspage.h"
 
 #include "common/appsettings.h"
+#include "html2c/html2cmodule.h"
+#include "html2c/moduleloader.h"
 #include "linkgroup.h"
+#include "tvxformstorage.h"
 #include "ui_toolspage.h"
 
 #include <QIcon>
+#include <QMessageBox>
 
 namespace zel {
 
@@ -33,6 +37,7 @@ ToolsPage::ToolsPage(QWidget *parent)
         [](bool checked) { AppSettings::AutoRestartAferUdpUpload.write(checked); });
     setupPingTarget();
     setupLinks();
+    connect(m_ui->btHtml2c, &QPushButton::clicked, this, &ToolsPage::ShowHtml2cWindow);
 }
 
 ToolsPage::~ToolsPage() = default;
@@ -60,6 +65,20 @@ void ToolsPage::setupLinks()
         QUrl(AppSettings::UrlGuide.read()), { GuideBlue }, { Qt::blue, true, true }, this);
     m_guide->addPicture(m_ui->imgGuide);
     m_guide->addCaption(m_ui->lbGuide);
+}
+
+void ToolsPage::ShowHtml2cWindow()
+{
+    QString error;
+    auto *module = loadModule<Html2cModule>(QStringLiteral("zelwifi-html2c"), &error);
+    if (!module) {
+        QMessageBox::critical(window(), tr("html2c"),
+            tr("The html2c converter could not be loaded: %1").arg(error));
+        return;
+    }
+    ToolWindowHost host;
+    host.keepPlacement = [](QWidget *toolWindow) { new TVxFormStorage(toolWindow); };
+    module->showHtml2cWindow(window(), host);
 }
 
 } // namespace zel

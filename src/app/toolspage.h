@@ -23,6 +23,9 @@ public:
     LinkGroup *shopLink() const { return m_shop; }
     LinkGroup *guideLink() const { return m_guide; }
 
+    // "html2c": a new converter window (its module is loaded on first use).
+    void ShowHtml2cWindow();
+
 signals:
     // "Win tabs style": true for tabs drawn by the system.
     void winTabsStyleChanged(bool systemDrawn);
