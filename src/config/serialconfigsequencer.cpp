@@ -3,6 +3,7 @@
 #include "common/fetch.h"
 #include "atnames.h"
 #include "commandchannel.h"
+#include "common/logging.h"
 #include "modulesession.h"
 #include "progresssink.h"
 #include "scanresults.h"
@@ -35,6 +36,7 @@ void SerialConfigSequencer::Button26Click()
         emit informationRequested(QLatin1String(NotInAtModeText), QLatin1String(InformationTitle));
         return;
     }
+    qCDebug(lcConfig) << "serial read started";
     m_channel.beginAfresh();
     m_session.ReadStep = 1;
     m_session.WriteMode = false;
@@ -69,10 +71,12 @@ void SerialConfigSequencer::tmrGetConfigTimer()
         // A scan started by the read empties the scan view at once.
         m_scan.clearRows();
     }
-    if (!trimSpaces(line).isEmpty())
+    if (!trimSpaces(line).isEmpty()) {
+        qCDebug(lcConfig) << "step" << state.ReadStep << CommandName(line);
         m_channel.sendCommand(line, endMarker);
-    else
+    } else {
         timer.start();
+    }
     ++state.ReadStep;
     if (ProgressSink *progress = m_channel.openProgress())
         progress->setPosition(state.ReadStep);
@@ -94,6 +98,7 @@ void SerialConfigSequencer::endOfList()
     }
     if (state.WriteMode)
         m_channel.setBusyCursor(false);
+    qCDebug(lcConfig) << (state.WriteMode ? "write" : "read") << "ended," << errors << "errors";
     emit sequenceEnded(state.WriteMode, errors);
 }
 

@@ -1,5 +1,6 @@
 #include "replytimeout.h"
 
+#include "common/logging.h"
 #include "common/stepsequence.h"
 #include "config/modulesession.h"
 #include "config/progresssink.h"
@@ -43,6 +44,7 @@ void ReplyTimeout::expire()
 // escape again ("+", "+", "+", "a" with short gaps) before the query is retried.
 void ReplyTimeout::recoverConnection(const QString &commandName)
 {
+    qCDebug(lcLink) << "escaping again to regain AT mode";
     if (ProgressSink *progress = m_link.openProgress()) {
         progress->showRecovery();
         m_link.linkState().ReplyTimeoutCount = 0;
@@ -87,6 +89,7 @@ void ReplyTimeout::finish()
 
 void ReplyTimeout::stopRead()
 {
+    qCDebug(lcLink) << "read stopped after repeated time-outs";
     CommandState &state = m_link.linkState();
     ModuleSession &session = m_link.m_session;
     state.ReplyTimeoutCount = 0;

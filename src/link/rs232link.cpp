@@ -1,5 +1,6 @@
 #include "rs232link.h"
 
+#include "common/logging.h"
 #include "common/settingsaccess.h"
 #include "common/stepsequence.h"
 #include "components/abstractcomport.h"
@@ -64,6 +65,8 @@ void Rs232Link::RS232SendString(const QString &data, const QString &atend, bool 
     m_refusalCounted = false;
     m_session.PendingCommandName = CommandName(data);
     m_session.PendingCommand = data;
+    // The name only: the rest of a set line may be a password.
+    qCDebug(lcLink) << "pending:" << m_session.PendingCommandName << "end marker" << atend;
     m_tmrRetryAT->setEnabled(true);
 }
 
@@ -181,6 +184,8 @@ void Rs232Link::tmrRetryATTimer()
 void Rs232Link::tmrTimeoutTimer()
 {
     m_tmrTimeout->stop();
+    qCDebug(lcLink) << "reply time-out:" << m_session.PendingCommandName << "sent"
+                    << m_state.RetryCount << "times," << m_state.ReplyTimeoutCount << "counted";
     m_replyTimeout.expire();
 }
 
@@ -227,6 +232,7 @@ void Rs232Link::OnConnected()
 
 void Rs232Link::OnDisconnected()
 {
+    qCDebug(lcLink) << "port closed" << m_portError;
     m_view.portClosed(m_portError);
     m_state.InATMode = false;
     emit terminalCleared();
@@ -277,6 +283,7 @@ void Rs232Link::OnRxString(const QString &received)
 
 void Rs232Link::atModeConfirmed()
 {
+    qCDebug(lcLink) << "AT command mode confirmed";
     m_state.InATMode = true;
     m_view.atModeConfirmed();
     publishView();
@@ -284,6 +291,7 @@ void Rs232Link::atModeConfirmed()
 
 void Rs232Link::atModeEnded(bool leftByEntm)
 {
+    qCDebug(lcLink) << "AT command mode ended" << (leftByEntm ? "by AT+ENTM" : "");
     m_state.InATMode = false;
     m_view.atModeEnded(leftByEntm);
     publishView();
