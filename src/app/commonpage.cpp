@@ -4,6 +4,8 @@
 #include "passwordreveal.h"
 #include "ui_commonpage.h"
 
+#include <QLocale>
+#include <QTime>
 
 namespace zel {
 
@@ -37,6 +39,29 @@ CommonPage::CommonPage(QWidget *parent)
     connect(m_ui->BitBtn6, &QToolButton::clicked, this, &CommonPage::refreshSignalClicked);
     connect(m_ui->BitBtn1, &QToolButton::clicked, this, &CommonPage::refreshTimeClicked);
     connect(m_ui->Button33, &QPushButton::clicked, this, &CommonPage::readConfigClicked);
+
+    m_tmrPcTime = Scheduler::instance().createTimer();
+    m_tmrPcTime->setInterval(PcTimeInterval);
+    m_tmrPcTime->setCallback([this] { tmrPcTimeTimer(); });
+}
+
+void CommonPage::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    tmrPcTimeTimer();
+    m_tmrPcTime->start();
+}
+
+// Nobody reads the clock of a page that is not shown.
+void CommonPage::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_tmrPcTime->stop();
+}
+
+void CommonPage::tmrPcTimeTimer()
+{
+    m_ui->Label83->setText(QLocale().toString(QTime::currentTime(), QLocale::LongFormat));
 }
 
 CommonPage::~CommonPage() = default;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/scheduler.h"
+
 #include <QColor>
 #include <QWidget>
 #include <memory>
@@ -19,19 +21,27 @@ class CommonPage : public QWidget
 public:
     static constexpr QColor GaugeColour { 144, 224, 144 };
 
+    // The PC time ticks every half second while the page is shown.
+    static constexpr Millis PcTimeInterval { 500 };
+
     explicit CommonPage(QWidget *parent = nullptr);
     ~CommonPage() override;
-
 
 signals:
     void refreshSignalClicked(); // BitBtn6
     void refreshTimeClicked(); // BitBtn1
     void readConfigClicked(); // Button33
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     void styleDecoration();
+    void tmrPcTimeTimer();
 
     std::unique_ptr<Ui::CommonPage> m_ui;
+    std::unique_ptr<Timer> m_tmrPcTime;
 };
 
 } // namespace zel

@@ -362,6 +362,7 @@ void TForm1::buildConfigPages()
     connect(m_staPage, &StaPage::scanClicked, m_core, &ModuleCore::scanNetworks);
     connect(m_apPage, &ApPage::refreshClientsClicked, m_core, &ModuleCore::refreshClients);
     connect(m_commonPage, &CommonPage::refreshSignalClicked, m_core, &ModuleCore::refreshSignal);
+    connect(m_commonPage, &CommonPage::refreshTimeClicked, m_core, &ModuleCore::refreshTime);
 }
 
 ToolsPage *TForm1::toolsPage()

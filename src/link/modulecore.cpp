@@ -52,6 +52,11 @@ void ModuleCore::refreshSignal()
     m_link->RS232SendString(AtNames::Signal, EndMarkers::Answer, true);
 }
 
+void ModuleCore::refreshTime()
+{
+    m_link->refreshClock(m_config->text(Field::cbxGmtShift));
+}
+
 void ModuleCore::restoreFactoryDefaults()
 {
     m_link->sendDirect(AtNames::FactoryDefaults, QString(), true);

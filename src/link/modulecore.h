@@ -40,6 +40,9 @@ public:
     // The AP tab's client list and the Common tab's signal level.
     void refreshClients();
     void refreshSignal();
+    // "Refresh time" of the Common tab: the module's clock for the shift shown, then its NTP
+    // server.
+    void refreshTime();
     // "Factory defaults" of the terminal tab, once the user has confirmed it.
     void restoreFactoryDefaults();
 

@@ -375,6 +375,17 @@ void Rs232Link::restartModule()
     RS232SendString(LinkCommands::Restart, QStringLiteral("+ok"), true);
 }
 
+void Rs232Link::refreshClock(const QString &gmtShift)
+{
+    if (m_view.lamp == Lamp::Grey)
+        return;
+    RS232SendString(AtNames::Gmt + QLatin1Char('=') + gmtShift, EndMarkers::Answer, true);
+    // Prepared, not started: the answer's row starts it, and without an answer no NTP server
+    // query follows.
+    m_timer2->setInterval(DeferredStepInterval);
+    m_state.DeferredStep = DeferredSteps::QueueNtpServer;
+}
+
 void Rs232Link::setAutoCR(bool autoCR)
 {
     m_port.setAutoCR(autoCR);

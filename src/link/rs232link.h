@@ -123,6 +123,9 @@ public:
     void requestAtMode();
     void requestTransparentMode();
     void restartModule();
+    // "Refresh time": asks the module's date and time for `gmtShift`, then, a second after the
+    // answer, its NTP server. Nothing while the port is closed.
+    void refreshClock(const QString &gmtShift);
     // The "Auto CR" box was clicked.
     void setAutoCR(bool autoCR);
     // The progress dialog's close button: the serial sequence stops, input is shown again.

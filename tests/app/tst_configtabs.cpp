@@ -21,6 +21,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
+#include <QTime>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -663,6 +665,32 @@ private slots:
         control->setEnabled(true); // btnSCAN waits for the serial port
         control->click();
         QCOMPARE(spy.size(), 1);
+    }
+
+    // "PC time" shows the PC's clock while the Common tab is shown, and stops reading it when the
+    // tab is left.
+    void pcTimeTicksOnlyWhileShown()
+    {
+        test::VirtualTime time;
+        CommonPage page;
+        auto *label = page.findChild<QLabel *>(QStringLiteral("Label83"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("00:00:00"));
+        const auto clock = [] {
+            return QLocale().toString(QTime::currentTime(), QLocale::LongFormat);
+        };
+        const QString before = clock();
+        page.show();
+        const QString after = clock();
+        QVERIFY2(label->text() == before || label->text() == after, qPrintable(label->text()));
+        label->setText(QStringLiteral("ticked?"));
+        time.advanceBy(CommonPage::PcTimeInterval);
+        QVERIFY(label->text() != QStringLiteral("ticked?"));
+
+        page.hide();
+        label->setText(QStringLiteral("hidden"));
+        time.advanceBy(5 * CommonPage::PcTimeInterval);
+        QCOMPARE(label->text(), QStringLiteral("hidden"));
     }
 };
 

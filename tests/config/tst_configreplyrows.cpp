@@ -276,6 +276,46 @@ private slots:
         QCOMPARE(rig.config.text(Field::edNtpSer), QStringLiteral("192.0.2.123"));
     }
 
+    // "Refresh time" itself: the shift asked with "+OK=", the NTP server a second after the
+    // answer; with the port closed, nothing at all.
+    void refreshClockAsksTimeThenNtpServer_data()
+    {
+        QTest::addColumn<bool>("portOpen");
+        QTest::newRow("port open") << true;
+        QTest::newRow("port closed") << false;
+    }
+    void refreshClockAsksTimeThenNtpServer()
+    {
+        QFETCH(bool, portOpen);
+        Rig rig;
+        if (portOpen)
+            QVERIFY(rig.enterAtMode());
+        rig.port.setResponder([](const FakeComPort::Sent &sent) {
+            if (sent.text == "AT+GMT=-5")
+                return QStringList { "+ok=2015-05-19 04:03:51" };
+            if (sent.text == "AT+NTPSER")
+                return QStringList { "+ok=192.0.2.7" };
+            return QStringList {};
+        });
+        rig.link.refreshClock(QStringLiteral("-5"));
+        rig.advance(3s);
+        const QList<qint64> gmt = rig.port.sendTimes(QStringLiteral("AT+GMT=-5"));
+        const QList<qint64> ntp = rig.port.sendTimes(QStringLiteral("AT+NTPSER"));
+        if (!portOpen) {
+            QVERIFY(gmt.isEmpty());
+            QVERIFY(ntp.isEmpty());
+            return;
+        }
+        QCOMPARE(gmt.size(), 1);
+        for (const FakeComPort::Sent &sent : rig.port.sent())
+            QCOMPARE(sent.atend, QStringLiteral("+OK="));
+        QCOMPARE(ntp.size(), 1);
+        QVERIFY2(ntp.first() - gmt.first() >= 1000, "the NTP server is asked a second later");
+        QCOMPARE(rig.config.text(Field::edGmtTime), QStringLiteral("04:03:51"));
+        QCOMPARE(rig.config.text(Field::edNtpSer), QStringLiteral("192.0.2.7"));
+        QCOMPARE(rig.link.state().DeferredStep, DeferredSteps::SendA);
+    }
+
     void gmtWithoutRefreshLeavesTimer2()
     {
         Rig rig;
