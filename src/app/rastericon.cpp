@@ -46,10 +46,12 @@ QPixmap loadRaster(const QString &path)
 QPixmap rasterPixmap(const QString &name, int size, qreal devicePixelRatio)
 {
     const int scale = std::max(1, int(std::ceil(devicePixelRatio)));
-    if (scale > 1 && QFile::exists(rasterPath(name, size * scale))) {
+    if (scale > 1) {
         QPixmap pixmap = loadRaster(rasterPath(name, size * scale));
-        pixmap.setDevicePixelRatio(scale);
-        return pixmap;
+        if (!pixmap.isNull()) {
+            pixmap.setDevicePixelRatio(scale);
+            return pixmap;
+        }
     }
     return loadRaster(rasterPath(name, size));
 }

@@ -13,10 +13,10 @@ const QLatin1String GmtArgument("=%1");
 const QString OkMarker = QStringLiteral("OK\r\n");
 const QString ScanMarker = EndMarkers::ListEnd;
 
-QuickCommand direct(QuickCommand::Group group, const char *name, const QString &caption,
+QuickCommand direct(QuickCommand::Group group, const QString &name, const QString &caption,
     const char *hint, const QString &command, const QString &marker)
 {
-    return { group, QString::fromLatin1(name), caption, QString::fromLatin1(hint), command, marker,
+    return { group, name, caption, QString::fromLatin1(hint), command, marker,
         QuickCommand::Kind::Direct };
 }
 
@@ -26,7 +26,7 @@ QuickCommand query(QuickCommand::Group group, const char *command, const char *h
 {
     const QString name = QString::fromLatin1(command);
     const QString objectName = QLatin1String("btnAt") + name.mid(AtNames::Probe.size());
-    return direct(group, qPrintable(objectName), name, hint, name, marker);
+    return direct(group, objectName, name, hint, name, marker);
 }
 
 } // namespace
@@ -55,10 +55,10 @@ const QVector<QuickCommand> &quickCommands()
         query(G::Common, "AT+TMODE", "Set/Query module data transfer mode."),
         query(G::Common, "AT+NTPEN", "Check if NTP time function is enabled", ScanMarker),
         query(G::Common, "AT+MID", "Module ID"),
-        direct(G::Common, "btnAtPING", AtNames::Ping, "Ping %1", AtNames::Ping + PingArgument,
+        direct(G::Common, QStringLiteral("btnAtPING"), AtNames::Ping, "Ping %1", AtNames::Ping + PingArgument,
             QString()),
         query(G::Common, "AT+WSLQ", "Signal strength"),
-        direct(G::Common, "Button17", AtNames::Gmt, "AT+GMT=%1", AtNames::Gmt + GmtArgument,
+        direct(G::Common, QStringLiteral("Button17"), AtNames::Gmt, "AT+GMT=%1", AtNames::Gmt + GmtArgument,
             OkMarker),
         query(G::Common, "AT+UART", "UART parameters"),
         { G::Sta, QStringLiteral("Button2"), QStringLiteral("SCAN WiFi"),

@@ -54,17 +54,16 @@ void SerialConfigSequencer::tmrGetConfigTimer()
     Timer &timer = m_session.tmrGetConfig();
     timer.setInterval(StepInterval);
     timer.stop();
-    ModuleSession &state = m_session;
-    const QStringList &list = state.currentList();
-    if (state.ReadStep <= 0)
+    const QStringList &list = m_session.currentList();
+    if (m_session.ReadStep <= 0)
         return; // stopped meanwhile (the dialog's close, or the time-out stop)
-    if (list.size() < state.ReadStep) {
+    if (list.size() < m_session.ReadStep) {
         endOfList();
         return;
     }
-    const QString line = list.at(state.ReadStep - 1);
+    const QString line = list.at(m_session.ReadStep - 1);
     QString endMarker;
-    if (state.WriteMode) {
+    if (m_session.WriteMode) {
         endMarker = EndMarkers::SetAnswer;
     } else if (line == AtNames::Scan) {
         endMarker = EndMarkers::ListEnd;
@@ -72,22 +71,21 @@ void SerialConfigSequencer::tmrGetConfigTimer()
         m_scan.clearRows();
     }
     if (!trimSpaces(line).isEmpty()) {
-        qCDebug(lcConfig) << "step" << state.ReadStep << CommandName(line);
+        qCDebug(lcConfig) << "step" << m_session.ReadStep << CommandName(line);
         m_channel.sendCommand(line, endMarker);
     } else {
         timer.start();
     }
-    ++state.ReadStep;
+    ++m_session.ReadStep;
     if (ProgressSink *progress = m_channel.openProgress())
-        progress->setPosition(state.ReadStep);
+        progress->setPosition(m_session.ReadStep);
 }
 
 void SerialConfigSequencer::endOfList()
 {
-    ModuleSession &state = m_session;
     m_session.tmrGetConfig().stop();
-    state.ConfigReadOnce = true;
-    state.ReadStep = 0;
+    m_session.ConfigReadOnce = true;
+    m_session.ReadStep = 0;
     int errors = 0;
     if (m_progress && m_progress->isOpen()) {
         errors = m_progress->errors();
@@ -96,10 +94,10 @@ void SerialConfigSequencer::endOfList()
         else
             m_progress->close();
     }
-    if (state.WriteMode)
+    if (m_session.WriteMode)
         m_channel.setBusyCursor(false);
-    qCDebug(lcConfig) << (state.WriteMode ? "write" : "read") << "ended," << errors << "errors";
-    emit sequenceEnded(state.WriteMode, errors);
+    qCDebug(lcConfig) << (m_session.WriteMode ? "write" : "read") << "ended," << errors << "errors";
+    emit sequenceEnded(m_session.WriteMode, errors);
 }
 
 } // namespace zel
