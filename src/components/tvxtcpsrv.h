@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace zel {
+
+class UdpEndpoint;
+
+// The program's UDP endpoint: one socket bound to a chosen local address and port, every
+// datagram it receives handed to the owner as one OnGetPacketUDP on the owner's thread, and the
+// datagrams the owner queues sent from that same socket (so modules answer to the bound port),
+// in the order they were queued, without ever blocking the caller.
+//
+// Also a description of the PC it runs on (addresses, host name, MAC address) and two one-shot
+// senders on sockets of their own.
+//
+//   off --setUDPActive(true)--> starting --bound--> active --setUDPActive(false)--> off
+//                                  `--bind failed: OnUDPStatus(false, error, text) twice--> off
+class TvxTCPSrv : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool UDPActive READ UDPActive WRITE setUDPActive)
+
+public:
+    explicit TvxTCPSrv(QObject *parent = nullptr);
+    ~TvxTCPSrv() override;
+
+    // Starts or stops the receive side. Starting while started, or stopping while stopped, does
+    // nothing. Settings below take effect at the next start.
+    bool UDPActive() const;
+    void setUDPActive(bool active);
+
+    // Local port to bind, decimal text ("0": any free port). Default "0".
+    QString UDPRxPort() const { return m_rxPort; }
+    void setUDPRxPort(const QString &port) { m_rxPort = port; }
+    // Destination port of the one-shot senders. Default "0".
+    QString UDPTxPort() const { return m_txPort; }
+    void setUDPTxPort(const QString &port) { m_txPort = port; }
+    // Local address to bind; "0.0.0.0" or empty binds every interface. Also the destination of
+    // SendUDP. Default "127.0.0.1".
+    QString UDPHostIP() const { return m_hostIp; }
+    void setUDPHostIP(const QString &address) { m_hostIp = address; }
+    // Broadcast permission of the sockets; also forces 255.255.255.255 in the one-shot senders.
+    bool UDPBroadcast() const { return m_broadcast; }
+    void setUDPBroadcast(bool broadcast) { m_broadcast = broadcast; }
+    // Appended to every datagram sent: "CRLF" and "CR" (any letter case) mean CR LF and CR, any
+    // other text is used as it stands. Default empty.
+    QString UDPLineEnd() const { return m_lineEnd; }
+    void setUDPLineEnd(const QString &lineEnd) { m_lineEnd = lineEnd; }
+    // Kept for the owner; datagrams carry no mark of the sending program, so it changes nothing.
+    bool UDPBlockFromOwnApp() const { return m_blockFromOwnApp; }
+    void setUDPBlockFromOwnApp(bool block) { m_blockFromOwnApp = block; }
+
+    // The PC: its IPv4 addresses (pcIP is the first, empty when none), host name and MAC address
+    // ("00-50-56-C0-00-08" form). Assigning re-reads the live values and ignores the one given.
+    QString pcIP() const { return m_pcIp; }
+    void setPcIP(const QString &ignored);
+    QStringList pcIPs() const { return m_pcIps; }
+    void setPcIPs(const QStringList &ignored);
+    QString pcName() const { return m_pcName; }
+    void setPcName(const QString &ignored);
+    QString pcMAC() const { return m_pcMac; }
+    void setPcMAC(const QString &ignored);
+    // The server's name, the PC's host name unless set.
+    QString ServerNAME() const { return m_serverName; }
+    void setServerNAME(const QString &name) { m_serverName = name; }
+
+    // The PC's IPv4 addresses, each followed by CR LF; empty when the host name does not resolve.
+    static QString getIPs();
+
+    // Queues one datagram, sent from the bound socket to ip:port with the line end appended.
+    // Does nothing while the receive side is not active. A destination that is the limited
+    // broadcast (255.255.255.255) while bound to every interface also goes to the directed
+    // broadcast address of each IPv4 interface that is up, so that it leaves on every adapter.
+    void SrvUdpSendTo(const QString &ip, const QString &port, const QString &data);
+    // One-shot senders from a socket of their own on any free port, to UDPTxPort; answers to them
+    // are never read. Errors are not reported.
+    void SendUDP(const QString &data);
+    void SendUDPTo(const QString &ip, const QString &data);
+
+    // Stops everything the component runs.
+    void ServerDown();
+
+signals:
+    // One received datagram from peerIP:peerPort (dotted IPv4). peerAppHandle is always 0. A
+    // handler (connected directly) may fill `response`, which is then sent back at once to the
+    // sender, without line end.
+    void OnGetPacketUDP(const QString &packetUDP, const QString &peerIP, quint16 peerPort,
+                        quintptr peerAppHandle, QString &response);
+    // The receive side became active, failed to start (twice, with the error), or stopped.
+    // `error` is the socket layer's error number (0 when fine), `errorDesc` the system's text.
+    void OnUDPStatus(bool active, int error, const QString &errorDesc);
+
+private:
+    QString m_rxPort = QStringLiteral("0");
+    QString m_txPort = QStringLiteral("0");
+    QString m_hostIp = QStringLiteral("127.0.0.1");
+    bool m_broadcast = false;
+    QString m_lineEnd;
+    bool m_blockFromOwnApp = false;
+    QString m_pcIp;
+    QStringList m_pcIps;
+    QString m_pcName;
+    QString m_pcMac;
+    QString m_serverName;
+    std::unique_ptr<UdpEndpoint> m_endpoint;
+};
+
+} // namespace zel
