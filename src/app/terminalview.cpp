@@ -21,6 +21,58 @@ TerminalView::TerminalView(QWidget *parent)
     pal.setColor(QPalette::Text, QColor(0, 128, 255));
     setPalette(pal);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // About one frame: lines arriving faster are laid out together.
+    m_flushTimer.setInterval(16);
+    m_flushTimer.setSingleShot(true);
+    connect(&m_flushTimer, &QTimer::timeout, this, &TerminalView::flushQueued);
+}
+
+void TerminalView::queueLine(
+    const QString &line, const QColor &colour, const QString &fontName, int pointSize)
+{
+    QTextCharFormat format;
+    format.setForeground(colour);
+    format.setFontFamilies(designFamilies(fontName.isEmpty() ? QStringLiteral("Consolas") : fontName));
+    format.setFontPointSize(pointSize);
+    m_queued.push_back({ line, format });
+    // The log keeps at most about 400 lines, so more never need to wait.
+    if (m_queued.size() > size_t(MaxQueuedLines))
+        m_queued.erase(m_queued.begin(), m_queued.begin() + QueuedLinesDropped);
+    if (!m_flushTimer.isActive())
+        m_flushTimer.start();
+}
+
+void TerminalView::clearLog()
+{
+    m_flushTimer.stop();
+    m_queued.clear();
+    clear();
+}
+
+void TerminalView::flushQueued()
+{
+    m_flushTimer.stop();
+    if (m_queued.empty())
+        return;
+    setUpdatesEnabled(false);
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    cursor.movePosition(QTextCursor::End);
+    for (const Queued &queued : m_queued) {
+        if (!document()->isEmpty())
+            cursor.insertBlock();
+        cursor.insertText(queued.line, queued.format);
+    }
+    m_queued.clear();
+    while (document()->blockCount() > MaxQueuedLines) {
+        QTextCursor cut(document());
+        cut.movePosition(QTextCursor::Start);
+        cut.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, QueuedLinesDropped);
+        cut.removeSelectedText();
+    }
+    cursor.endEditBlock();
+    setUpdatesEnabled(true);
+    ScrollToEnd(this);
 }
 
 void TerminalView::appendLine(

@@ -15,6 +15,7 @@
 #include "link/modulecore.h"
 #include "link/rs232link.h"
 #include "linkgroup.h"
+#include "network/networkcore.h"
 #include "pagetabbar.h"
 #include "progressadapter.h"
 #include "rastericon.h"
@@ -25,6 +26,8 @@
 #include "toolspage.h"
 #include "tvxformstorage.h"
 #include "tvxoneinstance.h"
+#include "udppage.h"
+#include "udppanel.h"
 #include "ui_tform1.h"
 #include "uihelpers.h"
 #include "windows/tfrmprogressbar.h"
@@ -102,6 +105,12 @@ void TForm1::createComponents(AbstractComPort *port)
     m_rs232Panel = new Rs232Panel(*m_core, *this,
         { m_ui->btnStart, m_ui->ComboBox1, m_ui->ComboBox4, m_ui->CheckBox4, m_ui->lbDiag1,
             m_ui->lbDiag2 });
+    m_network = new NetworkCore(*m_core, Scheduler::instance(), m_settings, m_progress.get(), this);
+    // The "UDP" tab is the one shown first, so its page is built at once.
+    m_udpPage = new UdpPage(m_ui->tsUdp);
+    placeOnSheet(m_ui->tsUdp, m_udpPage);
+    m_udpPanel = new UdpPanel(*m_network, *this, *m_udpPage, m_settings,
+        { m_ui->btnUdpStartStop, m_ui->cbxUDPIPs, m_ui->edUDPRxPort });
     connect(m_serialReader, &SerialConfigSequencer::informationRequested, this,
         [](const QString &text, const QString &title) { ShowInfo(text, title); });
     connect(m_core, &ModuleCore::warningRequested, this,
@@ -213,8 +222,6 @@ void TForm1::setupBand()
     for (StatusLamp *lamp : { m_Panel6, m_pnlUdpStat })
         lamp->placeInCaption();
 
-    // The UDP server arrives with module discovery; until then its button cannot start it.
-    m_ui->btnUdpStartStop->setEnabled(false);
     m_ui->btnUdpStartStop->setToolTip(QStringLiteral("Start or stop the UDP server"));
 }
 
@@ -427,6 +434,8 @@ void TForm1::readSettings()
 
     if (m_ui->CheckBox2->isChecked())
         m_ui->btnStart->click();
+    if (m_ui->CheckBox1->isChecked())
+        m_udpPanel->startStop();
 }
 
 void TForm1::setupStatusBar()
@@ -451,10 +460,17 @@ void TForm1::setupStatusBar()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (m_closeChain.run())
-        event->accept();
-    else
+    if (!m_closeChain.run()) {
         event->ignore();
+        return;
+    }
+    m_network->stopServer();
+    event->accept();
+}
+
+QString TForm1::staNetPort() const
+{
+    return m_config->text(Field::edSTANETport);
 }
 
 } // namespace zel

@@ -35,6 +35,9 @@ class StatusLamp;
 class TabSheet;
 class TerminalPage;
 class ToolsPage;
+class NetworkCore;
+class UdpPage;
+class UdpPanel;
 
 // The main window: header, connection band, the six tabs and the status bar. It binds the
 // components and controllers to their controls and holds no protocol rule itself.
@@ -89,6 +92,10 @@ public:
     void setScanEnabled(bool enabled);
 
     ModuleConfig &config() const { return *m_config; }
+    NetworkCore &network() const { return *m_network; }
+    UdpPage *udpPage() const { return m_udpPage; }
+    // The STA tab's network port, which a newly opened UDP link takes as its Net Port.
+    QString staNetPort() const;
     ScanResults &scanResults() const { return *m_scanResults; }
     StaPage *staPage();
     ApPage *apPage();
@@ -153,6 +160,9 @@ private:
     CommonPage *m_commonPage = nullptr;
     ConfigTabs *m_configTabs = nullptr;
     SerialConfigSequencer *m_serialReader = nullptr;
+    NetworkCore *m_network = nullptr;
+    UdpPage *m_udpPage = nullptr;
+    UdpPanel *m_udpPanel = nullptr;
     bool m_scanEnabled = false;
 };
 

@@ -16,7 +16,7 @@ namespace {
 
 bool isAnswer(const ReplyContext &reply)
 {
-    return reply.upper.contains(QLatin1String("+OK="));
+    return reply.anyTextAnswers || reply.upper.contains(QLatin1String("+OK="));
 }
 
 bool isError(const ReplyContext &reply)

@@ -7,9 +7,10 @@
 
 namespace zel {
 
-ReplyParser::ReplyParser(ModuleSession &session, ReplyOutcomes &outcomes)
+ReplyParser::ReplyParser(ModuleSession &session, ReplyOutcomes &outcomes, Dialect dialect)
     : m_session(session)
     , m_outcomes(outcomes)
+    , m_dialect(dialect)
 { }
 
 void ReplyParser::addRow(const QString &commandName, Row row)
@@ -24,7 +25,8 @@ bool ReplyParser::hasRow(const QString &commandName) const
 
 QString ReplyParser::parse(const QString &line)
 {
-    ReplyContext reply { m_outcomes, m_session, line, line.toUpper(), line };
+    ReplyContext reply { m_outcomes, m_session, line, line.toUpper(), line,
+        m_dialect == Dialect::Udp };
     // The answers of a running sequence land in the tabs, not in the log, unless a service
     // technician wants to watch them.
     if (!m_session.ServiceMode && m_session.sequenceRunning())
@@ -45,7 +47,9 @@ QString ReplyParser::parse(const QString &line)
 void ReplyParser::showProgress(const QString &line, const QString &upper)
 {
     ProgressSink *progress = m_outcomes.openProgress();
-    if (!progress || !m_session.sequenceRunning() || !upper.contains(QLatin1String("+OK=")))
+    if (!progress || !m_session.sequenceRunning())
+        return;
+    if (m_dialect == Dialect::Serial && !upper.contains(QLatin1String("+OK=")))
         return;
     progress->setPosition(m_session.ReadStep);
     if (m_session.PendingCommandName.isEmpty()) {

@@ -21,6 +21,8 @@ struct ReplyContext
     const QString upper;
     // What the terminal shows; a row blanks it for replies that are not to be echoed.
     QString display;
+    // Over UDP every datagram is the answer to the pending query, error replies included.
+    bool anyTextAnswers = false;
 };
 
 // Judges every received line against the pending command of the session. The generic part is
@@ -33,7 +35,11 @@ class ReplyParser
 public:
     using Row = std::function<void(ReplyContext &)>;
 
-    ReplyParser(ModuleSession &session, ReplyOutcomes &outcomes);
+    // The serial link moves the progress dialog on answers ("+OK=") only, and an error reply is
+    // refused; over UDP every datagram of a read moves it and answers the pending query.
+    enum class Dialect { Serial, Udp };
+
+    ReplyParser(ModuleSession &session, ReplyOutcomes &outcomes, Dialect dialect = Dialect::Serial);
 
     // Handles replies while a command named exactly `commandName` is pending; replaces a row
     // already registered under that name.
@@ -48,6 +54,7 @@ private:
 
     ModuleSession &m_session;
     ReplyOutcomes &m_outcomes;
+    Dialect m_dialect;
     QHash<QString, Row> m_rows;
 };
 

@@ -349,6 +349,11 @@ void Rs232Link::btnStartClick(const QString &portText, const QString &baudText)
     publishView();
 }
 
+void Rs232Link::stopRetry()
+{
+    m_tmrRetryAT->stop();
+}
+
 void Rs232Link::beginAfresh()
 {
     m_state.ReplyTimeoutCount = 0;

@@ -128,6 +128,11 @@ public:
     void refreshClock(const QString &gmtShift);
     // The "Auto CR" box was clicked.
     void setAutoCR(bool autoCR);
+    // Lines received on the serial link are dropped while muted (a read over UDP runs, or one
+    // was stopped).
+    void setSerialInputMuted(bool muted) { m_state.SerialInputMuted = muted; }
+    // No send of the pending command is due any more (a read over UDP ended).
+    void stopRetry();
     // The progress dialog's close button: the serial sequence stops, input is shown again.
     void progressCloseClicked();
     // The window's close query: false refuses this close (AT mode is left first, and

@@ -2,6 +2,7 @@
 // real time, and the three tabs show exactly the module's values.
 #include "app/scanlistview.h"
 #include "app/tform1.h"
+#include "controltext.h"
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
 #include "link/rs232link.h"
@@ -30,25 +31,7 @@ class TstConfigReadE2e : public QObject
     test::IsolatedEnvironment m_env;
     static constexpr int Patience = 60000;
 
-    // What the control named `name` shows.
-    static QString shown(TForm1 &w, const QString &name)
-    {
-        if (name == u"rbSTADHCP") {
-            if (w.findChild<QRadioButton *>(QStringLiteral("rbSTAstaticIP"))->isChecked())
-                return QStringLiteral("static");
-            return w.findChild<QRadioButton *>(name)->isChecked() ? QStringLiteral("dhcp") : QString();
-        }
-        QWidget *control = w.findChild<QWidget *>(name);
-        if (auto *edit = qobject_cast<QLineEdit *>(control))
-            return edit->text();
-        if (auto *box = qobject_cast<QComboBox *>(control))
-            return box->currentText();
-        if (auto *label = qobject_cast<QLabel *>(control))
-            return label->text();
-        if (auto *bar = qobject_cast<QProgressBar *>(control))
-            return QString::number(bar->value());
-        return QStringLiteral("<no control %1>").arg(name);
-    }
+    static QString shown(TForm1 &w, const QString &name) { return test::shownText(w, name); }
 
     // A module in reach of many networks, so that a paced scan reply takes a while.
     static ModuleState crowdedState()

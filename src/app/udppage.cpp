@@ -1,0 +1,333 @@
+#include "udppage.h"
+
+#include "fonts.h"
+#include "terminalview.h"
+#include "uihelpers.h"
+#include "ui_udppage.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QPainter>
+
+namespace zel {
+
+namespace {
+
+enum Column { ColumnMarker, ColumnIp, ColumnName, ColumnMac };
+
+const QColor NetPortMissing(255, 215, 215);
+
+// The marker of the active module: a small filled arrow in the selection colour.
+QIcon markerIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 160, 0));
+    const QPointF arrow[] = { { 4, 3 }, { 13, 8 }, { 4, 13 } };
+    painter.drawPolygon(arrow, 3);
+    return QIcon(pixmap);
+}
+
+void setBase(QWidget *field, const QColor &colour)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, colour);
+    field->setPalette(palette);
+}
+
+void setTextColour(QWidget *label, const QColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+UdpPage::UdpPage(QWidget *parent)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::UdpPage>())
+{
+    m_ui->setupUi(this);
+    setupModuleList();
+    setupGpio();
+    setupLink();
+}
+
+UdpPage::~UdpPage() = default;
+
+TerminalView *UdpPage::terminal() const
+{
+    return m_ui->TerminalUDP;
+}
+
+void UdpPage::setupModuleList()
+{
+    QTreeWidget *list = m_ui->lvUDP;
+    list->setFont(designFont(QStringLiteral("Consolas"), 12));
+    list->header()->setSectionResizeMode(ColumnMarker, QHeaderView::Fixed);
+    list->header()->setSectionResizeMode(ColumnIp, QHeaderView::Stretch);
+    list->header()->setStretchLastSection(false);
+    list->setColumnWidth(ColumnMarker, 30);
+    list->setColumnWidth(ColumnName, 120);
+    list->setColumnWidth(ColumnMac, 110);
+    list->headerItem()->setText(ColumnMarker, QString());
+    list->headerItem()->setTextAlignment(ColumnIp, Qt::AlignCenter);
+    list->headerItem()->setTextAlignment(ColumnMac, Qt::AlignRight | Qt::AlignVCenter);
+    connect(list, &QTreeWidget::itemDoubleClicked, this, &UdpPage::activateRow);
+    connect(list, &QWidget::customContextMenuRequested, this, &UdpPage::showModuleMenu);
+    connect(m_ui->BitBtn2, &QPushButton::clicked, this, &UdpPage::refreshClicked);
+    connect(m_ui->btnReadConfigByUDP, &QPushButton::clicked, this, &UdpPage::readConfigClicked);
+}
+
+void UdpPage::setupGpio()
+{
+    m_ui->Button43->setToolTip(QStringLiteral(
+        "gpio 11 get\r\ngpio 12 get\r\ngpio 18 get\r\n\r\nModule should be in \"UDP Server mode\""));
+    m_ui->Button41->setToolTip(QStringLiteral("GPIO 11 SET\r\nGPIO 12 SET\r\nGPIO 18 SET"));
+    m_ui->Button42->setToolTip(QStringLiteral("PWM 11 SET\r\nPWM 12 SET\r\nPWM 18 SET"));
+    m_ui->btnGpioON->setToolTip(QStringLiteral("AT+TMODE=pwm\r\nAT+LPTIO=off\r\nAT+Z"));
+    m_ui->btnGpioOFF->setToolTip(QStringLiteral("AT+TMODE=throughput\r\nAT+LPTIO=on\r\nAT+Z"));
+    m_ui->cbxPwmFreq->addItems(GpioCommands::frequencyCaptions());
+    m_ui->cbxPwmFreq->setCurrentIndex(GpioCommands::DefaultFrequencyIndex);
+
+    // The PWM switch sits in the blank start of its group's caption.
+    auto *pwmBox = new QCheckBox(m_ui->grGpioPwm);
+    pwmBox->setObjectName(QStringLiteral("cbxGpioPWM"));
+    pwmBox->setAccessibleName(QStringLiteral("enable GPIO PWM"));
+    pwmBox->setEnabled(false);
+    pwmBox->move(10, 0);
+    connect(pwmBox, &QCheckBox::clicked, this, &UdpPage::pwmEnabledClicked);
+
+    for (int i = 0; i < 3; ++i) {
+        const int output = GpioCommands::outputAt(i);
+        connect(gpioBox(i), &QCheckBox::clicked, this,
+            [this, output](bool on) { emit gpioClicked(output, on); });
+        connect(slider(i), &QSlider::valueChanged, this,
+            [this, output](int position) { emit sliderMoved(output, position); });
+    }
+    connect(m_ui->Button43, &QPushButton::clicked, this, &UdpPage::readAllClicked);
+    connect(m_ui->Button41, &QPushButton::clicked, this, &UdpPage::saveGpioClicked);
+    connect(m_ui->Button42, &QPushButton::clicked, this, &UdpPage::savePwmClicked);
+    connect(m_ui->btnGpioON, &QPushButton::clicked, this, &UdpPage::switchOnClicked);
+    connect(m_ui->btnGpioOFF, &QPushButton::clicked, this, &UdpPage::switchOffClicked);
+}
+
+void UdpPage::setupLink()
+{
+    QFont bold = m_ui->lbActName->font();
+    bold.setBold(true);
+    m_ui->lbActName->setFont(bold);
+    setTextColour(m_ui->lbActName, Qt::red);
+    m_ui->Edit3->setFont(bold);
+    setTextColour(m_ui->Edit3, Qt::blue);
+    m_ui->Edit1->setFont(designFont(QStringLiteral("Consolas"), 13));
+    setTextColour(m_ui->lbSendTo, Qt::gray);
+    m_ui->Gauge1->setMaximum(CountdownMaximum);
+    m_ui->lbActiveIp->setEnabled(false);
+    m_ui->Edit3->setEnabled(false);
+
+    connect(m_ui->Edit3, &QLineEdit::textChanged, this, &UdpPage::activeIpTextChanged);
+    connect(m_ui->edUdpTxPort, &QLineEdit::textChanged, this, [this](const QString &text) {
+        setBase(m_ui->edUdpTxPort, palette().color(QPalette::Base));
+        emit netPortChanged(text);
+    });
+    connect(m_ui->Button35, &QPushButton::clicked, this,
+        [this] { m_ui->edUdpPass->setText(QLatin1String(UdpProtocol::DefaultPassword)); });
+    connect(m_ui->CheckBox7, &QCheckBox::clicked, this, &UdpPage::maintainUdpClicked);
+    connect(m_ui->Button38, &QPushButton::clicked, m_ui->TerminalUDP, &TerminalView::clearLog);
+    const auto send = [this] { emit sendClicked(m_ui->Edit1->text()); };
+    connect(m_ui->Button30, &QPushButton::clicked, this, send);
+    connect(m_ui->Edit1, &QLineEdit::returnPressed, this, send);
+}
+
+QCheckBox *UdpPage::gpioBox(int index) const
+{
+    QCheckBox *const boxes[] = { m_ui->cbxGpio11, m_ui->cbxGpio12, m_ui->cbxGpio18 };
+    return boxes[qBound(0, index, 2)];
+}
+
+QSlider *UdpPage::slider(int index) const
+{
+    QSlider *const sliders[] = { m_ui->TrackBar1, m_ui->TrackBar2, m_ui->TrackBar3 };
+    return sliders[qBound(0, index, 2)];
+}
+
+void UdpPage::activeIpTextChanged(const QString &text)
+{
+    const bool target = !text.trimmed().isEmpty();
+    findChild<QCheckBox *>(QStringLiteral("cbxGpioPWM"))->setEnabled(target);
+    EnableChildren(m_ui->grGpioOut, target);
+    for (QPushButton *button : { m_ui->btnGpioON, m_ui->btnGpioOFF, m_ui->btnReadConfigByUDP })
+        button->setEnabled(target);
+    emit activeIpChanged(text);
+}
+
+void UdpPage::pwmEnabledClicked(bool enabled)
+{
+    EnableChildren(m_ui->grGpioPwm, enabled);
+    EnableChildren(m_ui->grGpioOut, !enabled);
+    // The switch lives in the group it governs; it stays usable either way.
+    findChild<QCheckBox *>(QStringLiteral("cbxGpioPWM"))->setEnabled(true);
+}
+
+QString UdpPage::rebuildModuleList(const QList<UdpProtocol::DiscoveryReply> &rows)
+{
+    QTreeWidget *list = m_ui->lvUDP;
+    list->clear();
+    const QString activeIp = m_ui->Edit3->text();
+    QString marked;
+    QList<QTreeWidgetItem *> items;
+    for (const UdpProtocol::DiscoveryReply &reply : rows) {
+        auto *item = new QTreeWidgetItem;
+        item->setText(ColumnIp, reply.ip);
+        item->setText(ColumnName, reply.mid);
+        item->setText(ColumnMac, reply.mac);
+        item->setTextAlignment(ColumnIp, Qt::AlignCenter);
+        item->setTextAlignment(ColumnMac, Qt::AlignRight | Qt::AlignVCenter);
+        if (reply.ip == activeIp) {
+            item->setIcon(ColumnMarker, markerIcon());
+            marked = reply.ip;
+        }
+        items.append(item);
+    }
+    list->addTopLevelItems(items);
+    list->setFocus();
+    return marked;
+}
+
+void UdpPage::clearModuleList()
+{
+    m_ui->lvUDP->clear();
+}
+
+void UdpPage::resetSelection()
+{
+    m_ui->lbActName->setText(QStringLiteral("---"));
+    m_ui->Edit3->clear();
+    m_ui->edUdpTxPort->clear();
+}
+
+void UdpPage::markRow(int row)
+{
+    QTreeWidget *list = m_ui->lvUDP;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        list->topLevelItem(i)->setIcon(ColumnMarker, i == row ? markerIcon() : QIcon());
+}
+
+void UdpPage::activateRow()
+{
+    QTreeWidgetItem *item = m_ui->lvUDP->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    markRow(m_ui->lvUDP->indexOfTopLevelItem(item));
+    emit moduleActivated(item->text(ColumnIp), item->text(ColumnName));
+}
+
+void UdpPage::showActiveModule(const QString &ip, const QString &name)
+{
+    m_ui->Edit3->setText(ip);
+    m_ui->lbActiveIp->setEnabled(true);
+    m_ui->Edit3->setEnabled(true);
+    m_ui->lbActName->setText(name);
+}
+
+void UdpPage::showModuleMenu(const QPoint &position)
+{
+    QTreeWidgetItem *item = m_ui->lvUDP->currentItem();
+    QMenu menu(this);
+    QAction *reset = menu.addAction(QStringLiteral("Send AT+RST?"));
+    reset->setObjectName(QStringLiteral("SendATRST1"));
+    reset->setEnabled(!m_ui->lvUDP->selectedItems().isEmpty());
+    if (menu.exec(m_ui->lvUDP->viewport()->mapToGlobal(position)) != reset || !item)
+        return;
+    if (netPort().trimmed().isEmpty()) {
+        markNetPortMissing();
+        return;
+    }
+    emit resetRequested(item->text(ColumnIp));
+}
+
+QString UdpPage::activeIpText() const
+{
+    return m_ui->Edit3->text();
+}
+
+QString UdpPage::netPort() const
+{
+    return m_ui->edUdpTxPort->text();
+}
+
+QString UdpPage::password() const
+{
+    return m_ui->edUdpPass->text();
+}
+
+void UdpPage::setNetPort(const QString &port)
+{
+    m_ui->edUdpTxPort->setText(port);
+}
+
+void UdpPage::setPassword(const QString &password)
+{
+    m_ui->edUdpPass->setText(password);
+}
+
+void UdpPage::setMaintainUdp(bool maintain)
+{
+    SetCheckedSilently(m_ui->CheckBox7, maintain);
+}
+
+void UdpPage::showCountdown(int seconds)
+{
+    const int shown = qMax(0, seconds);
+    m_ui->Gauge1->setProgress(shown);
+    m_ui->lbUdpTimeout->setText(QString::number(shown) + QStringLiteral(" sec"));
+    setTextColour(m_ui->lbUdpTimeout, seconds > 0 && seconds < 16 ? Qt::red : Qt::black);
+}
+
+void UdpPage::markNetPortMissing()
+{
+    setBase(m_ui->edUdpTxPort, NetPortMissing);
+    m_ui->edUdpTxPort->setFocus();
+}
+
+void UdpPage::showSentTo(const QString &ip)
+{
+    m_ui->lbSendTo->setText(QStringLiteral("send to: ") + ip);
+}
+
+void UdpPage::showGpioState(int index, bool high)
+{
+    SetCheckedSilently(gpioBox(index), high);
+}
+
+void UdpPage::showPwmCommand(const QString &command)
+{
+    m_ui->Label74->setText(command);
+}
+
+void UdpPage::showPercentage(int output, int percentage)
+{
+    QLabel *const labels[] = { m_ui->lbProcGpio11, m_ui->lbProcGpio12, m_ui->lbProcGpio18 };
+    for (int i = 0; i < 3; ++i) {
+        if (GpioCommands::outputAt(i) == output)
+            labels[i]->setText(QString::number(percentage) + QStringLiteral(" %"));
+    }
+}
+
+bool UdpPage::reversePhase() const
+{
+    return m_ui->CheckBox6->isChecked();
+}
+
+int UdpPage::frequencyIndex() const
+{
+    return m_ui->cbxPwmFreq->currentIndex();
+}
+
+} // namespace zel

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "network/udpprotocol.h"
+
+#include <QList>
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class UdpPage;
+}
+
+class QCheckBox;
+class QSlider;
+
+namespace zel {
+
+class TerminalView;
+
+// The "UDP" tab: the module list and the GPIO/PWM page on the left, the link to the selected
+// module with its countdown and the UDP terminal on the right. A view: it says what the user
+// did through its signals and shows what it is told; the UDP panel binds it to the core.
+class UdpPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int CountdownMaximum = 95;
+
+    explicit UdpPage(QWidget *parent = nullptr);
+    ~UdpPage() override;
+
+    TerminalView *terminal() const;
+
+    // RebuildModuleList: the rows in the order given; the row whose IP is the Active IP field's
+    // text gets the marker. Returns that IP, or empty when no row has it.
+    QString rebuildModuleList(const QList<UdpProtocol::DiscoveryReply> &rows);
+    void clearModuleList();
+    // "Refresh": no module is selected, the Net Port is emptied.
+    void resetSelection();
+    // The link to a listed module is open: marker, Active IP, name.
+    void showActiveModule(const QString &ip, const QString &name);
+    QString activeIpText() const;
+    QString netPort() const;
+    QString password() const;
+    // The Net Port field as the STA tab's net port and the module's password dictate.
+    void setNetPort(const QString &port);
+    void setPassword(const QString &password);
+    void setMaintainUdp(bool maintain);
+    // The countdown: gauge and "n sec", red below 16.
+    void showCountdown(int seconds);
+    // Light red and focused: the Net Port is needed.
+    void markNetPortMissing();
+    void showSentTo(const QString &ip);
+    void showGpioState(int index, bool high);
+    void showPwmCommand(const QString &command);
+    // The output number and position of a PWM slider, the percentage its label shows.
+    void showPercentage(int output, int percentage);
+    bool reversePhase() const;
+    int frequencyIndex() const;
+
+signals:
+    void refreshClicked();
+    void moduleActivated(const QString &ip, const QString &name);
+    void resetRequested(const QString &ip);
+    void readConfigClicked();
+    void sendClicked(const QString &typed);
+    void maintainUdpClicked(bool maintain);
+    void activeIpChanged(const QString &text);
+    void netPortChanged(const QString &text);
+    void gpioClicked(int output, bool on);
+    void readAllClicked();
+    void saveGpioClicked();
+    void savePwmClicked();
+    void sliderMoved(int output, int position);
+    void switchOnClicked();
+    void switchOffClicked();
+
+private:
+    void setupModuleList();
+    void setupGpio();
+    void setupLink();
+    void activateRow();
+    void showModuleMenu(const QPoint &position);
+    void activeIpTextChanged(const QString &text);
+    void pwmEnabledClicked(bool enabled);
+    void markRow(int row);
+    QCheckBox *gpioBox(int index) const;
+    QSlider *slider(int index) const;
+
+    std::unique_ptr<Ui::UdpPage> m_ui;
+};
+
+} // namespace zel

@@ -1,0 +1,162 @@
+#include "udppanel.h"
+
+#include "common/settingsaccess.h"
+#include "network/gpiopwmcontrol.h"
+#include "network/modulediscovery.h"
+#include "network/networkcore.h"
+#include "network/udpconfigsequencer.h"
+#include "network/udplink.h"
+#include "statuspanel.h"
+#include "terminalpage.h"
+#include "terminalview.h"
+#include "tform1.h"
+#include "udppage.h"
+#include "uihelpers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zel {
+
+namespace {
+
+const QColor UdpTerminalColour(0, 128, 255);
+
+} // namespace
+
+UdpPanel::UdpPanel(NetworkCore &network, TForm1 &window, UdpPage &page,
+    SettingsAccess &settings, const Controls &controls)
+    : QObject(&window)
+    , m_network(network)
+    , m_window(window)
+    , m_page(page)
+    , m_settings(settings)
+    , m_controls(controls)
+{
+    m_controls.startStop->setEnabled(true);
+    m_page.setMaintainUdp(m_network.link().maintainUdp());
+    m_page.setNetPort(m_settings.read(AppSettings::UdpTxPort));
+    connectServer();
+    connectModuleList();
+    connectLink();
+    connectGpio();
+}
+
+void UdpPanel::startStop()
+{
+    m_network.startStop(
+        m_controls.localAddress->currentText(), m_controls.rxPort->text(), m_page.netPort());
+}
+
+void UdpPanel::refresh()
+{
+    m_network.refresh(m_controls.localAddress->currentText(), m_controls.rxPort->text(),
+        m_page.netPort(), m_page.password());
+}
+
+void UdpPanel::connectServer()
+{
+    connect(m_controls.startStop, &QPushButton::clicked, this, &UdpPanel::startStop);
+    connect(&m_network, &NetworkCore::serverStatusChanged, this, &UdpPanel::showStatus);
+    connect(&m_network, &NetworkCore::activityTick, &m_window, &TForm1::StepActivityTicker);
+    connect(&m_network, &NetworkCore::udpTerminalLine, this, [this](const QString &text) {
+        m_page.terminal()->queueLine(text, UdpTerminalColour, QStringLiteral("Consolas"), 8);
+    });
+    connect(&m_network, &NetworkCore::udpTerminalCleared, m_page.terminal(),
+        &TerminalView::clearLog);
+    connect(&m_network, &NetworkCore::rs232TerminalLine, this, [this](const QString &text) {
+        m_window.terminalPage()->terminal()->queueLine(
+            text, UdpTerminalColour, QStringLiteral("Consolas"), 11);
+    });
+}
+
+void UdpPanel::showStatus(bool active, const QString &statusText)
+{
+    m_window.setUdpServerLamp(active);
+    m_controls.startStop->setText(active ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    StatusBarPanel *panel = m_window.pnlUDP();
+    panel->setHighlighted(active);
+    panel->label()->setEnabled(active);
+    SetStatusIcon(StatusImageList::instance(), active ? 1 : 0, panel);
+    m_window.statusText()->setText(statusText);
+    m_window.statusText()->setToolTip(statusText);
+}
+
+void UdpPanel::connectModuleList()
+{
+    connect(&m_page, &UdpPage::refreshClicked, this, &UdpPanel::refresh);
+    connect(&m_network, &NetworkCore::selectionReset, &m_page, &UdpPage::resetSelection);
+    connect(&m_network, &NetworkCore::moduleListCleared, &m_page, &UdpPage::clearModuleList);
+    connect(&m_network, &NetworkCore::moduleListReady, this, &UdpPanel::rebuildModuleList);
+    connect(&m_page, &UdpPage::moduleActivated, this, &UdpPanel::openLink);
+    connect(&m_page, &UdpPage::resetRequested, this,
+        [this](const QString &ip) { m_network.sendResetRequest(ip, m_page.netPort()); });
+}
+
+void UdpPanel::rebuildModuleList()
+{
+    const QString marked = m_page.rebuildModuleList(
+        ModuleDiscovery::moduleRows(m_network.discovery().DiscoveryReplies()));
+    if (!marked.isEmpty())
+        m_network.link().setActiveModuleIP(marked);
+}
+
+void UdpPanel::openLink(const QString &ip, const QString &name)
+{
+    m_network.openLink(ip, m_page.password());
+    m_page.showActiveModule(ip, name);
+    const QString staPort = m_window.staNetPort();
+    if (!staPort.trimmed().isEmpty())
+        m_page.setNetPort(staPort);
+}
+
+void UdpPanel::connectLink()
+{
+    UdpLink &link = m_network.link();
+    connect(&link, &UdpLink::countdownChanged, &m_page, &UdpPage::showCountdown);
+    connect(&m_page, &UdpPage::maintainUdpClicked, this, [this](bool maintain) {
+        m_network.link().setMaintainUdp(maintain);
+        m_settings.write(AppSettings::MaintainUdp, maintain);
+    });
+    connect(&m_page, &UdpPage::sendClicked, this, [this](const QString &typed) {
+        m_network.gpio().cancelReadBack();
+        m_network.link().sendTyped(typed);
+        m_page.showSentTo(m_network.link().ActiveModuleIP());
+    });
+    connect(&m_page, &UdpPage::readConfigClicked, &m_network.reader(),
+        &UdpConfigSequencer::btnReadConfigByUDPClick);
+    connect(&m_window, &TForm1::udpNetPortChanged, &m_page, &UdpPage::setNetPort);
+    connect(&m_window, &TForm1::udpPasswordChanged, &m_page, &UdpPage::setPassword);
+}
+
+void UdpPanel::connectGpio()
+{
+    GpioPwmControl &gpio = m_network.gpio();
+    gpio.setNetPort(m_page.netPort());
+    connect(&m_page, &UdpPage::activeIpChanged, &gpio, &GpioPwmControl::setTargetAddress);
+    connect(&m_page, &UdpPage::netPortChanged, &gpio, &GpioPwmControl::setNetPort);
+    connect(&m_page, &UdpPage::gpioClicked, this, [this](int output, bool on) {
+        if (m_network.gpio().SendGpioOut(output, on))
+            return;
+        m_page.markNetPortMissing();
+        ShowError(QStringLiteral("Bad UDP port (Net Port) "), QStringLiteral(" Error   "));
+        m_page.markNetPortMissing(); // the box took the focus away
+    });
+    connect(&m_page, &UdpPage::readAllClicked, &gpio, &GpioPwmControl::readAll);
+    connect(&m_page, &UdpPage::saveGpioClicked, &gpio, &GpioPwmControl::saveGpioState);
+    connect(&m_page, &UdpPage::savePwmClicked, &gpio, &GpioPwmControl::savePwmState);
+    connect(&m_page, &UdpPage::switchOnClicked, &gpio, &GpioPwmControl::switchOn);
+    connect(&m_page, &UdpPage::switchOffClicked, &gpio, &GpioPwmControl::switchOff);
+    connect(&m_page, &UdpPage::sliderMoved, this, [this](int output, int position) {
+        const int percentage = m_network.gpio().sliderMoved(
+            output, position, m_page.reversePhase(), m_page.frequencyIndex());
+        m_page.showPercentage(output, percentage);
+    });
+    connect(&gpio, &GpioPwmControl::pwmSent, &m_page, &UdpPage::showPwmCommand);
+    connect(&m_network, &NetworkCore::gpioStateRead, &m_page, &UdpPage::showGpioState);
+}
+
+} // namespace zel

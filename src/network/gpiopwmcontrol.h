@@ -1,0 +1,79 @@
+#pragma once
+
+#include "common/scheduler.h"
+
+#include <QObject>
+#include <memory>
+#include <optional>
+
+namespace zel {
+
+class TvxTCPSrv;
+class UdpLink;
+
+// The selected module's three outputs (GPIO 11, 12, 18): on/off, read back, PWM duty at a common
+// frequency, and the AT commands that switch its firmware into and out of PWM mode. The output
+// texts go to the module's network port (the Net Port), the AT commands to its command port.
+class GpioPwmControl : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A drag sends at most one PWM command per this much stillness.
+    static constexpr Millis PwmDebounce { 10 };
+
+    GpioPwmControl(TvxTCPSrv &server, UdpLink &link, Scheduler &scheduler,
+        QObject *parent = nullptr);
+    ~GpioPwmControl() override;
+
+    // Where the output texts go: the Active IP field and the Net Port field as typed.
+    void setTargetAddress(const QString &address) { m_address = address.trimmed(); }
+    QString targetAddress() const { return m_address; }
+    void setNetPort(const QString &port) { m_netPort = port; }
+    QString netPort() const { return m_netPort; }
+    bool hasNetPort() const;
+
+    // SendGpioOut: false, and nothing sent, when the Net Port is empty.
+    bool SendGpioOut(int output, bool on);
+    // "read all": the next three datagrams are the states of 11, 12 and 18.
+    void readAll();
+    int GpioReadBackIndex() const { return m_readBackIndex; }
+    void cancelReadBack() { m_readBackIndex = 0; }
+    struct ReadBack
+    {
+        int boxIndex; // 0, 1, 2 for GPIO 11, 12, 18
+        bool high;
+    };
+    // A datagram while a read-back waits: the state it gives, and the read-back moves on.
+    std::optional<ReadBack> takeReadBack(const QString &text);
+    // The two "save state" buttons.
+    void saveGpioState();
+    void savePwmState();
+
+    // A slider moved: the PWM command waits 10 ms for the slider to rest. Returns the
+    // percentage its label shows.
+    int sliderMoved(int output, int position, bool reversePhase, int frequencyIndex);
+    QString PendingPwmCommand() const { return m_pendingPwm; }
+
+    // "Switch ON" / "Switch OFF".
+    void switchOn();
+    void switchOff();
+
+signals:
+    // The PWM command went out (Label74 shows it).
+    void pwmSent(const QString &command);
+
+private:
+    void sendToNetPort(const QString &text);
+    void tmrGpioPWMTimer();
+
+    TvxTCPSrv &m_server;
+    UdpLink &m_link;
+    std::unique_ptr<Timer> m_tmrGpioPWM;
+    QString m_address;
+    QString m_netPort;
+    QString m_pendingPwm;
+    int m_readBackIndex = 0;
+};
+
+} // namespace zel

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+namespace zel {
+
+class GpioPwmControl;
+class ModuleCore;
+class ModuleDiscovery;
+class Scheduler;
+class SequenceProgress;
+class SettingsAccess;
+class TvxTCPSrv;
+class UdpConfigSequencer;
+class UdpLink;
+
+// The UDP side of the program, made and wired in one place: the UDP server, module discovery,
+// the command link to the selected module with its read sequencer, and the GPIO/PWM control.
+// It shares the serial core's session, configuration record and scan results, so that a read
+// over UDP fills the same tabs through the same reply rows. Every received datagram is routed
+// here (vxTCPSrv1GetPacketUDP); the window binds to the signals and calls the operations.
+class NetworkCore : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The item of the local-address list that binds every interface.
+    static constexpr const char *AllInterfacesItem = "0.0.0.0 All";
+
+    NetworkCore(ModuleCore &core, Scheduler &scheduler, SettingsAccess &settings,
+        SequenceProgress *progress, QObject *parent = nullptr);
+    ~NetworkCore() override;
+
+    TvxTCPSrv &server() const { return *m_server; }
+    ModuleDiscovery &discovery() const { return *m_discovery; }
+    UdpLink &link() const { return *m_link; }
+    UdpConfigSequencer &reader() const { return *m_reader; }
+    GpioPwmControl &gpio() const { return *m_gpio; }
+
+    // The start/stop button: the ports and the local address are stored when they changed,
+    // then the server is started or stopped. `localItem` is the text of the chosen item of the
+    // local-address list, "0.0.0.0 All" binding every interface.
+    void startStop(const QString &localItem, const QString &rxPort, const QString &netPort);
+    bool serverActive() const;
+    // The window is closing: the server stops, nothing more arrives.
+    void stopServer();
+    // "Refresh": starts the server when it is stopped, then broadcasts the discovery.
+    void refresh(const QString &localItem, const QString &rxPort, const QString &netPort,
+        const QString &password);
+    // A double-click on a listed module opens the link to it.
+    void openLink(const QString &ip, const QString &password);
+    // "Send AT+RST?" to a listed module at the Net Port.
+    void sendResetRequest(const QString &ip, const QString &netPort);
+
+    // One received datagram, whoever sent it.
+    void vxTCPSrv1GetPacketUDP(const QString &packet, const QString &peerIP, quint16 peerPort);
+
+signals:
+    // A line for the UDP terminal, and one for the RS232 terminal in the UDP colour.
+    void udpTerminalLine(const QString &text);
+    void rs232TerminalLine(const QString &text);
+    void udpTerminalCleared();
+    // The server became active, failed, or stopped; `statusText` is for the status bar.
+    void serverStatusChanged(bool active, const QString &statusText);
+    // The server was stopped by the button: the module list empties.
+    void moduleListCleared();
+    // "Refresh": no module is selected any more.
+    void selectionReset();
+    // The discovery ended: rebuild the list from discovery().DiscoveryReplies().
+    void moduleListReady();
+    // A read-back answer for the box at `index` (0..2 for GPIO 11, 12, 18).
+    void gpioStateRead(int index, bool high);
+    // A datagram arrived (the header's activity ticker).
+    void activityTick();
+
+private:
+    void vxTCPSrv1UDPStatus(bool active, int error, const QString &errorDesc);
+    bool fromActiveModule(const QString &peerIP) const;
+    bool fromNetPort(const QString &peerIP, quint16 peerPort) const;
+    void showInTerminals(const QString &text);
+
+    ModuleCore &m_core;
+    SettingsAccess &m_settings;
+    std::unique_ptr<TvxTCPSrv> m_server;
+    std::unique_ptr<ModuleDiscovery> m_discovery;
+    std::unique_ptr<UdpLink> m_link;
+    std::unique_ptr<UdpConfigSequencer> m_reader;
+    std::unique_ptr<GpioPwmControl> m_gpio;
+    QString m_storedNetPort;
+    QString m_storedRxPort;
+};
+
+} // namespace zel

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "common/scheduler.h"
+#include "config/commandchannel.h"
+#include "config/replyoutcomes.h"
+#include "config/replyparser.h"
+
+#include <QObject>
+#include <memory>
+
+namespace zel {
+
+class ModuleConfig;
+class ModuleSession;
+class Rs232Link;
+class ScanResults;
+class TvxTCPSrv;
+
+// The command link to the selected module over UDP: AT commands as datagrams to its command
+// port, the countdown of its UDP command mode with the optional keep-alive, the reply parser
+// of a configuration read over UDP (the same field rows as the serial link), and its watchdog.
+//
+// The link as the countdown shows it:
+//
+//   [none] -1 --openLink()--> [open] 95..1, ticking every second --0--> [none]
+//     |                         ^  every command (refreshLink) back to 95; with keep-alive an
+//     | armLink() ("Refresh")   |  "AT+" goes out at 10 and its "+ok" is swallowed
+//     v                         |
+//   [armed] 1, not ticking -----+ refreshLink()
+class UdpLink : public QObject, public ReplyOutcomes, public CommandChannel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int LinkSeconds = 95;
+    static constexpr int KeepAliveAt = 10;
+    // The countdown shows in red below this.
+    static constexpr int WarningBelow = 16;
+    static constexpr Millis CountdownInterval { 1000 };
+    static constexpr Millis HandshakeGap { 100 };
+    static constexpr Millis ReplyTimeoutInterval { 2500 };
+    // Reply time-outs that stop a read.
+    static constexpr int MaxReadTimeouts = 3;
+
+    UdpLink(TvxTCPSrv &server, ModuleSession &session, Rs232Link &serial, ModuleConfig &config,
+        ScanResults &scan, Scheduler &scheduler, QObject *parent = nullptr);
+    ~UdpLink() override;
+
+    TvxTCPSrv &server() const { return m_server; }
+    ModuleSession &session() const { return m_session; }
+    Rs232Link &serial() const { return m_serial; }
+
+    // The target of every AT command; empty when no module is selected.
+    QString ActiveModuleIP() const { return m_activeIp; }
+    void setActiveModuleIP(const QString &ip) { m_activeIp = ip; }
+
+    // OpenUdpLink's handshake: "+ok", the password, "+ok", 100 ms apart, then the countdown
+    // starts at 95.
+    void openLink(const QString &ip, const QString &password);
+    // "Refresh": the link may be refreshed into life again, but does not tick.
+    void armLink();
+    // RefreshUdpLink: back to 95 seconds, unless the link has ended.
+    void refreshLink();
+    int UdpLinkCountdown() const { return m_countdown; }
+    bool countdownRunning() const;
+    // "Maintain UDP": an "AT+" keeps the module in command mode 10 seconds before it leaves.
+    void setMaintainUdp(bool maintain) { m_maintain = maintain; }
+    bool maintainUdp() const { return m_maintain; }
+
+    // Sends one AT command (CR appended) to the active module's command port.
+    void sendAt(const QString &command);
+    // The UDP terminal's "send": the command normalised, then sent; the link refreshed.
+    void sendTyped(const QString &typed);
+
+    // The keep-alive's "+ok" is due: true when `text` is it (and it is then consumed).
+    bool swallowKeepAliveAnswer(const QString &text);
+    // ParseUdpReply: one cleaned datagram while a read runs.
+    void ParseUdpReply(const QString &text);
+    int UdpReadTimeoutCount() const { return m_readTimeouts; }
+
+    // The UDP step timer (tmrUdpGetConfig); the sequencer installs its step on it.
+    Timer &tmrUdpGetConfig() { return *m_tmrUdpGetConfig; }
+    Timer &tmrUdpTimeout() { return *m_tmrUdpTimeout; }
+    // A UDP read starts: no time-outs counted, serial input muted.
+    void beginRead();
+    // A read over this link is running (not a serial one).
+    bool readRunning() const;
+    // The read reached its end: the watchdog is off and serial input is heard again.
+    void endRead();
+
+    // CommandChannel
+    bool inCommandMode() const override { return !m_activeIp.isEmpty(); }
+    void sendCommand(const QString &line, const QString &endMarker) override;
+    void beginAfresh() override;
+    void setBusyCursor(bool busy) override;
+    void setProgressSink(ProgressSink *sink) override { m_progress = sink; }
+    ProgressSink *openProgress() const override;
+
+    // ReplyOutcomes
+    void acceptReply() override { }
+    void settleCommand() override { }
+    void refuseReply() override { }
+    void holdReplyTimeout() override;
+    void nextStep() override;
+    void continueClockRefresh() override { }
+
+signals:
+    // The countdown's new value, and whether it runs.
+    void countdownChanged(int seconds);
+    // ParseUdpReply shows the datagrams of a read in service mode.
+    void serviceEcho(const QString &text);
+
+private:
+    void countdownTick();
+    void tmrUdpTimeoutTimer();
+    void scanRow(ReplyContext &reply);
+    void send(const QString &port, const QString &payload);
+
+    TvxTCPSrv &m_server;
+    ModuleSession &m_session;
+    Rs232Link &m_serial;
+    ScanResults &m_scan;
+    Scheduler &m_scheduler;
+    ReplyParser m_parser;
+    ProgressSink *m_progress = nullptr;
+    QString m_activeIp;
+    int m_countdown = -1;
+    bool m_maintain = false;
+    bool m_keepAliveOkPending = false;
+    int m_readTimeouts = 0;
+    bool m_reading = false;
+    std::unique_ptr<Timer> m_rmrUdpTimeOut;
+    std::unique_ptr<Timer> m_tmrUdpTimeout;
+    std::unique_ptr<Timer> m_tmrUdpGetConfig;
+};
+
+} // namespace zel
