@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+
+class QNetworkDatagram;
 
 namespace zel {
 
@@ -69,7 +72,7 @@ public:
     QString ServerNAME() const { return m_serverName; }
     void setServerNAME(const QString &name) { m_serverName = name; }
 
-    // The PC's IPv4 addresses, each followed by CR LF; empty when the host name does not resolve.
+    // The PC's IPv4 addresses, each followed by CR LF; empty when it has none.
     static QString getIPs();
 
     // Queues one datagram, sent from the bound socket to ip:port with the line end appended.
@@ -96,6 +99,12 @@ signals:
     void OnUDPStatus(bool active, int error, const QString &errorDesc);
 
 private:
+    void readPcIdentity();
+    void takeDatagram(const QNetworkDatagram &datagram);
+    void postStatus(bool active, int error, const QString &errorDesc);
+    void sendOneShot(const QString &target, const QString &data);
+    void retireEndpoint();
+
     QString m_rxPort = QStringLiteral("0");
     QString m_txPort = QStringLiteral("0");
     QString m_hostIp = QStringLiteral("127.0.0.1");
@@ -107,6 +116,9 @@ private:
     QString m_pcName;
     QString m_pcMac;
     QString m_serverName;
+    // Taken at each start.
+    QByteArray m_activeLineEnd;
+    QByteArray m_activeTerminator;
     std::unique_ptr<UdpEndpoint> m_endpoint;
 };
 
