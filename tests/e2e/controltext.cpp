@@ -1,10 +1,12 @@
 #include "controltext.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QTime>
 
 namespace zel::test {
 
@@ -25,6 +27,32 @@ QString shownText(const QWidget &root, const QString &name)
     if (auto *bar = qobject_cast<QProgressBar *>(control))
         return QString::number(bar->value());
     return QStringLiteral("<no control %1>").arg(name);
+}
+
+QStringList configMismatches(const QWidget &root, const QStringList &expectations)
+{
+    QStringList mismatches;
+    for (const QString &expectation : expectations) {
+        const qsizetype eq = expectation.indexOf(u'=');
+        const QString name = expectation.left(eq);
+        if (name.contains(u':'))
+            continue;
+        const QString shown = shownText(root, name);
+        if (name == u"edNTPDate") {
+            if (!QDate::fromString(shown, Qt::ISODate).isValid())
+                mismatches << QStringLiteral("edNTPDate: '%1' is no date").arg(shown);
+            continue;
+        }
+        if (name == u"edNTPTime") {
+            if (!QTime::fromString(shown, Qt::ISODate).isValid())
+                mismatches << QStringLiteral("edNTPTime: '%1' is no time").arg(shown);
+            continue;
+        }
+        const QString expected = expectation.mid(eq + 1);
+        if (shown != expected)
+            mismatches << QStringLiteral("%1: shows '%2', module has '%3'").arg(name, shown, expected);
+    }
+    return mismatches;
 }
 
 } // namespace zel::test

@@ -31,8 +31,6 @@ class TstConfigReadE2e : public QObject
     test::IsolatedEnvironment m_env;
     static constexpr int Patience = 60000;
 
-    static QString shown(TForm1 &w, const QString &name) { return test::shownText(w, name); }
-
     // A module in reach of many networks, so that a paced scan reply takes a while.
     static ModuleState crowdedState()
     {
@@ -82,22 +80,8 @@ private slots:
         QVERIFY(!w.findChild<QWidget *>(QStringLiteral("edSSID")));
         tabs->setCurrentIndex(TForm1::TabSta);
 
-        QStringList mismatches;
-        for (const QString &expectation : expectationsFor(state)) {
-            const qsizetype eq = expectation.indexOf(u'=');
-            const QString name = expectation.left(eq);
-            if (name.contains(u':'))
-                continue; // enable states and indices: checked on the record by the unit tests
-            if (name.startsWith(u"edNTPD") || name == u"edNTPTime")
-                continue; // the module's clock runs in real time here: checked by shape below
-            const QString expected = expectation.mid(eq + 1);
-            if (shown(w, name) != expected)
-                mismatches << QStringLiteral("%1: shows '%2', module has '%3'")
-                                  .arg(name, shown(w, name), expected);
-        }
+        const QStringList mismatches = test::configMismatches(w, expectationsFor(state));
         QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(u'\n')));
-        QVERIFY(QDate::fromString(shown(w, QStringLiteral("edNTPDate")), Qt::ISODate).isValid());
-        QVERIFY(QTime::fromString(shown(w, QStringLiteral("edNTPTime")), Qt::ISODate).isValid());
 
         auto *scan = w.findChild<ScanListView *>(QStringLiteral("ListView1"));
         QCOMPARE(scan->topLevelItemCount(), int(state.networks.size()));

@@ -59,9 +59,17 @@ class TstUdpReadE2e : public QObject
         QCOMPARE(list->topLevelItem(0)->text(1), NetworkLab::address(0));
         QTreeWidgetItem *item = list->topLevelItem(0);
         list->setCurrentItem(item);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        const QPoint row = list->visualItemRect(item).center();
+        // A double-click is the second click of a pair.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
         QTRY_VERIFY_WITH_TIMEOUT(w.network().link().countdownRunning(), Patience);
         QCOMPARE(control<QLineEdit>(w, "Edit3")->text(), NetworkLab::address(0));
+        // The module answers the password of the handshake as it answers a discovery. A read
+        // started before that answer is in would take it for the answer to its first query:
+        // like a user, wait until the terminal shows it.
+        auto *terminal = control<TerminalView>(w, "TerminalUDP");
+        QTRY_COMPARE_WITH_TIMEOUT(terminal->lines().size(), 2, Patience);
     }
 
     static void readOverUdp(TForm1 &w)
@@ -77,16 +85,7 @@ class TstUdpReadE2e : public QObject
         auto *tabs = control<QTabWidget>(w, "PC");
         for (int tab : { TForm1::TabSta, TForm1::TabAp, TForm1::TabCommon })
             tabs->setCurrentIndex(tab);
-        QStringList out;
-        for (const QString &expectation : expectationsFor(state)) {
-            const qsizetype eq = expectation.indexOf(u'=');
-            const QString name = expectation.left(eq);
-            const QString expected = expectation.mid(eq + 1);
-            const QString shown = shownText(w, name);
-            if (shown != expected)
-                out << QStringLiteral("%1: shows \"%2\", module has \"%3\"").arg(name, shown, expected);
-        }
-        return out;
+        return configMismatches(w, expectationsFor(state));
     }
 
     static QByteArray transcript(const QString &path)
@@ -128,7 +127,11 @@ private slots:
         TForm1 w;
         w.show();
         findAndOpen(w, state.udpPassword);
+        if (QTest::currentTestFailed())
+            return;
         readOverUdp(w);
+        if (QTest::currentTestFailed())
+            return;
         const QStringList wrong = mismatches(w, state);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
         // The read set the Net Port and the UDP password to the module's own.
@@ -164,6 +167,8 @@ private slots:
         TForm1 w;
         w.show();
         findAndOpen(w, state.udpPassword);
+        if (QTest::currentTestFailed())
+            return;
 
         control<QPushButton>(w, "btnReadConfigByUDP")->click();
         QTRY_VERIFY_WITH_TIMEOUT(w.link().session().ReadStep > 6, Patience);
@@ -185,6 +190,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(terminal->lines().size() >= shownBefore + 3, Patience);
         TfrmProgressBar::current()->close();
         readOverUdp(w);
+        if (QTest::currentTestFailed())
+            return;
         const QStringList wrong = mismatches(w, state);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }

@@ -25,9 +25,9 @@ struct NetworkRig
             [this](const QString &line) { rs232Lines << line; });
     }
 
-    void receive(const QString &text, const QString &ip = ModuleIp, quint16 port = CommandPort)
+    void receive(const QString &text, const QString &ip = ModuleIp, quint16 peerPort = CommandPort)
     {
-        network.vxTCPSrv1GetPacketUDP(text, ip, port);
+        network.vxTCPSrv1GetPacketUDP(text, ip, peerPort);
     }
     void advanceBy(int ms) { time.advanceBy(zel::Millis(ms)); }
 

@@ -4,6 +4,7 @@
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
 #include "config/scanresults.h"
+#include "link/rs232link.h"
 #include "network/gpiopwmcontrol.h"
 #include "network/modulediscovery.h"
 #include "network/udpconfigsequencer.h"
@@ -203,7 +204,9 @@ private slots:
         // A late answer changes nothing, and a later read works.
         rig.receive(QStringLiteral("+ok=late"));
         rig.network.reader().btnReadConfigByUDPClick();
-        answerRead(rig, [](const QString &) { return QStringLiteral("+ok="); });
+        answerRead(rig, [](const QString &name) {
+            return name == QLatin1String("AT+WSCAN") ? QString() : QStringLiteral("+ok=");
+        });
         QVERIFY(session.ConfigReadOnce);
         QVERIFY(!rig.core.link().state().SerialInputMuted);
     }

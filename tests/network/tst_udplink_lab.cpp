@@ -33,9 +33,11 @@ struct ModuleSocket
     QHostAddress lastPeer;
     quint16 lastPeerPort = 0;
 
-    bool bind(const QString &address, quint16 port)
+    // Every address of the module's namespace: a socket bound to one unicast address is not
+    // given broadcasts.
+    bool bind(quint16 port)
     {
-        if (!socket.bind(QHostAddress(address), port))
+        if (!socket.bind(QHostAddress::AnyIPv4, port))
             return false;
         QObject::connect(&socket, &QUdpSocket::readyRead, &socket, [this] {
             while (socket.hasPendingDatagrams()) {
@@ -70,8 +72,8 @@ private slots:
         QVERIFY2(m_lab.setUp(1, &why), qPrintable(why));
         const NetworkLab::Inside module = m_lab.enter(0);
         QVERIFY(module.isValid());
-        QVERIFY(m_command.bind(NetworkLab::address(0), CommandPort));
-        QVERIFY(m_net.bind(NetworkLab::address(0), NetPort));
+        QVERIFY(m_command.bind(CommandPort));
+        QVERIFY(m_net.bind(NetPort));
     }
 
     void linkSendsWhatTheModuleExpects_data()
@@ -94,7 +96,8 @@ private slots:
         // "Refresh" with the server stopped starts it and still broadcasts the password.
         network.refresh(localItem, QStringLiteral("0"), QString(), QStringLiteral("KV-B27NOVELMIXTER"));
         QVERIFY(network.serverActive());
-        QTRY_COMPARE_WITH_TIMEOUT(m_command.take(), QByteArrayList { "KV-B27NOVELMIXTER" }, Patience);
+        QTRY_COMPARE_WITH_TIMEOUT(m_command.payloads, QByteArrayList { "KV-B27NOVELMIXTER" }, Patience);
+        m_command.payloads.clear();
         m_command.socket.writeDatagram("198.51.100.11,ACCF23001122,LAMP 2\r\n", m_command.lastPeer,
             m_command.lastPeerPort);
         QTRY_COMPARE_WITH_TIMEOUT(listReady.count(), 1, Patience);
