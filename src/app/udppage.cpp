@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPainter>
+#include <QStyleOptionGroupBox>
 
 namespace zel {
 
@@ -100,7 +101,14 @@ void UdpPage::setupGpio()
     pwmBox->setObjectName(QStringLiteral("cbxGpioPWM"));
     pwmBox->setAccessibleName(QStringLiteral("enable GPIO PWM"));
     pwmBox->setEnabled(false);
-    pwmBox->move(10, 0);
+    pwmBox->adjustSize();
+    QStyleOptionGroupBox option;
+    option.initFrom(m_ui->grGpioPwm);
+    option.text = m_ui->grGpioPwm->title();
+    option.subControls = QStyle::SC_GroupBoxLabel;
+    const QRect label = m_ui->grGpioPwm->style()->subControlRect(
+        QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, m_ui->grGpioPwm);
+    pwmBox->move(label.left() + 2, label.center().y() - pwmBox->height() / 2);
     connect(pwmBox, &QCheckBox::clicked, this, &UdpPage::pwmEnabledClicked);
 
     for (int i = 0; i < 3; ++i) {

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -41,6 +42,16 @@ QStringList configMismatches(const QWidget &root, const QStringList &expectation
         if (name == u"edNTPDate") {
             if (!QDate::fromString(shown, Qt::ISODate).isValid())
                 mismatches << QStringLiteral("edNTPDate: '%1' is no date").arg(shown);
+            continue;
+        }
+        // The module reports its own running clock, so the day follows the date it shows.
+        if (name == u"edNTPDay") {
+            const QDate date = QDate::fromString(shownText(root, QStringLiteral("edNTPDate")),
+                                                 Qt::ISODate);
+            const QString day = QLocale::c().toString(date, QStringLiteral("dddd"));
+            if (shown != day)
+                mismatches << QStringLiteral("edNTPDay: shows '%1', the date is a '%2'")
+                                  .arg(shown, day);
             continue;
         }
         if (name == u"edNTPTime") {
