@@ -1,6 +1,8 @@
 // Writes one PNG of the main window per tab, at each requested size, so that anyone can look
 // at what the program shows without clicking through it. With --play the window first
-// talks to an in-process simulated module: START, AT mode, a few queries, a read.
+// talks to an in-process simulated module: START, AT mode, a few queries, a read; then, when
+// the module's UDP port on this machine is free, it finds the same module by UDP on 127.0.0.1,
+// opens the link, asks it from the UDP terminal and switches an output.
 //
 //   zelwifi-screenshots [--play] OUTDIR [WIDTHxHEIGHT ...]
 //
@@ -10,7 +12,11 @@
 #include "config/modulesession.h"
 #include "link/rs232link.h"
 #include "modulesimulator.h"
+#include "network/networkcore.h"
+#include "network/udplink.h"
 #include "simulatedcomport.h"
+#include "udphost.h"
+#include "udpresponder.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,10 +24,13 @@
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTreeWidget>
 #include <cstdlib>
 
 namespace {
@@ -80,6 +89,64 @@ void playSession(zel::TForm1 &window)
     window.findChild<QPushButton *>(QStringLiteral("Button26"))->click();
     runFor(60000, [&] { return window.link().session().ConfigReadOnce; });
     runFor(300);
+}
+
+template<typename T>
+T *control(zel::TForm1 &window, const char *name)
+{
+    return window.findChild<T *>(QString::fromLatin1(name));
+}
+
+// The module on loopback only: nothing leaves this machine. Returns false (and the UDP tab
+// keeps its first-start look) when another program holds the module's port.
+bool playUdpSession(zel::TForm1 &window, zel::ModuleSimulator &module)
+{
+    zel::UdpResponder responder(module);
+    zel::UdpHost host(module, responder, {});
+    QString why;
+    if (!host.open(&why)) {
+        QTextStream(stderr) << "no UDP session: " << why << Qt::endl;
+        return false;
+    }
+    auto *list = control<QTreeWidget>(window, "lvUDP");
+    control<QTabWidget>(window, "PC")->setCurrentIndex(zel::TForm1::TabUdp);
+    control<QComboBox>(window, "cbxUDPIPs")->setCurrentText(QStringLiteral("127.0.0.1"));
+    control<QPushButton>(window, "BitBtn2")->click();
+    runFor(5000, [&] { return list->topLevelItemCount() > 0; });
+    if (list->topLevelItemCount() == 0)
+        return false;
+    QTreeWidgetItem *item = list->topLevelItem(0);
+    list->setCurrentItem(item);
+    emit list->itemDoubleClicked(item, 0);
+    runFor(5000, [&] { return window.network().link().countdownRunning(); });
+    runFor(600);
+    for (const char *command : { "at+wmode", "at+wann" }) {
+        control<QLineEdit>(window, "Edit1")->setText(QString::fromLatin1(command));
+        control<QPushButton>(window, "Button30")->click();
+        runFor(600);
+    }
+    control<QTabWidget>(window, "pcUdp")->setCurrentIndex(1);
+    control<QCheckBox>(window, "cbxGpio12")->click();
+    runFor(400);
+    control<QCheckBox>(window, "cbxGpioPWM")->click();
+    control<QSlider>(window, "TrackBar1")->setValue(30);
+    runFor(600);
+    control<QTabWidget>(window, "pcUdp")->setCurrentIndex(0);
+    return true;
+}
+
+// The UDP tab's second page, which the tab-by-tab shots never show.
+void shootGpioPage(zel::TForm1 &window, const QDir &out, const QSize &size)
+{
+    window.resize(size);
+    control<QTabWidget>(window, "PC")->setCurrentIndex(zel::TForm1::TabUdp);
+    auto *pages = control<QTabWidget>(window, "pcUdp");
+    pages->setCurrentIndex(1);
+    QApplication::processEvents();
+    const QString name = QStringLiteral("udp-gpio-%1x%2.png").arg(size.width()).arg(size.height());
+    window.grab().save(out.filePath(name));
+    QTextStream(stdout) << out.filePath(name) << Qt::endl;
+    pages->setCurrentIndex(0);
 }
 
 struct Options
@@ -167,10 +234,14 @@ void shootAll(const Options &options)
         delete port;
     window.show();
     QApplication::processEvents();
-    if (options.session)
+    if (options.session) {
         playSession(window);
-    for (const QSize &size : options.sizes)
+        playUdpSession(window, module);
+    }
+    for (const QSize &size : options.sizes) {
         shoot(window, out, size, QString());
+        shootGpioPage(window, out, size);
+    }
     // The same tabs drawn by the window itself ("Win tabs style" unticked).
     window.findChild<QCheckBox *>(QStringLiteral("cbWinTabsStyle"))->setChecked(false);
     shoot(window, out, options.sizes.front(), QStringLiteral("-owner-drawn"));
