@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # html2c figures:
-#  1. converting a 1 MB page to C beside "xxd -i" on the same file, whole processes, runs
-#     alternating, median of RUNS (the converter's own size limit lifted for the run);
+#  1. converting a 1 MB page to C with zelwifi-html2c, the converter's command (the same C file
+#     as the window's "save as"), beside "xxd -i" on the same file: whole processes writing
+#     their file, runs alternating, median of RUNS (the AVR size limit lifted with --max-bytes);
 #  2. opening the converter window (its module loaded) and the first HTML preview (the web
 #     view module and Qt WebEngine started), in milliseconds, on a virtual X display.
 #
@@ -36,17 +37,18 @@ awk 'BEGIN {
 now_ms() { date +%s%N | awk '{printf "%.3f", $1 / 1e6}'; }
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 ours=(); theirs=()
-"$bin/bench-html2c-convert" "$page" > "$work/ours.c"
+convert=("$bin/zelwifi-html2c" --max-bytes 100000000 "$page" "$work/ours.c")
+"${convert[@]}"
 xxd -i "$page" > "$work/xxd.c"
 for _ in $(seq "$runs"); do
-    t0=$(now_ms); "$bin/bench-html2c-convert" "$page" > "$work/ours.c"; t1=$(now_ms)
+    t0=$(now_ms); "${convert[@]}"; t1=$(now_ms)
     xxd -i "$page" > "$work/xxd.c"; t2=$(now_ms)
     ours+=("$(awk -v a="$t0" -v b="$t1" 'BEGIN {print b - a}')")
     theirs+=("$(awk -v a="$t1" -v b="$t2" 'BEGIN {print b - a}')")
 done
 o=$(printf '%s\n' "${ours[@]}" | median); x=$(printf '%s\n' "${theirs[@]}" | median)
 echo "1 MB page ($(stat -c %s "$page") bytes) to C, whole process, median of $runs (ms):"
-printf '  html2c convert  %s   (%s bytes of C)\n' "$o" "$(stat -c %s "$work/ours.c")"
+printf '  zelwifi-html2c  %s   (%s bytes of C)\n' "$o" "$(stat -c %s "$work/ours.c")"
 printf '  xxd -i          %s   (%s bytes of C)\n' "$x" "$(stat -c %s "$work/xxd.c")"
 printf '  ratio           %s   (target < 1.00)\n' "$(awk -v a="$o" -v b="$x" 'BEGIN {printf "%.2f", a / b}')"
 

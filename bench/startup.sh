@@ -21,6 +21,8 @@ trap 'rm -rf "$user"' EXIT
 mkdir -p "$user/config" "$user/runtime" "$user/tmp"
 chmod 700 "$user/runtime"
 export XDG_CONFIG_HOME="$user/config" XDG_RUNTIME_DIR="$user/runtime" TMPDIR="$user/tmp"
+# Network time runs as for any user, but asks a port on this PC instead of public servers.
+printf '[General]\nTimeServerList=127.0.0.1:11123\n' > "$user/config/ZEL-WiFi.conf"
 
 prog=("$bin/zelwifi-config")
 bare=("$bin/bench-bare-window")

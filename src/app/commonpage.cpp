@@ -66,6 +66,11 @@ void CommonPage::tmrPcTimeTimer()
 
 CommonPage::~CommonPage() = default;
 
+void CommonPage::setNtpServerName(const QString &name)
+{
+    m_ui->lbNtpSer->setText(name);
+}
+
 void CommonPage::styleDecoration()
 {
     // Our own picture: looking the standard one up in the icon themes costs a noticeable part

@@ -27,6 +27,9 @@ public:
     explicit CommonPage(QWidget *parent = nullptr);
     ~CommonPage() override;
 
+    // The caption under the NTP server's address: its host name, or "no name".
+    void setNtpServerName(const QString &name);
+
 signals:
     void refreshSignalClicked(); // BitBtn6
     void refreshTimeClicked(); // BitBtn1

@@ -2,10 +2,10 @@
 
 #include "appage.h"
 #include "common/appsettings.h"
+#include "common/scheduler.h"
 #include "common/sysinfo.h"
 #include "commonpage.h"
 #include "components/tvxcomport.h"
-#include "common/scheduler.h"
 #include "config/moduleconfig.h"
 #include "config/scanresults.h"
 #include "config/serialconfigsequencer.h"
@@ -31,6 +31,7 @@
 #include "ui_tform1.h"
 #include "uihelpers.h"
 #include "windows/tfrmprogressbar.h"
+#include "windowtime.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -62,6 +63,10 @@ void setTextColour(QWidget *widget, const QColor &colour)
 } // namespace
 
 TForm1::TForm1(AbstractComPort *port, QWidget *parent)
+    : TForm1(Seams { port, {} }, parent)
+{ }
+
+TForm1::TForm1(Seams seams, QWidget *parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::TForm1>())
 {
@@ -81,13 +86,14 @@ TForm1::TForm1(AbstractComPort *port, QWidget *parent)
     setupAbout();
     setupTabs();
     setupStatusBar();
-    createComponents(port);
+    createComponents(seams);
     fillLocalAddresses();
     readSettings();
 }
 
-void TForm1::createComponents(AbstractComPort *port)
+void TForm1::createComponents(Seams &seams)
 {
+    AbstractComPort *port = seams.port;
     // The serial component, then the form storage and the single-instance guard: their order
     // is the order of the close chain (the window's own query first, the position saved last).
     if (port)
@@ -127,6 +133,21 @@ void TForm1::createComponents(AbstractComPort *port)
     m_oneInstance = new TVxOneInstance(this);
     connect(m_oneInstance, &TVxOneInstance::OnMessage, this, &TForm1::handleMessage);
     m_oneInstance->setInstanceName(QString::fromLatin1(InstanceName));
+
+    m_time
+        = new WindowTime(*m_config, std::move(seams.ntpNameResolver), Scheduler::instance(), this);
+}
+
+TVxTimeSync &TForm1::VxTimeSync1a() const
+{
+    return m_time->timeSync();
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Network time starts after the first show, so it never delays the window's appearance.
+    m_time->start();
 }
 
 void TForm1::handleMessage(const QString &verb)
@@ -357,6 +378,7 @@ void TForm1::buildConfigPages()
     m_commonPage = new CommonPage(m_ui->tsCommon);
     placeOnSheet(m_ui->tsCommon, m_commonPage);
     m_configTabs = new ConfigTabs(m_config, m_scanResults, m_staPage, m_apPage, m_commonPage, this);
+    m_time->showOn(m_commonPage);
     m_staPage->setScanEnabled(m_scanEnabled);
 
     connect(m_staPage, &StaPage::readConfigClicked, m_serialReader,

@@ -2,6 +2,7 @@
 
 #include "common/closequerychain.h"
 #include "common/settingsaccess.h"
+#include "time/ntpnamelookup.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -38,6 +39,8 @@ class ToolsPage;
 class NetworkCore;
 class UdpPage;
 class UdpPanel;
+class TVxTimeSync;
+class WindowTime;
 
 // The main window: header, connection band, the six tabs and the status bar. It binds the
 // components and controllers to their controls and holds no protocol rule itself.
@@ -53,6 +56,16 @@ public:
     // `port` is the serial port to drive (the window takes it over); without one the window
     // opens the PC's own ports.
     explicit TForm1(AbstractComPort *port = nullptr, QWidget *parent = nullptr);
+
+    // What the window talks to, for tools and tests that must stay on the PC.
+    struct Seams
+    {
+        // The serial port to drive (the window takes it over); none: the PC's own ports.
+        AbstractComPort *port = nullptr;
+        // Finds the NTP server's host name; none: the platform's reverse lookup.
+        NtpNameLookup::Resolver ntpNameResolver;
+    };
+    explicit TForm1(Seams seams, QWidget *parent = nullptr);
     ~TForm1() override;
 
     AbstractComPort &comPort() const { return *m_comPort; }
@@ -101,6 +114,9 @@ public:
     ApPage *apPage();
     CommonPage *commonPage();
     SerialConfigSequencer &serialReader() const { return *m_serialReader; }
+    // The NTP server's name and VxTimeSync1a.
+    WindowTime &windowTime() const { return *m_time; }
+    TVxTimeSync &VxTimeSync1a() const;
 
 signals:
     // A tab was shown (the page control's change); later features extend it.
@@ -111,6 +127,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void setupHeader();
@@ -123,7 +140,7 @@ private:
     void bindConfigModel();
     void edSTANETportChange();
     void edWiFiPasswordChange();
-    void createComponents(AbstractComPort *port);
+    void createComponents(Seams &seams);
     void buildPage(int index);
     void buildTerminalPage();
     void buildConfigPages();
@@ -163,6 +180,7 @@ private:
     NetworkCore *m_network = nullptr;
     UdpPage *m_udpPage = nullptr;
     UdpPanel *m_udpPanel = nullptr;
+    WindowTime *m_time = nullptr;
     bool m_scanEnabled = false;
 };
 

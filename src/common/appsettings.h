@@ -68,7 +68,14 @@ inline constexpr TextSetting PingTarget { "PingTarget", "8.8.8.8" };
 inline constexpr TextSetting UrlHome { "UrlHome", "https://www.zel-wifi.example/" };
 inline constexpr TextSetting UrlShop { "UrlShop", "https://shop.zel-wifi.example/wifi-rs232-kit" };
 inline constexpr TextSetting UrlGuide { "UrlGuide", "https://video.zel-wifi.example/guides" };
-inline constexpr TextSetting UrlPhoneApp { "UrlPhoneApp", "https://apps.zel-wifi.example/zel-wifi-config" };
+inline constexpr TextSetting UrlPhoneApp { "UrlPhoneApp",
+    "https://apps.zel-wifi.example/zel-wifi-config" };
+
+// Network time: whether the window asks time servers at all (a user may not want the PC to
+// reach public servers), and which ones, separated by blanks or commas, "host" or "host:port";
+// none stored means the built-in list.
+inline constexpr BoolSetting NetworkTimeSync { "NetworkTimeSync", true };
+inline constexpr TextSetting TimeServerList { "TimeServerList", "" };
 
 // "udp_ip_idx" with its live default.
 QString udpLocalIp();

@@ -202,35 +202,46 @@ PageData splitPage(const QByteArray &page)
 
 namespace {
 
-// The array initialiser written straight into `out`: 16 values a line, each followed by a
-// comma, and the terminator 0x00 always at the end, so that SendParamWeb stops even on an
-// empty page (a full last line holds 17 values).
-void appendDataLines(QString &out, QByteArrayView data)
+// An ASCII character as a QChar or a char.
+template<typename Char> constexpr Char ascii(char c)
 {
+    return Char(char16_t(c));
+}
+
+// The array initialiser written straight into `out` (editor text or file bytes): 16 values a
+// line, each followed by a comma, and the terminator 0x00 always at the end, so that
+// SendParamWeb stops even on an empty page (a full last line holds 17 values).
+template<typename Text> void appendDataLines(Text &out, QByteArrayView data)
+{
+    using Char = std::remove_cv_t<std::remove_reference_t<decltype(*out.data())>>;
     // "0xAB," for every byte value.
     static const auto values = [] {
-        static constexpr char16_t Hex[] = u"0123456789ABCDEF";
-        std::array<std::array<QChar, 5>, 256> table {};
+        static constexpr char Hex[] = "0123456789ABCDEF";
+        std::array<std::array<Char, 5>, 256> table {};
         for (int v = 0; v < 256; ++v)
-            table[v] = { u'0', u'x', QChar(Hex[v >> 4]), QChar(Hex[v & 0xf]), u',' };
+            table[v] = { ascii<Char>('0'), ascii<Char>('x'), ascii<Char>(Hex[v >> 4]),
+                ascii<Char>(Hex[v & 0xf]), ascii<Char>(',') };
         return table;
     }();
+    static constexpr Char Break[] = { ascii<Char>('\r'), ascii<Char>('\n') };
+    static constexpr Char Tab[]
+        = { ascii<Char>(' '), ascii<Char>(' '), ascii<Char>(' '), ascii<Char>(' ') };
+    static constexpr Char Terminator[]
+        = { ascii<Char>('0'), ascii<Char>('x'), ascii<Char>('0'), ascii<Char>('0') };
     constexpr qsizetype PerLine = 16;
     const qsizetype lineCount = std::max<qsizetype>(1, (data.size() + PerLine - 1) / PerLine);
     const qsizetype start = out.size();
-    out.resize(start + lineCount * (Indent.size() + LineBreak.size()) + data.size() * 5 + 4);
-    QChar *to = out.data() + start;
+    out.resize(start + lineCount * (std::size(Tab) + std::size(Break)) + data.size() * 5
+        + std::size(Terminator));
+    Char *to = out.data() + start;
     for (qsizetype at = 0; at < data.size() || at == 0; at += PerLine) {
         if (at > 0)
-            to = std::copy(LineBreak.begin(), LineBreak.end(), to);
-        to = std::copy(Indent.begin(), Indent.end(), to);
+            to = std::copy(std::begin(Break), std::end(Break), to);
+        to = std::copy(std::begin(Tab), std::end(Tab), to);
         for (const char byte : data.sliced(at, std::min(PerLine, data.size() - at)))
             to = std::copy_n(values[static_cast<unsigned char>(byte)].data(), 5, to);
     }
-    *to++ = u'0';
-    *to++ = u'x';
-    *to++ = u'0';
-    *to++ = u'0';
+    to = std::copy(std::begin(Terminator), std::end(Terminator), to);
     out.truncate(to - out.constData());
 }
 
@@ -254,35 +265,76 @@ QStringList Conversion::lines() const
     return text.isEmpty() ? QStringList() : text.split(LineBreak.toString());
 }
 
-Conversion convertPage(const QByteArray &page, const ConvertOptions &options)
+namespace {
+
+// The page split and checked, the marker names decoded: all but the C text.
+Conversion prepare(const QByteArray &page, const ConvertOptions &options)
 {
     Conversion result;
     result.page = splitPage(page);
     result.status = check(result, options);
     for (const QByteArray &name : std::as_const(result.page.markers))
         result.markerNames.append(decodeName(name, options.encoding));
+    return result;
+}
+
+// The lines before the data lines: the comment head, the marker lines, the length, the array.
+QStringList linesBeforeData(const Conversion &result, const ConvertOptions &options)
+{
+    QStringList lines = commentHead();
+    if (!options.headerFileName.isEmpty())
+        setHeaderInclude(lines, options.headerFileName);
+    for (qsizetype i = 0; i < result.markerNames.size(); ++i)
+        lines.append(QStringLiteral("// %1 - %2").arg(i).arg(commentText(result.markerNames[i])));
+    lines.append(QStringLiteral("// html data length: %1").arg(result.page.data.size()));
+    lines.append(QString());
+    lines.append(
+        QStringLiteral("const char %1[] PROGMEM = {").arg(variableName(options.variableName)));
+    return lines;
+}
+
+QStringList linesAfterData()
+{
+    return QStringList { QStringLiteral("};"), QStringLiteral(" ") } + sendRoutine();
+}
+
+} // namespace
+
+Conversion convertPage(const QByteArray &page, const ConvertOptions &options)
+{
+    Conversion result = prepare(page, options);
     if (!result.ok())
         return result;
-
     QString &text = result.text;
-    text.reserve(2048 + result.page.data.size() * 5 + result.page.data.size() / 16 * 6);
-    for (const QString &line : commentHead())
+    text.reserve(4096 + result.page.data.size() * 5 + result.page.data.size() / 16 * 6);
+    for (const QString &line : linesBeforeData(result, options))
         appendLine(text, line);
-    for (qsizetype i = 0; i < result.markerNames.size(); ++i)
-        appendLine(
-            text, QStringLiteral("// %1 - %2").arg(i).arg(commentText(result.markerNames[i])));
-    appendLine(text, QStringLiteral("// html data length: %1").arg(result.page.data.size()));
-    appendLine(text, QString());
-    appendLine(text,
-        QStringLiteral("const char %1[] PROGMEM = {").arg(variableName(options.variableName)));
     appendDataLines(text, result.page.data);
-    text += LineBreak;
-    appendLine(text, QStringLiteral("};"));
-    appendLine(text, QStringLiteral(" "));
-    const QStringList routine = sendRoutine();
-    for (const QString &line : routine)
-        appendLine(text, line);
-    text.chop(LineBreak.size()); // the pane holds lines; no break after the last
+    for (const QString &line : linesAfterData()) {
+        text += LineBreak;
+        text += line;
+    }
+    return result; // the pane holds lines: no break after the last
+}
+
+Conversion convertPageToFile(
+    const QByteArray &page, const ConvertOptions &options, const QByteArray &codePage)
+{
+    Conversion result = prepare(page, options);
+    if (!result.ok())
+        return result;
+    // Every part ends with a line break, so trailing blanks are dropped within each part
+    // exactly as over the whole text.
+    const QString breakText = LineBreak.toString();
+    const QByteArray before = fileBytes(linesBeforeData(result, options).join(breakText), codePage);
+    const QByteArray after = fileBytes(linesAfterData().join(breakText), codePage);
+    QByteArray &file = result.file;
+    file.reserve(before.size() + after.size() + result.page.data.size() * 5
+        + result.page.data.size() / 16 * 6 + 16);
+    file += before;
+    appendDataLines(file, result.page.data);
+    file += "\r\n";
+    file += after;
     return result;
 }
 
@@ -301,6 +353,11 @@ QStringList headerLines(const QString &name)
         QString(),
         QStringLiteral("#endif /* VX_HTML_H_ */"),
     };
+}
+
+QByteArray headerFileBytes(const QString &variableName, const QByteArray &codePage)
+{
+    return fileBytes(headerLines(variableName).join(LineBreak.toString()), codePage);
 }
 
 void setHeaderInclude(QStringList &cLines, const QString &headerFileName)

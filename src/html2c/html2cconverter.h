@@ -24,6 +24,9 @@ struct ConvertOptions
     QString variableName; // as typed; blank gives "htm"
     PageEncoding encoding; // how marker names are read from the page bytes
     qsizetype maxDataBytes = MaxDataBytes;
+    // The header that "save as" wrote beside the C file: line 14 includes it. Empty: line 14
+    // keeps DefaultHeaderName.
+    QString headerFileName;
 };
 
 // The page data with every marker as MarkerByte, and the marker names in page order.
@@ -47,6 +50,7 @@ struct Conversion
     PageData page;
     QStringList markerNames; // decoded, as they appear in the comment lines
     QString text; // the C source as the editor holds it (CR LF breaks); empty unless Ok
+    QByteArray file; // or, from convertPageToFile(), the bytes of the saved C file
 
     QStringList lines() const;
     qsizetype limit = 0; // the limit that was exceeded
@@ -64,14 +68,21 @@ QString variableName(const QString &typed);
 // marker or an empty name ends the page there. A page without any data gives its own bytes.
 PageData splitPage(const QByteArray &page);
 
-// The whole C file for the page bytes.
+// The whole C file for the page bytes, as the editor text.
 Conversion convertPage(const QByteArray &page, const ConvertOptions &options);
+// The same C file as the bytes that saving that text writes (fileBytes() in `codePage`), made
+// straight from the page bytes: the data lines, nearly all of the file, are written once, as
+// bytes, and no editor text is built.
+Conversion convertPageToFile(
+    const QByteArray &page, const ConvertOptions &options, const QByteArray &codePage);
 
 // The array initialiser: 16 values a line, the terminator 0x00 always at the end.
 QStringList dataLines(QByteArrayView data);
 
 // The header declaring the array and the routine; compiles on its own.
 QStringList headerLines(const QString &variableName);
+// The header file's bytes in the code page.
+QByteArray headerFileBytes(const QString &variableName, const QByteArray &codePage);
 
 // Line 14 naming `headerFileName`, when the C source has that many lines.
 void setHeaderInclude(QStringList &cLines, const QString &headerFileName);

@@ -40,11 +40,23 @@ void NtpNameLookup::reverseLookup(
         done(QString());
         return;
     }
+    qCDebug(lcTime) << "reverse lookup by the system:" << text;
     QHostInfo::lookupHost(text, context, [text, done = std::move(done)](const QHostInfo &info) {
         const bool named = info.error() == QHostInfo::NoError && !info.hostName().isEmpty()
             && info.hostName() != text;
         done(named ? info.hostName() : QString());
     });
+}
+
+void NtpNameLookup::loopbackLookup(
+    const QString &address, QObject *context, std::function<void(const QString &)> done)
+{
+    const QString text = address.trimmed();
+    if (!isDottedIpv4(text) || !QHostAddress(text).isLoopback()) {
+        done(QString());
+        return;
+    }
+    reverseLookup(text, context, std::move(done));
 }
 
 void NtpNameLookup::StartNtpNameLookup(const QString &address)

@@ -37,6 +37,10 @@ public:
     // lookup of a half-typed text ever leaves the PC.
     static void reverseLookup(
         const QString &address, QObject *context, std::function<void(const QString &)> done);
+    // The same for loopback addresses (127.0.0.0/8), which the hosts file names; every other
+    // address has no name at once. For tools and tests, which must not ask a DNS server.
+    static void loopbackLookup(
+        const QString &address, QObject *context, std::function<void(const QString &)> done);
 
     void StartNtpNameLookup(const QString &address);
     // The address being looked up (ActiveNtpNameLookup); empty when idle.

@@ -38,7 +38,7 @@ class TstMainWindowLink : public QObject
         test::VirtualTime time;
         ModuleSimulator module;
         SimulatedComPort *port = new SimulatedComPort(&module);
-        TForm1 window { port };
+        TForm1 window { TForm1::Seams { port, &NtpNameLookup::loopbackLookup } };
 
         Rig() { port->setAvailablePorts({ QStringLiteral("COM1") }); }
         template<typename T> T *child(const char *name)

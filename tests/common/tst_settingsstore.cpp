@@ -30,7 +30,12 @@ class TstSettingsStore : public QObject
     }
 
 private slots:
-    void init() { m_env.clearSettings(); }
+    // A store of its own: not even the test environment's value that keeps network time off.
+    void init()
+    {
+        m_env.clearSettings();
+        QFile::remove(storeFile());
+    }
 
     void storeLivesInXdgConfigHome()
     {
@@ -50,6 +55,8 @@ private slots:
         QCOMPARE(AppSettings::UdpTxPort.read(), QStringLiteral("6789"));
         QCOMPARE(AppSettings::UdpRxPort.read(), QStringLiteral("9876"));
         QCOMPARE(AppSettings::HtmlSplitY.read(), 150);
+        QCOMPARE(AppSettings::NetworkTimeSync.read(), true);
+        QCOMPARE(AppSettings::TimeServerList.read(), QString());
         QVERIFY(!QFile::exists(storeFile()));
     }
 
@@ -107,8 +114,8 @@ private slots:
             QSKIP("root can write read-only files; the directory case below still runs");
         writeRaw("[General]\ncomport=COM7\n");
         QFile::setPermissions(storeFile(), QFileDevice::ReadOwner);
-        QVERIFY(!RegWriteString(QStringLiteral("comport"), QStringLiteral("COM9"),
-            AppSettings::keyPath()));
+        QVERIFY(!RegWriteString(
+            QStringLiteral("comport"), QStringLiteral("COM9"), AppSettings::keyPath()));
         QCOMPARE(AppSettings::ComPort.read(), QStringLiteral("COM7"));
     }
 
@@ -116,8 +123,8 @@ private slots:
     {
         // A directory where the file should be: unwritable even for root.
         QVERIFY(QDir(m_env.configDir()).mkdir(QStringLiteral("ZEL-WiFi.conf")));
-        QVERIFY(!RegWriteString(QStringLiteral("comport"), QStringLiteral("COM9"),
-            AppSettings::keyPath()));
+        QVERIFY(!RegWriteString(
+            QStringLiteral("comport"), QStringLiteral("COM9"), AppSettings::keyPath()));
         QCOMPARE(AppSettings::ComPort.read(), QStringLiteral("COM1"));
         QVERIFY(QDir(m_env.configDir()).rmdir(QStringLiteral("ZEL-WiFi.conf")));
     }

@@ -53,6 +53,8 @@ private:
     void start(const QStringList &servers, const QStringList &pages = {})
     {
         m_sync->setTimeServerList(servers);
+        // Without servers none is asked: a blank list would become the first public default.
+        m_sync->setSyncSNTP(!servers.isEmpty());
         m_sync->setPHPsyncList(pages);
         m_sync->setActive(true);
         m_time.advanceBy(TVxTimeSync::FirstSyncDelay);

@@ -2,9 +2,9 @@
 // real time, and the three tabs show exactly the module's values.
 #include "app/scanlistview.h"
 #include "app/tform1.h"
-#include "controltext.h"
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
+#include "controltext.h"
 #include "link/rs232link.h"
 #include "modsimexpect.h"
 #include "modsimprocess.h"
@@ -31,10 +31,12 @@ class TstConfigReadE2e : public QObject
     test::IsolatedEnvironment m_env;
     static constexpr int Patience = 60000;
 
-    // A module in reach of many networks, so that a paced scan reply takes a while.
+    // A module in reach of many networks, so that a paced scan reply takes a while. Its NTP
+    // server is this PC, named by the hosts file: the name lookup asks no DNS server.
     static ModuleState crowdedState()
     {
         ModuleState state = customState();
+        state.ntpServer = QStringLiteral("127.0.0.1");
         for (int i = int(state.networks.size()); i < 18; ++i) {
             state.networks.append({ QString::number(1 + i % 13), QStringLiteral("Net %1").arg(i),
                 QStringLiteral("02:5A:45:30:00:%1").arg(i, 2, 10, QLatin1Char('0')),
@@ -63,7 +65,7 @@ private slots:
         test::ModsimProcess sim(QDir(m_env.path()).filePath(QStringLiteral("ttyZEL1")));
         QVERIFY(sim.start(QStringList { QStringLiteral("--state"), stateFile } + faults));
 
-        TForm1 w;
+        TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup });
         w.show();
         w.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentText(sim.linkPath());
         w.findChild<QPushButton *>(QStringLiteral("btnStart"))->click();
@@ -82,6 +84,11 @@ private slots:
 
         const QStringList mismatches = test::configMismatches(w, expectationsFor(state));
         QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(u'\n')));
+        // The NTP server's name follows its address.
+        tabs->setCurrentIndex(TForm1::TabCommon);
+        auto *ntpName = w.findChild<QLabel *>(QStringLiteral("lbNtpSer"));
+        QTRY_COMPARE_WITH_TIMEOUT(ntpName->text(), QStringLiteral("localhost"), 10000);
+        tabs->setCurrentIndex(TForm1::TabSta);
 
         auto *scan = w.findChild<ScanListView *>(QStringLiteral("ListView1"));
         QCOMPARE(scan->topLevelItemCount(), int(state.networks.size()));

@@ -270,6 +270,73 @@ private slots:
         QCOMPARE(zel::html2c::fileBytes(text, DefaultCodePage), bytes);
     }
 
+    void fileStraightFromThePage_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::newRow("the Temp example") << QByteArray("Temp=#@t@# C\r\n") << "html"
+                                          << "" << QByteArray(DefaultCodePage);
+        QTest::newRow("empty page") << QByteArray() << "html"
+                                    << "" << QByteArray(DefaultCodePage);
+        QTest::newRow("16 bytes, header named") << QByteArray("0123456789abcdef") << "web"
+                                                << "page.h" << QByteArray(DefaultCodePage);
+        QTest::newRow("ends with a marker") << QByteArray("<b>#@last@#") << ""
+                                            << "" << QByteArray(DefaultCodePage);
+        // Names that are cut into blanks, and ones in the code page or outside it.
+        QTest::newRow("odd marker names")
+            << QByteArray("a#@x \r\ny@#b#@g\xEA\x9C@#c#@q\\@#") << "html "
+            << "x.h" << QByteArray(DefaultCodePage);
+        QTest::newRow("other code page") << QByteArray("<p>\xE9t\xE9 #@n@#</p>\r\n") << "html"
+                                         << "" << QByteArray("windows-1252");
+        QTest::newRow("multi-byte code page") << QByteArray("<p>#@a@#</p>") << "html"
+                                              << "" << QByteArray("UTF-8");
+    }
+
+    // What "save as" writes from the editor text, and the file made straight from the page
+    // bytes, are the same bytes.
+    void fileStraightFromThePage()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QString, header);
+        QFETCH(QByteArray, codePage);
+        ConvertOptions options;
+        QFETCH(QString, variable);
+        options.variableName = variable;
+        options.encoding.codePage = codePage;
+        const Conversion text = convertPage(page, options);
+        QVERIFY(text.ok());
+        QStringList lines = text.lines();
+        if (!header.isEmpty())
+            setHeaderInclude(lines, header);
+        const QByteArray saved = zel::html2c::fileBytes(lines.join("\r\n"), codePage);
+
+        options.headerFileName = header;
+        const Conversion file = convertPageToFile(page, options, codePage);
+        QVERIFY(file.ok());
+        QVERIFY(file.text.isEmpty());
+        QCOMPARE(file.file, saved);
+        QCOMPARE(file.markerNames, text.markerNames);
+        QCOMPARE(convertPage(page, options).lines(), lines); // the editor text names it too
+    }
+
+    void fileStraightFromThePageRefusesAlike()
+    {
+        ConvertOptions options;
+        options.maxDataBytes = 4;
+        const Conversion file = convertPageToFile("12345", options, DefaultCodePage);
+        QCOMPARE(file.status, Conversion::Status::TooLarge);
+        QVERIFY(file.file.isEmpty());
+        QCOMPARE(file.message(), convertPage("12345", options).message());
+    }
+
+    void headerFileBytes()
+    {
+        QCOMPARE(zel::html2c::headerFileBytes("web", DefaultCodePage),
+            zel::html2c::fileBytes(fileText(headerLines("web")), DefaultCodePage));
+    }
+
     // The header compiles on its own (it names uint8_t), here with the host's C compiler.
     void headerCompilesAlone()
     {

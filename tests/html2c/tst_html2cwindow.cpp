@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -234,6 +235,66 @@ private slots:
         emit splitter->splitterMoved(300, 1);
         QCOMPARE(AppSettings::HtmlSplitY.read(), 140);
         QVERIFY(m_window->minimumSize().width() >= 614 && m_window->minimumSize().height() >= 452);
+    }
+
+    void commandWritesTheWindowsFiles_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<QString>("codePage");
+        QTest::addColumn<bool>("removeSpaces");
+        QTest::addColumn<QString>("variable");
+        QTest::newRow("Polish page in the code page")
+            << "polish.html" << false << "windows-1250" << false << "html";
+        QTest::newRow("Polish page as UTF-8")
+            << "polish.html" << true << "windows-1250" << false << "strona";
+        QTest::newRow("another code page")
+            << "polish.html" << false << "ISO-8859-2" << false << "html";
+        QTest::newRow("many markers, spaces removed")
+            << "log.html" << false << "windows-1250" << true << "log";
+        QTest::newRow("status page, blank name")
+            << "status.html" << false << "windows-1250" << false << "  ";
+    }
+
+    // zelwifi-html2c writes byte for byte the C file and header that the window saves from
+    // its editor text after loading the page, "convert" and "save as".
+    void commandWritesTheWindowsFiles()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, utf8);
+        QFETCH(QString, codePage);
+        QFETCH(bool, removeSpaces);
+        QFETCH(QString, variable);
+        const QString pagePath = QStringLiteral(ZEL_HTML2C_PAGES "/") + page;
+        QDir(m_files->path()).mkpath("window");
+        QDir(m_files->path()).mkpath("command");
+
+        m_window->findChild<QCheckBox *>("CheckBox3")->setChecked(utf8);
+        m_window->findChild<QComboBox *>("cbCodePage")->setCurrentText(codePage);
+        QVERIFY(m_window->loadHtmlFile(pagePath));
+        if (removeSpaces)
+            m_window->findChild<QCheckBox *>("CheckBox2")->click();
+        m_window->findChild<QLineEdit *>("Edit1")->setText(variable);
+        m_window->findChild<QCheckBox *>("CheckBox1")->setChecked(true);
+        QVERIFY(m_window->ConvertToC());
+        QVERIFY(m_window->saveAs(m_files->filePath("window/fw.c")));
+
+        QStringList args { "--code-page", codePage, "--variable", variable, "--header" };
+        if (utf8)
+            args << "--utf8";
+        if (removeSpaces)
+            args << "--remove-spaces";
+        QProcess command;
+        command.start(test::binaryPath("zelwifi-html2c"),
+            args + QStringList { pagePath, m_files->filePath("command/fw.c") });
+        QVERIFY(command.waitForFinished(60000));
+        QVERIFY2(command.exitCode() == 0, command.readAllStandardError().constData());
+
+        for (const char *name : { "fw.c", "fw.h" }) {
+            const QByteArray window = readFile(m_files->filePath("window/") + name);
+            QVERIFY(window.size() > 100);
+            QCOMPARE(readFile(m_files->filePath("command/") + name), window);
+        }
     }
 
     void codePageIsASetting()

@@ -1,5 +1,7 @@
 #include "testenvironment.h"
 
+#include "common/appsettings.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -18,6 +20,12 @@ IsolatedEnvironment::IsolatedEnvironment()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath(QStringLiteral("config"))));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root.filePath(QStringLiteral("runtime"))));
     qputenv("TMPDIR", QFile::encodeName(root.filePath(QStringLiteral("tmp"))));
+    keepTimeOffTheNetwork();
+}
+
+void IsolatedEnvironment::keepTimeOffTheNetwork()
+{
+    AppSettings::NetworkTimeSync.write(false);
 }
 
 IsolatedEnvironment::~IsolatedEnvironment() = default;
@@ -32,6 +40,7 @@ void IsolatedEnvironment::clearSettings() const
     QDir dir(configDir());
     for (const QString &file : dir.entryList(QDir::Files))
         dir.remove(file);
+    keepTimeOffTheNetwork();
 }
 
 VirtualTime::VirtualTime()
@@ -47,8 +56,8 @@ VirtualTime::~VirtualTime()
 QString binaryPath(const QString &name)
 {
     const QByteArray dir = qgetenv("ZEL_BIN_DIR");
-    const QString base = dir.isEmpty() ? QCoreApplication::applicationDirPath()
-                                       : QString::fromLocal8Bit(dir);
+    const QString base
+        = dir.isEmpty() ? QCoreApplication::applicationDirPath() : QString::fromLocal8Bit(dir);
     return QDir(base).filePath(name);
 }
 

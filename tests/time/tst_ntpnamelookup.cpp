@@ -1,3 +1,4 @@
+#include "heldresolver.h"
 #include "time/ntpnamelookup.h"
 
 #include <QNetworkInterface>
@@ -8,38 +9,6 @@
 using namespace zel;
 
 namespace {
-
-// A resolver whose lookups the test ends, in any order, with any name.
-class ManualResolver
-{
-public:
-    NtpNameLookup::Resolver resolver()
-    {
-        return [this](const QString &address, QObject *context,
-                   std::function<void(const QString &)> done) {
-            m_asked << address;
-            m_calls << Call { QPointer<QObject>(context), std::move(done) };
-        };
-    }
-    QStringList asked() const { return m_asked; }
-    // Ends the oldest running lookup with `name`.
-    void finish(const QString &name)
-    {
-        const Call call = m_calls.takeFirst();
-        if (call.context)
-            call.done(name);
-    }
-    int running() const { return int(m_calls.size()); }
-
-private:
-    struct Call
-    {
-        QPointer<QObject> context;
-        std::function<void(const QString &)> done;
-    };
-    QStringList m_asked;
-    QList<Call> m_calls;
-};
 
 // Reverse lookups go to the system's resolver and may reach its DNS server: run them only in a
 // private network namespace where nothing but loopback is up.
@@ -76,7 +45,7 @@ private slots:
     void nameOrNoName()
     {
         QFETCH(QString, found);
-        ManualResolver resolver;
+        test::HeldResolver resolver;
         NtpNameLookup lookup(resolver.resolver());
         QSignalSpy names(&lookup, &NtpNameLookup::NameFound);
         lookup.StartNtpNameLookup(QStringLiteral("192.0.2.5"));
@@ -94,7 +63,7 @@ private slots:
     // for it, and only the newest text's name is shown.
     void typingLooksUpTheNewestAfterTheRunningOne()
     {
-        ManualResolver resolver;
+        test::HeldResolver resolver;
         NtpNameLookup lookup(resolver.resolver());
         QSignalSpy names(&lookup, &NtpNameLookup::NameFound);
         const QString typed = QStringLiteral("10.1.2.3");
@@ -116,7 +85,7 @@ private slots:
 
     void sameAddressAgainIsNotLookedUpTwice()
     {
-        ManualResolver resolver;
+        test::HeldResolver resolver;
         NtpNameLookup lookup(resolver.resolver());
         QSignalSpy names(&lookup, &NtpNameLookup::NameFound);
         lookup.StartNtpNameLookup(QStringLiteral("10.0.0.1"));
@@ -133,7 +102,7 @@ private slots:
 
     void destroyedWhileLookingUp()
     {
-        ManualResolver resolver;
+        test::HeldResolver resolver;
         int names = 0;
         {
             NtpNameLookup lookup(resolver.resolver());
@@ -171,17 +140,19 @@ private slots:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("named");
+        // The hosts file names it: the system's lookup asks no DNS server.
         QTest::newRow("loopback has a name") << "127.0.0.1" << true;
-        // A documentation address: no name anywhere.
-        QTest::newRow("no name") << "192.0.2.1" << false;
+        // Anything else is not asked at all.
+        QTest::newRow("not loopback") << "192.0.2.1" << false;
     }
 
+    // The platform's lookup, limited to loopback so that no test ever asks a DNS server.
     void systemReverseLookup()
     {
         if (!onlyLoopbackUp())
             QSKIP("run inside a private network namespace (scripts/test does)");
         QFETCH(QString, address);
-        NtpNameLookup lookup;
+        NtpNameLookup lookup(&NtpNameLookup::loopbackLookup);
         QSignalSpy names(&lookup, &NtpNameLookup::NameFound);
         lookup.StartNtpNameLookup(address);
         QFETCH(bool, named);

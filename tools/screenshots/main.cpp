@@ -7,8 +7,11 @@
 //   zelwifi-screenshots [--play] OUTDIR [WIDTHxHEIGHT ...]
 //
 // The window runs as on a first start, in a temporary folder of its own: the user's
-// settings, window positions and running copy of the program are neither read nor touched.
+// settings, window positions and running copy of the program are neither read nor touched, and
+// it asks no server off the PC (no network time, names from the hosts file only).
 #include "app/tform1.h"
+#include "app/windowtime.h"
+#include "common/appsettings.h"
 #include "config/modulesession.h"
 #include "link/rs232link.h"
 #include "modulesimulator.h"
@@ -88,6 +91,8 @@ void playSession(zel::TForm1 &window)
     // A whole configuration read, so the STA, AP and Common tabs show a module's values.
     window.findChild<QPushButton *>(QStringLiteral("Button26"))->click();
     runFor(60000, [&] { return window.link().session().ConfigReadOnce; });
+    // The NTP server's name follows the read.
+    runFor(5000, [&] { return window.windowTime().ntpServerName() != zel::WindowTime::Unnamed; });
     runFor(300);
 }
 
@@ -226,10 +231,16 @@ void shootAll(const Options &options)
 {
     QDir out(options.outDir);
     out.mkpath(QStringLiteral("."));
-    zel::ModuleSimulator module;
+    // Nothing leaves the PC: no public time servers, and the module's NTP server is this PC,
+    // whose name the hosts file gives without a DNS server.
+    zel::AppSettings::NetworkTimeSync.write(false);
+    zel::ModuleState state = zel::ModuleState::factoryDefaults();
+    state.ntpServer = QStringLiteral("127.0.0.1");
+    zel::ModuleSimulator module(state);
     auto *port = new zel::SimulatedComPort(&module);
     port->setAvailablePorts({ QStringLiteral("COM1") });
-    zel::TForm1 window(options.session ? port : nullptr);
+    zel::TForm1 window(zel::TForm1::Seams {
+        options.session ? port : nullptr, &zel::NtpNameLookup::loopbackLookup });
     if (!options.session)
         delete port;
     window.show();
