@@ -20,16 +20,6 @@
 
 namespace zel {
 
-namespace {
-
-// A folder as the settings keep it: with a trailing separator.
-QString folderSetting(const QString &filePath)
-{
-    return QDir::toNativeSeparators(QFileInfo(filePath).absolutePath() + u'/');
-}
-
-} // namespace
-
 TfrmHtml2c::TfrmHtml2c(QWidget *owner, ToolWindowHost host)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint)
     , m_ui(std::make_unique<Ui::TfrmHtml2c>())
@@ -144,7 +134,7 @@ void TfrmHtml2c::chooseHtmlFile()
 bool TfrmHtml2c::loadHtmlFile(const QString &path)
 {
     m_htmlfile = path;
-    AppSettings::WczytajHtml.write(folderSetting(path));
+    AppSettings::WczytajHtml.write(AppSettings::folderOf(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         showError(tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
@@ -200,7 +190,7 @@ void TfrmHtml2c::chooseCFile()
 
 bool TfrmHtml2c::saveAs(const QString &path)
 {
-    AppSettings::ZapiszC.write(folderSetting(path));
+    AppSettings::ZapiszC.write(AppSettings::folderOf(path));
     m_cSourceFname = path;
     if (m_ui->CheckBox1->isChecked()) {
         const QString header = html2c::headerPathFor(path);
