@@ -20,6 +20,7 @@ class CommonPage;
 class ConfigTabs;
 class ModuleConfig;
 class ModuleCore;
+class ProfileBackup;
 class ScanResults;
 class SerialConfigSequencer;
 class StaPage;
@@ -101,6 +102,7 @@ public:
     ApPage *apPage();
     CommonPage *commonPage();
     SerialConfigSequencer &serialReader() const { return *m_serialReader; }
+    ProfileBackup &profileBackup() const { return *m_profileBackup; }
 
 signals:
     // A tab was shown (the page control's change); later features extend it.
@@ -160,6 +162,7 @@ private:
     CommonPage *m_commonPage = nullptr;
     ConfigTabs *m_configTabs = nullptr;
     SerialConfigSequencer *m_serialReader = nullptr;
+    ProfileBackup *m_profileBackup = nullptr;
     NetworkCore *m_network = nullptr;
     UdpPage *m_udpPage = nullptr;
     UdpPanel *m_udpPanel = nullptr;

@@ -4,7 +4,10 @@
 
 // The INI text goes through SimpleIni as UTF-8 bytes, decoded and encoded by ProfileText: none of
 // its own converters is needed (the generic one would need a source file the package lacks).
+// Debian's header keeps the template bodies behind SI_IMPLEMENTATION; this is the one source
+// that uses them, so they are instantiated here rather than taken from the shared library.
 #define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
 #include <string>
