@@ -13,8 +13,8 @@ namespace {
 FileDialogRequest profileDialog(FileDialogRequest::Mode mode, const QString &folder)
 {
     const bool save = mode == FileDialogRequest::Mode::Save;
-    return { mode, save ? QStringLiteral("Save profile") : QStringLiteral("Load profile"),
-        folder, QLatin1String(ProfileBackup::FileFilter),
+    return { mode, save ? QStringLiteral("Save profile") : QStringLiteral("Load profile"), folder,
+        QLatin1String(ProfileBackup::FileFilter),
         save ? QLatin1String(ProfileBackup::Extension) : QString() };
 }
 
@@ -56,8 +56,8 @@ bool ProfilesPanel::refusedBeforeRead() const
 {
     if (m_backup.mayRun())
         return false;
-    ShowInfo(QLatin1String(ProfileBackup::NotReadText),
-        QLatin1String(ProfileBackup::InformationTitle));
+    ShowInfo(
+        QLatin1String(ProfileBackup::NotReadText), QLatin1String(ProfileBackup::InformationTitle));
     return true;
 }
 

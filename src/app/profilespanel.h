@@ -17,8 +17,8 @@ class ProfilesPanel : public QObject
     Q_OBJECT
 
 public:
-    ProfilesPanel(ProfileBackup &backup, QAbstractButton *save, QAbstractButton *load,
-        QWidget *dialogParent);
+    ProfilesPanel(
+        ProfileBackup &backup, QAbstractButton *save, QAbstractButton *load, QWidget *dialogParent);
     ~ProfilesPanel() override;
 
     void SaveProfile();

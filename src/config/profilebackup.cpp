@@ -12,8 +12,7 @@ ProfileBackup::ProfileBackup(
     , m_session(session)
     , m_config(config)
     , m_settings(settings)
-{
-}
+{ }
 
 ProfileBackup::~ProfileBackup() = default;
 

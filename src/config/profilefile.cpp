@@ -1,13 +1,13 @@
 #include "profilefile.h"
 
 #include "common/logging.h"
+#include "common/wholefile.h"
 #include "profileformat.h"
 #include "profiletext.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace zel::ProfileFile {
 
@@ -64,19 +64,9 @@ ProfileResult save(const ModuleConfig &config, const QString &path)
     ProfileResult failure;
     if (!readExisting(path, existing, failure))
         return failure;
-    const bool isNew = !QFileInfo::exists(path);
     const QByteArray bytes = ProfileText::encode(ProfileFormat::write(config, existing));
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return cannotWrite(path, file.errorString());
-    // Before the first byte is written, so the passwords are never readable by others.
-    if (isNew && !file.setPermissions(OwnerOnly)) {
-        file.cancelWriting();
-        return cannotWrite(path, file.errorString());
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return cannotWrite(path, file.errorString());
+    if (const QString reason = WriteWholeFile(path, bytes, OwnerOnly); !reason.isEmpty())
+        return cannotWrite(path, reason);
     qCDebug(lcConfig) << "profile saved:" << path << bytes.size() << "bytes";
     return {};
 }

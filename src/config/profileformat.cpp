@@ -9,7 +9,6 @@
 #define SI_NO_CONVERSION
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
-
 #include <string>
 
 namespace zel::ProfileFormat {
@@ -110,7 +109,11 @@ public:
     {
         std::string out;
         m_ini.Save(out);
-        return QString::fromUtf8(out.data(), qsizetype(out.size()));
+        QString text = QString::fromUtf8(out.data(), qsizetype(out.size()));
+        // SimpleIni puts two blank lines before each section; one is enough to read by.
+        while (text.contains(QLatin1String("\n\n\n")))
+            text.replace(QLatin1String("\n\n\n"), QLatin1String("\n\n"));
+        return text;
     }
 
 private:

@@ -55,9 +55,9 @@ private slots:
         const QString expected = QStringLiteral(
             "[STA]\nwmode=APSTA\nSSID=Żółta łódź\nAUTH=WPA2PSK\nENCRYPT=AES\nPASS= a=b ;c\n"
             "STATICIP=1\nIPaddr=192.168.1.20\nIPmask=255.255.255.0\nGateway=192.168.1.1\n"
-            "DNS=8.8.8.8\nprotocol=TCP\nnetmode=SERVER\nnrtport=8899\nnetip=\n\n\n"
+            "DNS=8.8.8.8\nprotocol=TCP\nnetmode=SERVER\nnrtport=8899\nnetip=\n\n"
             "[AP]\nwmode=APSTA\nwifiwmode=\nchannel=CH11\nSSID=\nauth=\nencrypt=\npass=\n"
-            "ipaddr=\nipmask=\ndhcp=\ndhcpfrom=\ndhcpto=\n\n\n"
+            "ipaddr=\nipmask=\ndhcp=\ndhcpfrom=\ndhcpto=\n\n"
             "[COMMON]\nbaudrate=\ndatabits=\nstopbits=\nparity=\nflowcontrol=\n"
             "autoframe=Disable\nuarttimebb=NORMAL\nuarttrigtime=\nuarttriglen=\nlang=Polski\n"
             "webuser=\nwebpass=\nmoduleid=\nwifipass=\ntxpwr=16\nntpser=\nntpshift=-3\n");
@@ -96,23 +96,23 @@ private slots:
                    "entries:cbxAPencrypt=NONE|WEP|TKIP|AES", "cbxAPencrypt=AES",
                    "edAPpass=12345678", "edAPipaddress=10.10.100.254",
                    "edAPsubnetmask=255.255.255.0", "cbxAPDHCP=ON", "edAPDHCPfrom=100",
-                   "edAPDHCPto=200", "cbxUartBaud=115200", "cbxUartDataBits=8",
-                   "cbxUartStopBits=1", "cbxUartParity=NONE", "cbxUartFlowControl=NFC",
-                   "cbxUartAutoFrame=Enable", "enabled:edUartTriggerTime=0",
-                   "cbxUartTimeBetwBytes=FAST", "edUartTriggerTime=100", "edTriggerLength=512",
-                   "cbxWebLang=Polski", "edWebUser=admin", "edWebPass=hasło",
-                   "edModuleID=Pompa-1", "edWiFiPassword=zażółć", "cbxTXPWR=12",
-                   "edNtpSer=192.168.1.1", "cbxGmtShift=1" };
+                   "edAPDHCPto=200", "cbxUartBaud=115200", "cbxUartDataBits=8", "cbxUartStopBits=1",
+                   "cbxUartParity=NONE", "cbxUartFlowControl=NFC", "cbxUartAutoFrame=Enable",
+                   "enabled:edUartTriggerTime=0", "cbxUartTimeBetwBytes=FAST",
+                   "edUartTriggerTime=100", "edTriggerLength=512", "cbxWebLang=Polski",
+                   "edWebUser=admin", "edWebPass=hasło", "edModuleID=Pompa-1",
+                   "edWiFiPassword=zażółć", "cbxTXPWR=12", "edNtpSer=192.168.1.1",
+                   "cbxGmtShift=1" };
         QTest::newRow("lower-case names and values")
             << "lower_case.ini" << QStringList { "rbSTADHCP=static", "edIPadr=1.2.3.4" }
-            << QStringList { "cbxWorkMode=STA", "edSSID=dom", "cbxAuth=WPAPSK",
-                   "cbxEncrypt=TKIP", "rbSTADHCP=dhcp", "enabled:edIPadr=0", "edIPadr=",
-                   "cbxSTAprotocol=UDP", "cbxSTAnetmode=CLIENT", "edSTANETport=20108",
-                   "cbxWiFimode=11BG", "cbxChannel=AUTO", "edAPssid=warsztat", "cbxAPauth=OPEN",
-                   "cbxAPencrypt=NONE", "cbxAPDHCP=OFF", "cbxUartBaud=9600", "cbxUartDataBits=7",
-                   "cbxUartStopBits=2", "cbxUartParity=EVEN", "cbxUartFlowControl=FC",
-                   "cbxUartAutoFrame=Disable", "cbxUartTimeBetwBytes=NORMAL",
-                   "cbxWebLang=English", "cbxTXPWR=4", "cbxGmtShift=-12" };
+            << QStringList { "cbxWorkMode=STA", "edSSID=dom", "cbxAuth=WPAPSK", "cbxEncrypt=TKIP",
+                   "rbSTADHCP=dhcp", "enabled:edIPadr=0", "edIPadr=", "cbxSTAprotocol=UDP",
+                   "cbxSTAnetmode=CLIENT", "edSTANETport=20108", "cbxWiFimode=11BG",
+                   "cbxChannel=AUTO", "edAPssid=warsztat", "cbxAPauth=OPEN", "cbxAPencrypt=NONE",
+                   "cbxAPDHCP=OFF", "cbxUartBaud=9600", "cbxUartDataBits=7", "cbxUartStopBits=2",
+                   "cbxUartParity=EVEN", "cbxUartFlowControl=FC", "cbxUartAutoFrame=Disable",
+                   "cbxUartTimeBetwBytes=NORMAL", "cbxWebLang=English", "cbxTXPWR=4",
+                   "cbxGmtShift=-12" };
         // A key that is not there empties its field; a missing STATICIP keeps the current mode.
         QTest::newRow("missing keys")
             << "missing_keys.ini"
@@ -146,14 +146,30 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
-        QTest::newRow("1") << "1" << "dhcp" << "static";
-        QTest::newRow("0") << "0" << "static" << "dhcp";
-        QTest::newRow("any other integer") << "2" << "dhcp" << "static";
-        QTest::newRow("blanks around") << " 1 " << "dhcp" << "static";
-        QTest::newRow("not a number keeps static") << "yes" << "static" << "static";
-        QTest::newRow("not a number keeps dhcp") << "yes" << "dhcp" << "dhcp";
-        QTest::newRow("empty keeps static") << "" << "static" << "static";
-        QTest::newRow("neither set: empty gives dhcp") << "" << "" << "dhcp";
+        QTest::newRow("1") << "1"
+                           << "dhcp"
+                           << "static";
+        QTest::newRow("0") << "0"
+                           << "static"
+                           << "dhcp";
+        QTest::newRow("any other integer") << "2"
+                                           << "dhcp"
+                                           << "static";
+        QTest::newRow("blanks around") << " 1 "
+                                       << "dhcp"
+                                       << "static";
+        QTest::newRow("not a number keeps static") << "yes"
+                                                   << "static"
+                                                   << "static";
+        QTest::newRow("not a number keeps dhcp") << "yes"
+                                                 << "dhcp"
+                                                 << "dhcp";
+        QTest::newRow("empty keeps static") << ""
+                                            << "static"
+                                            << "static";
+        QTest::newRow("neither set: empty gives dhcp") << ""
+                                                       << ""
+                                                       << "dhcp";
     }
 
     void staticFlag()
@@ -164,8 +180,8 @@ private slots:
         test::MemorySettings settings;
         ModuleConfig config(settings);
         config.setText(Field::rbSTADHCP, before);
-        ProfileFormat::read(QStringLiteral("[STA]\nSTATICIP=%1\nIPaddr=10.1.1.1\n").arg(value),
-            config);
+        ProfileFormat::read(
+            QStringLiteral("[STA]\nSTATICIP=%1\nIPaddr=10.1.1.1\n").arg(value), config);
         QCOMPARE(config.text(Field::rbSTADHCP), after);
         QCOMPARE(config.text(Field::edIPadr),
             after == u"static" ? QStringLiteral("10.1.1.1") : QString());
@@ -178,9 +194,14 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("expected");
         // The initial AP list still offers TKIP; reading "auth" does not rebuild it.
-        QTest::newRow("initial entries") << "" << "auth=WPA2PSK\nencrypt=TKIP" << "TKIP";
-        QTest::newRow("entries of WPA2PSK") << "WPA2PSK" << "auth=WPA2PSK\nencrypt=TKIP" << "";
-        QTest::newRow("entries of OPEN, lower case") << "OPEN" << "auth=open\nencrypt=none"
+        QTest::newRow("initial entries") << ""
+                                         << "auth=WPA2PSK\nencrypt=TKIP"
+                                         << "TKIP";
+        QTest::newRow("entries of WPA2PSK") << "WPA2PSK"
+                                            << "auth=WPA2PSK\nencrypt=TKIP"
+                                            << "";
+        QTest::newRow("entries of OPEN, lower case") << "OPEN"
+                                                     << "auth=open\nencrypt=none"
                                                      << "NONE";
     }
 
@@ -235,8 +256,8 @@ private slots:
         presetFields(loaded, { "rbSTADHCP=static", "edIPadr=1.1.1.1", "edDNSserver=1.1.1.1" });
         ProfileFormat::read(text, loaded);
         const QString problems = checkFields(loaded,
-            { "rbSTADHCP=dhcp", "edIPadr=", "edIPmask=", "edGateway=", "edDNSserver=",
-                "edSSID=new" });
+            { "rbSTADHCP=dhcp",
+                "edIPadr=", "edIPmask=", "edGateway=", "edDNSserver=", "edSSID=new" });
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
     }
 
@@ -260,18 +281,19 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("ASCII") << "[STA]\nSSID=home\n" << QByteArray("[STA]\r\nSSID=home\r\n");
-        QTest::newRow("Polish: windows-1250")
-            << "SSID=Żółw\n" << QByteArray("SSID=\xaf\xf3\xb3w\r\n");
+        QTest::newRow("Polish: windows-1250") << "SSID=Żółw\n"
+                                              << QByteArray("SSID=\xaf\xf3\xb3w\r\n");
         QTest::newRow("a character windows-1250 lacks: UTF-8")
-            << "SSID=Żuk Жук\n" << QByteArray("SSID=\xc5\xbbuk \xd0\x96\xd1\x83\xd0\xba\r\n");
+            << "SSID=Żuk Жук\n"
+            << QByteArray("SSID=\xc5\xbbuk \xd0\x96\xd1\x83\xd0\xba\r\n");
         // "Ĺ‚" in windows-1250 are the bytes of "ł" in UTF-8: written so, the load would read ł.
         QTest::newRow("windows-1250 that reads as UTF-8: UTF-8")
-            << "SSID=Ĺ‚\n" << QByteArray("SSID=\xc4\xb9\xe2\x80\x9a\r\n");
+            << "SSID=Ĺ‚\n"
+            << QByteArray("SSID=\xc4\xb9\xe2\x80\x9a\r\n");
         // A byte the module sent that was not UTF-8 (kept as U+DC00 + byte) is its
         // windows-1250 character.
-        QTest::newRow("a byte kept from the wire")
-            << QStringLiteral("SSID=Krak") + QChar(0xDCF3) + QStringLiteral("w\n")
-            << QByteArray("SSID=Krak\xf3w\r\n");
+        QTest::newRow("a byte kept from the wire") << QStringLiteral("SSID=Krak") + QChar(0xDCF3)
+                + QStringLiteral("w\n") << QByteArray("SSID=Krak\xf3w\r\n");
         QTest::newRow("CR LF and lone CR stay one line end each")
             << "a=1\r\nb=2\rc=3" << QByteArray("a=1\r\nb=2\r\nc=3");
     }
@@ -299,8 +321,7 @@ private slots:
         QTest::newRow("UTF-8 with a byte-order mark")
             << QByteArray("\xef\xbb\xbfx=\xc5\xbb") << "x=Ż";
         // One stray byte makes the whole file windows-1250.
-        QTest::newRow("mostly UTF-8, one stray byte")
-            << QByteArray("\xc5\xbb \xb3") << "Ĺ» ł";
+        QTest::newRow("mostly UTF-8, one stray byte") << QByteArray("\xc5\xbb \xb3") << "Ĺ» ł";
     }
 
     void readEncoding()

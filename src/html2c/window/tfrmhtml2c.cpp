@@ -2,6 +2,7 @@
 
 #include "clexer.h"
 #include "codeeditor.h"
+#include "common/wholefile.h"
 #include "html2c/html2cconverter.h"
 #include "html2csettings.h"
 #include "htmllexer.h"
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStyle>
 
 namespace zel {
@@ -235,12 +235,10 @@ bool TfrmHtml2c::WriteHeaderFile(const QString &path)
 // The whole file or nothing: a failed write leaves the old file as it was.
 bool TfrmHtml2c::writeFile(const QString &path, const QStringList &lines)
 {
-    QSaveFile file(path);
     const QByteArray bytes
         = html2c::fileBytes(lines.join(html2c::LineBreak.toString()), encoding().codePage);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        showError(
-            tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    if (const QString reason = WriteWholeFile(path, bytes); !reason.isEmpty()) {
+        showError(tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
     return true;
