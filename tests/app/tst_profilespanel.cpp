@@ -44,6 +44,14 @@ class TstProfilesPanel : public QObject
         child<QPushButton>(w, button)->click();
     }
 
+    // One row for each button of the group.
+    static void addButtonRows()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Save") << "BitBtn7";
+        QTest::newRow("Load") << "BitBtn8";
+    }
+
     QString file(const QString &name) const { return m_env.path() + u'/' + name; }
 
 private slots:
@@ -87,9 +95,7 @@ private slots:
 
     void refusedBeforeARead_data()
     {
-        QTest::addColumn<QString>("button");
-        QTest::newRow("Save") << "BitBtn7";
-        QTest::newRow("Load") << "BitBtn8";
+        addButtonRows();
     }
 
     void refusedBeforeARead()
@@ -159,9 +165,7 @@ private slots:
 
     void cancelChangesNothing_data()
     {
-        QTest::addColumn<QString>("button");
-        QTest::newRow("Save") << "BitBtn7";
-        QTest::newRow("Load") << "BitBtn8";
+        addButtonRows();
     }
 
     void cancelChangesNothing()
