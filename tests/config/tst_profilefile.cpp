@@ -128,7 +128,7 @@ private slots:
 
     void staticProfileSavedOverWithDhcp()
     {
-        // A profile of the Windows program, loaded, switched to DHCP and saved over: the file
+        // A profile made on Windows, loaded, switched to DHCP and saved over: the file
         // keeps its address keys in place and its code page, and loads with the addresses empty.
         const QString file = path(QStringLiteral("static.ini"));
         QVERIFY(QFile::copy(fixture("windows_static.ini"), file));

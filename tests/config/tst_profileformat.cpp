@@ -1,5 +1,5 @@
-// Profiles as text and bytes: the key tables and their order, reading the Windows program's
-// files (windows-1250, CR LF, lower-case names and values, missing keys), the IP mode rules, the
+// Profiles as text and bytes: the key tables and their order, reading profiles made on Windows
+// (windows-1250, CR LF, lower-case names and values, missing keys), the IP mode rules, the
 // AP encryption lookup, the save encoding and the values an INI line cannot hold.
 #include "config/moduleconfig.h"
 #include "config/profileformat.h"
