@@ -4,15 +4,12 @@
 #include "app/tform1.h"
 #include "app/uihelpers.h"
 #include "config/moduleconfig.h"
-#include "config/modulesession.h"
 #include "controltext.h"
-#include "link/rs232link.h"
 #include "modsimexpect.h"
 #include "modsimprocess.h"
+#include "serialread.h"
 #include "testenvironment.h"
-#include "windows/tfrmprogressbar.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -48,14 +45,10 @@ private slots:
 
         TForm1 w;
         w.show();
-        w.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentText(sim.linkPath());
-        w.findChild<QPushButton *>(QStringLiteral("btnStart"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(w.link().state().InATMode, Patience);
+        test::readOverSerial(w, sim.linkPath(), Patience);
+        if (QTest::currentTestFailed())
+            return;
         auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("PC"));
-        tabs->setCurrentIndex(TForm1::TabTerminal);
-        w.findChild<QPushButton *>(QStringLiteral("Button26"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(w.link().session().ConfigReadOnce, Patience);
-        QTRY_VERIFY_WITH_TIMEOUT(TfrmProgressBar::current() == nullptr, Patience);
 
         QList<MessageRequest> messages;
         setMessagePresenter([&](const MessageRequest &r) {
