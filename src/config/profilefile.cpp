@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 namespace zel::ProfileFile {
 
@@ -30,24 +31,20 @@ ProfileResult cannotWrite(const QString &path, const QString &reason)
     return { QStringLiteral("Cannot write %1: %2").arg(shown(path), reason) };
 }
 
-// The text of the file being saved over: empty for a new file.
-bool readExisting(const QString &path, QString &text, ProfileResult &failure)
+// The text of the profile at `path`, decoded; nullopt (with `failure` set) when it cannot be read.
+std::optional<QString> readText(const QString &path, ProfileResult &failure)
 {
-    const QFileInfo info(path);
-    if (!info.exists() || info.isDir())
-        return true; // a directory is refused by the save itself, with its own reason
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         failure = cannotRead(path, file.errorString());
-        return false;
+        return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         failure = cannotRead(path, file.errorString());
-        return false;
+        return std::nullopt;
     }
-    text = ProfileText::decode(bytes);
-    return true;
+    return ProfileText::decode(bytes);
 }
 
 } // namespace
@@ -60,10 +57,16 @@ ProfileResult save(const ModuleConfig &config, const QString &path)
                                 "file. Remove it and save again.")
                      .arg(unwritable.join(QLatin1String(", "))) };
     }
+    // The file saved over keeps the keys this save does not write. A folder by that name is
+    // refused by the write, with its own reason.
     QString existing;
-    ProfileResult failure;
-    if (!readExisting(path, existing, failure))
-        return failure;
+    if (const QFileInfo info(path); info.exists() && !info.isDir()) {
+        ProfileResult failure;
+        const std::optional<QString> text = readText(path, failure);
+        if (!text)
+            return failure;
+        existing = *text;
+    }
     const QByteArray bytes = ProfileText::encode(ProfileFormat::write(config, existing));
     if (const QString reason = WriteWholeFile(path, bytes, OwnerOnly); !reason.isEmpty())
         return cannotWrite(path, reason);
@@ -73,13 +76,11 @@ ProfileResult save(const ModuleConfig &config, const QString &path)
 
 ProfileResult load(ModuleConfig &config, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return cannotRead(path, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return cannotRead(path, file.errorString());
-    ProfileFormat::read(ProfileText::decode(bytes), config);
+    ProfileResult failure;
+    const std::optional<QString> text = readText(path, failure);
+    if (!text)
+        return failure;
+    ProfileFormat::read(*text, config);
     qCDebug(lcConfig) << "profile loaded:" << path;
     return {};
 }
