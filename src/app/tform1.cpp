@@ -7,6 +7,7 @@
 #include "commonpage.h"
 #include "components/tvxcomport.h"
 #include "config/moduleconfig.h"
+#include "config/profilebackup.h"
 #include "config/scanresults.h"
 #include "config/serialconfigsequencer.h"
 #include "configtabs.h"
@@ -107,6 +108,7 @@ void TForm1::createComponents(Seams &seams)
     m_config = &m_core->config();
     m_scanResults = &m_core->scanResults();
     m_serialReader = &m_core->serialReader();
+    m_profileBackup = new ProfileBackup(m_core->session(), *m_config, m_settings, this);
     bindConfigModel();
     m_rs232Panel = new Rs232Panel(*m_core, *this,
         { m_ui->btnStart, m_ui->ComboBox1, m_ui->ComboBox4, m_ui->CheckBox4, m_ui->lbDiag1,
@@ -299,6 +301,12 @@ void TForm1::bindConfigModel()
         else if (field == Field::cbxGmtShift)
             refreshQuickHints(); // the "AT+GMT" hint names the shift shown
     });
+    // A loaded profile sets the UDP tab's port and password even where the record already
+    // held the same values and so announced no change.
+    connect(m_profileBackup, &ProfileBackup::profileLoaded, this, [this] {
+        edSTANETportChange();
+        edWiFiPasswordChange();
+    });
 }
 
 void TForm1::edSTANETportChange()
@@ -408,6 +416,7 @@ void TForm1::buildToolsPage()
     connect(m_toolsPage, &ToolsPage::winTabsStyleChanged, this,
         [this](bool systemDrawn) { tabBar()->setOwnerDrawn(!systemDrawn); });
     connect(m_toolsPage, &ToolsPage::pingTargetChanged, this, &TForm1::refreshQuickHints);
+    m_toolsPage->bindProfiles(*m_profileBackup);
 }
 
 PageTabBar *TForm1::tabBar() const

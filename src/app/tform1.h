@@ -21,6 +21,7 @@ class CommonPage;
 class ConfigTabs;
 class ModuleConfig;
 class ModuleCore;
+class ProfileBackup;
 class ScanResults;
 class SerialConfigSequencer;
 class StaPage;
@@ -117,6 +118,7 @@ public:
     // The NTP server's name and VxTimeSync1a.
     WindowTime &windowTime() const { return *m_time; }
     TVxTimeSync &VxTimeSync1a() const;
+    ProfileBackup &profileBackup() const { return *m_profileBackup; }
 
 signals:
     // A tab was shown (the page control's change); later features extend it.
@@ -177,6 +179,7 @@ private:
     CommonPage *m_commonPage = nullptr;
     ConfigTabs *m_configTabs = nullptr;
     SerialConfigSequencer *m_serialReader = nullptr;
+    ProfileBackup *m_profileBackup = nullptr;
     NetworkCore *m_network = nullptr;
     UdpPage *m_udpPage = nullptr;
     UdpPanel *m_udpPanel = nullptr;

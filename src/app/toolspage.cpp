@@ -4,11 +4,13 @@
 #include "html2c/html2cmodule.h"
 #include "html2c/moduleloader.h"
 #include "linkgroup.h"
+#include "profilespanel.h"
 #include "tvxformstorage.h"
 #include "ui_toolspage.h"
 
 #include <QIcon>
 #include <QMessageBox>
+#include <QStyle>
 
 namespace zel {
 
@@ -38,6 +40,14 @@ ToolsPage::ToolsPage(QWidget *parent)
     setupPingTarget();
     setupLinks();
     connect(m_ui->btHtml2c, &QPushButton::clicked, this, &ToolsPage::ShowHtml2cWindow);
+    m_ui->BitBtn7->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    m_ui->BitBtn8->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+}
+
+void ToolsPage::bindProfiles(ProfileBackup &backup)
+{
+    delete m_profiles;
+    m_profiles = new ProfilesPanel(backup, m_ui->BitBtn7, m_ui->BitBtn8, this);
 }
 
 ToolsPage::~ToolsPage() = default;

@@ -10,8 +10,10 @@ class ToolsPage;
 namespace zel {
 
 class LinkGroup;
+class ProfileBackup;
+class ProfilesPanel;
 
-// The "Tools / settings" tab: options, and the module, shop and guide links.
+// The "Tools / settings" tab: options, profiles, tools, and the module, shop and guide links.
 class ToolsPage : public QWidget
 {
     Q_OBJECT
@@ -22,6 +24,10 @@ public:
 
     LinkGroup *shopLink() const { return m_shop; }
     LinkGroup *guideLink() const { return m_guide; }
+
+    // " Profiles Backup ": "Save" and "Load" work on `backup`.
+    void bindProfiles(ProfileBackup &backup);
+    ProfilesPanel *profiles() const { return m_profiles; }
 
     // "html2c": a new converter window (its module is loaded on first use).
     void ShowHtml2cWindow();
@@ -39,6 +45,7 @@ private:
     std::unique_ptr<Ui::ToolsPage> m_ui;
     LinkGroup *m_shop = nullptr;
     LinkGroup *m_guide = nullptr;
+    ProfilesPanel *m_profiles = nullptr;
 };
 
 } // namespace zel

@@ -4,6 +4,7 @@
 #include "sysinfo.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace zel::AppSettings {
 
@@ -49,8 +50,17 @@ QString udpLocalIp()
 
 QString folderOrHome(const TextSetting &setting)
 {
-    const QString stored = setting.read();
+    return folderOrHome(setting.read());
+}
+
+QString folderOrHome(const QString &stored)
+{
     return !stored.isEmpty() && QDir(stored).exists() ? stored : QDir::homePath();
+}
+
+QString folderOf(const QString &filePath)
+{
+    return QDir::toNativeSeparators(QFileInfo(filePath).absolutePath() + u'/');
 }
 
 } // namespace zel::AppSettings

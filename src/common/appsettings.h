@@ -79,8 +79,12 @@ inline constexpr TextSetting TimeServerList { "TimeServerList", "" };
 
 // "udp_ip_idx" with its live default.
 QString udpLocalIp();
-// Folder offered by a file dialog: the stored one, or the user's home when none is stored.
+// Folder offered by a file dialog: the stored one, or the user's home when none is stored or
+// the stored one is gone.
 QString folderOrHome(const TextSetting &setting);
+QString folderOrHome(const QString &stored);
+// The folder of a chosen file as the folder settings keep it: native, with a trailing separator.
+QString folderOf(const QString &filePath);
 
 } // namespace AppSettings
 } // namespace zel

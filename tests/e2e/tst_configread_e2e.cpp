@@ -8,6 +8,7 @@
 #include "link/rs232link.h"
 #include "modsimexpect.h"
 #include "modsimprocess.h"
+#include "serialread.h"
 #include "testenvironment.h"
 #include "windows/tfrmprogressbar.h"
 
@@ -67,16 +68,10 @@ private slots:
 
         TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup });
         w.show();
-        w.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentText(sim.linkPath());
-        w.findChild<QPushButton *>(QStringLiteral("btnStart"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(w.link().state().InATMode, Patience);
-
+        test::readOverSerial(w, sim.linkPath(), Patience);
+        if (QTest::currentTestFailed())
+            return;
         auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("PC"));
-        tabs->setCurrentIndex(TForm1::TabTerminal);
-        w.findChild<QPushButton *>(QStringLiteral("Button26"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(w.link().session().ConfigReadOnce, Patience);
-        // The dialog closes by itself only when no command failed.
-        QTRY_VERIFY_WITH_TIMEOUT(TfrmProgressBar::current() == nullptr, Patience);
         // The configuration tabs are opened only now: they show what was read while they did
         // not exist yet.
         QVERIFY(!w.findChild<QWidget *>(QStringLiteral("edSSID")));

@@ -2,6 +2,7 @@
 
 #include "clexer.h"
 #include "codeeditor.h"
+#include "common/wholefile.h"
 #include "html2c/html2cconverter.h"
 #include "html2csettings.h"
 #include "htmllexer.h"
@@ -15,20 +16,9 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStyle>
 
 namespace zel {
-
-namespace {
-
-// A folder as the settings keep it: with a trailing separator.
-QString folderSetting(const QString &filePath)
-{
-    return QDir::toNativeSeparators(QFileInfo(filePath).absolutePath() + u'/');
-}
-
-} // namespace
 
 TfrmHtml2c::TfrmHtml2c(QWidget *owner, ToolWindowHost host)
     : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint)
@@ -144,7 +134,7 @@ void TfrmHtml2c::chooseHtmlFile()
 bool TfrmHtml2c::loadHtmlFile(const QString &path)
 {
     m_htmlfile = path;
-    AppSettings::WczytajHtml.write(folderSetting(path));
+    AppSettings::WczytajHtml.write(AppSettings::folderOf(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         showError(tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
@@ -200,7 +190,7 @@ void TfrmHtml2c::chooseCFile()
 
 bool TfrmHtml2c::saveAs(const QString &path)
 {
-    AppSettings::ZapiszC.write(folderSetting(path));
+    AppSettings::ZapiszC.write(AppSettings::folderOf(path));
     m_cSourceFname = path;
     if (m_ui->CheckBox1->isChecked()) {
         const QString header = html2c::headerPathFor(path);
@@ -245,12 +235,10 @@ bool TfrmHtml2c::WriteHeaderFile(const QString &path)
 // The whole file or nothing: a failed write leaves the old file as it was.
 bool TfrmHtml2c::writeFile(const QString &path, const QStringList &lines)
 {
-    QSaveFile file(path);
     const QByteArray bytes
         = html2c::fileBytes(lines.join(html2c::LineBreak.toString()), encoding().codePage);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        showError(
-            tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    if (const QString reason = WriteWholeFile(path, bytes); !reason.isEmpty()) {
+        showError(tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
     return true;

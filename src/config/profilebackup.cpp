@@ -1,0 +1,49 @@
+#include "profilebackup.h"
+
+#include "common/appsettings.h"
+#include "common/settingsaccess.h"
+#include "modulesession.h"
+
+namespace zel {
+
+ProfileBackup::ProfileBackup(
+    const ModuleSession &session, ModuleConfig &config, SettingsAccess &settings, QObject *parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_config(config)
+    , m_settings(settings)
+{ }
+
+ProfileBackup::~ProfileBackup() = default;
+
+bool ProfileBackup::mayRun() const
+{
+    return m_session.ConfigReadOnce;
+}
+
+QString ProfileBackup::saveFolder() const
+{
+    return AppSettings::folderOrHome(m_settings.read(AppSettings::SaveProfileDir));
+}
+
+QString ProfileBackup::loadFolder() const
+{
+    return AppSettings::folderOrHome(m_settings.read(AppSettings::LoadProfileDir));
+}
+
+ProfileResult ProfileBackup::SaveProfile(const QString &path)
+{
+    m_settings.write(AppSettings::SaveProfileDir, AppSettings::folderOf(path));
+    return ProfileFile::save(m_config, path);
+}
+
+ProfileResult ProfileBackup::LoadProfile(const QString &path)
+{
+    m_settings.write(AppSettings::LoadProfileDir, AppSettings::folderOf(path));
+    ProfileResult result = ProfileFile::load(m_config, path);
+    if (result.ok())
+        emit profileLoaded();
+    return result;
+}
+
+} // namespace zel

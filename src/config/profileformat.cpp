@@ -1,0 +1,197 @@
+#include "profileformat.h"
+
+#include "moduleconfig.h"
+
+// The INI text goes through SimpleIni as UTF-8 bytes, decoded and encoded by ProfileText: none of
+// its own converters is needed (the generic one would need a source file the package lacks).
+// Debian's header keeps the template bodies behind SI_IMPLEMENTATION; this is the one source
+// that uses them, so they are instantiated here rather than taken from the shared library.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+#include <string>
+
+namespace zel::ProfileFormat {
+
+namespace {
+
+using Role = ProfileKeyRole;
+
+constexpr const char *Sta = "STA";
+constexpr const char *Ap = "AP";
+constexpr const char *Common = "COMMON";
+
+// "1" / "0" as the Windows INI API writes a Boolean.
+constexpr const char *True = "1";
+constexpr const char *False = "0";
+
+QVector<ProfileKey> buildKeys()
+{
+    return {
+        { Sta, "wmode", Field::cbxWorkMode },
+        { Sta, "SSID", Field::edSSID },
+        { Sta, "AUTH", Field::cbxAuth, Role::StaAuth },
+        { Sta, "ENCRYPT", Field::cbxEncrypt },
+        { Sta, "PASS", Field::edSTApass },
+        { Sta, "STATICIP", Field::rbSTADHCP, Role::IpMode },
+        { Sta, "IPaddr", Field::edIPadr, Role::StaticAddress },
+        { Sta, "IPmask", Field::edIPmask, Role::StaticAddress },
+        { Sta, "Gateway", Field::edGateway, Role::StaticAddress },
+        { Sta, "DNS", Field::edDNSserver, Role::StaticAddress },
+        { Sta, "protocol", Field::cbxSTAprotocol },
+        { Sta, "netmode", Field::cbxSTAnetmode },
+        { Sta, "nrtport", Field::edSTANETport },
+        { Sta, "netip", Field::edSTANETipaddress },
+
+        { Ap, "wmode", Field::cbxWorkMode, Role::WrittenOnly },
+        { Ap, "wifiwmode", Field::cbxWiFimode },
+        { Ap, "channel", Field::cbxChannel },
+        { Ap, "SSID", Field::edAPssid },
+        // Read without rebuilding the AP encryption entries: "encrypt" is looked up among the
+        // entries the list has at that moment.
+        { Ap, "auth", Field::cbxAPauth },
+        { Ap, "encrypt", Field::cbxAPencrypt },
+        { Ap, "pass", Field::edAPpass },
+        { Ap, "ipaddr", Field::edAPipaddress },
+        { Ap, "ipmask", Field::edAPsubnetmask },
+        { Ap, "dhcp", Field::cbxAPDHCP },
+        { Ap, "dhcpfrom", Field::edAPDHCPfrom },
+        { Ap, "dhcpto", Field::edAPDHCPto },
+
+        { Common, "baudrate", Field::cbxUartBaud },
+        { Common, "databits", Field::cbxUartDataBits },
+        { Common, "stopbits", Field::cbxUartStopBits },
+        { Common, "parity", Field::cbxUartParity },
+        { Common, "flowcontrol", Field::cbxUartFlowControl },
+        { Common, "autoframe", Field::cbxUartAutoFrame },
+        { Common, "uarttimebb", Field::cbxUartTimeBetwBytes },
+        { Common, "uarttrigtime", Field::edUartTriggerTime },
+        { Common, "uarttriglen", Field::edTriggerLength },
+        { Common, "lang", Field::cbxWebLang },
+        { Common, "webuser", Field::edWebUser },
+        { Common, "webpass", Field::edWebPass },
+        { Common, "moduleid", Field::edModuleID },
+        { Common, "wifipass", Field::edWiFiPassword },
+        { Common, "txpwr", Field::cbxTXPWR },
+        { Common, "ntpser", Field::edNtpSer },
+        { Common, "ntpshift", Field::cbxGmtShift },
+    };
+}
+
+bool isStatic(const ModuleConfig &config)
+{
+    return config.radio(Field::rbSTADHCP) == ModuleConfig::Radio::Second;
+}
+
+// Case-insensitive names; values as they stand; "key=value" as the Windows INI API writes it.
+class Ini
+{
+public:
+    explicit Ini(const QString &text)
+    {
+        m_ini.SetUnicode(true);
+        m_ini.SetSpaces(false);
+        const QByteArray utf8 = text.toUtf8();
+        m_ini.LoadData(utf8.constData(), size_t(utf8.size()));
+    }
+
+    QString value(const ProfileKey &key) const
+    {
+        return QString::fromUtf8(m_ini.GetValue(key.section, key.key, ""));
+    }
+
+    void setValue(const ProfileKey &key, const QString &value)
+    {
+        m_ini.SetValue(key.section, key.key, value.toUtf8().constData());
+    }
+
+    QString text() const
+    {
+        std::string out;
+        m_ini.Save(out);
+        QString text = QString::fromUtf8(out.data(), qsizetype(out.size()));
+        // SimpleIni puts two blank lines before each section; one is enough to read by.
+        while (text.contains(QLatin1String("\n\n\n")))
+            text.replace(QLatin1String("\n\n\n"), QLatin1String("\n\n"));
+        return text;
+    }
+
+private:
+    CSimpleIniA m_ini;
+};
+
+// The INI API's Boolean: a stored integer other than 0 is true; anything else gives `fallback`.
+bool readBool(const QString &value, bool fallback)
+{
+    bool ok = false;
+    const int number = value.trimmed().toInt(&ok);
+    return ok ? number != 0 : fallback;
+}
+
+void readKey(const ProfileKey &key, const QString &value, ModuleConfig &config)
+{
+    switch (key.role) {
+    case Role::Value:
+        config.setText(key.field, value);
+        break;
+    case Role::StaAuth:
+        config.setText(key.field, value);
+        config.cbxAuthChange();
+        break;
+    case Role::IpMode:
+        config.setRadio(key.field,
+            readBool(value, isStatic(config)) ? ModuleConfig::Radio::Second
+                                              : ModuleConfig::Radio::First);
+        break;
+    case Role::StaticAddress:
+        // A DHCP profile empties the address fields, whatever the file still holds for them.
+        config.setText(key.field, isStatic(config) ? value : QString());
+        break;
+    case Role::WrittenOnly:
+        break;
+    }
+}
+
+} // namespace
+
+const QVector<ProfileKey> &keys()
+{
+    static const QVector<ProfileKey> table = buildKeys();
+    return table;
+}
+
+QString write(const ModuleConfig &config, const QString &existing)
+{
+    Ini ini(existing);
+    const bool staticAddress = isStatic(config);
+    for (const ProfileKey &key : keys()) {
+        if (key.role == Role::IpMode)
+            ini.setValue(key, QLatin1String(staticAddress ? True : False));
+        else if (key.role != Role::StaticAddress || staticAddress)
+            ini.setValue(key, config.text(key.field));
+    }
+    return ini.text();
+}
+
+void read(const QString &text, ModuleConfig &config)
+{
+    const Ini ini(text);
+    for (const ProfileKey &key : keys())
+        readKey(key, ini.value(key), config);
+}
+
+QStringList keysThatCannotBeWritten(const ModuleConfig &config)
+{
+    QStringList bad;
+    const bool staticAddress = isStatic(config);
+    for (const ProfileKey &key : keys()) {
+        if (key.role == Role::IpMode || (key.role == Role::StaticAddress && !staticAddress))
+            continue;
+        const QString value = config.text(key.field);
+        if (value.contains(u'\r') || value.contains(u'\n') || value.contains(QChar(0)))
+            bad << QLatin1String(key.section) + u' ' + QLatin1String(key.key);
+    }
+    return bad;
+}
+
+} // namespace zel::ProfileFormat

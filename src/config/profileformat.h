@@ -1,0 +1,53 @@
+#pragma once
+
+#include "configfield.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace zel {
+
+class ModuleConfig;
+
+// What a key of a profile does.
+enum class ProfileKeyRole {
+    Value, // the field's value text, written and read
+    StaAuth, // like Value; reading it rebuilds the STA encryption entries (cbxAuthChange)
+    WrittenOnly, // AP "wmode": the work mode again, never read back
+    IpMode, // STA "STATICIP": "1" for rbSTAstaticIP, else "0"
+    StaticAddress, // written only with the static address chosen; read only then
+};
+
+struct ProfileKey
+{
+    const char *section;
+    const char *key;
+    Field field;
+    ProfileKeyRole role = ProfileKeyRole::Value;
+};
+
+// The profile: ModuleConfig as INI text with the sections STA, AP and COMMON, values as they
+// stand (no quoting, no escaping), names matched without regard to case when read. Choice
+// fields are kept as their entry text, never as an index.
+namespace ProfileFormat {
+
+// Every key in the order it is written and read.
+const QVector<ProfileKey> &keys();
+
+// `existing` (the file being saved over, or empty) with the record's keys set: the keys this
+// save does not write, the static-address keys of a DHCP record among them, stay as they were.
+// Lines end in "\n".
+QString write(const ModuleConfig &config, const QString &existing);
+
+// Fills the record from a profile. A missing key reads as an empty text (a choice loses its
+// selection); a missing or non-numeric STATICIP keeps the current IP mode.
+void read(const QString &text, ModuleConfig &config);
+
+// The keys ("STA PASS") whose values hold a line break or a NUL, which an INI line cannot
+// keep: written as they stand they would end the line and start keys of their own.
+QStringList keysThatCannotBeWritten(const ModuleConfig &config);
+
+} // namespace ProfileFormat
+
+} // namespace zel

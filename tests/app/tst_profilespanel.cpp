@@ -1,0 +1,229 @@
+// The " Profiles Backup " group of the "Tools / settings" tab in the main window: its layout, the
+// guard before a read, Save and Load through the file dialogs (answered through their presenter),
+// cancelling, the errors shown, and the UDP tab following a loaded profile.
+#include "app/filedialogs.h"
+#include "app/stapage.h"
+#include "app/tform1.h"
+#include "app/uihelpers.h"
+#include "common/appsettings.h"
+#include "config/moduleconfig.h"
+#include "config/modulesession.h"
+#include "link/rs232link.h"
+#include "testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace zel;
+
+class TstProfilesPanel : public QObject
+{
+    Q_OBJECT
+
+    test::IsolatedEnvironment m_env;
+    QList<FileDialogRequest> m_dialogs;
+    QStringList m_answers; // one per dialog, "" for Cancel
+    QList<MessageRequest> m_messages;
+
+    template<typename T> static T *child(const QWidget &w, const char *name)
+    {
+        auto *found = w.findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+    static void click(TForm1 &w, const char *button)
+    {
+        w.toolsPage();
+        child<QPushButton>(w, button)->click();
+    }
+
+    // One row for each button of the group.
+    static void addButtonRows()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Save") << "BitBtn7";
+        QTest::newRow("Load") << "BitBtn8";
+    }
+
+    QString file(const QString &name) const { return m_env.path() + u'/' + name; }
+
+private slots:
+    void init()
+    {
+        m_env.clearSettings();
+        m_dialogs.clear();
+        m_answers.clear();
+        m_messages.clear();
+        setFileDialogPresenter([this](const FileDialogRequest &request) {
+            m_dialogs << request;
+            return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+        });
+        setMessagePresenter([this](const MessageRequest &request) {
+            m_messages << request;
+            return QMessageBox::Ok;
+        });
+    }
+
+    void cleanup()
+    {
+        setFileDialogPresenter({});
+        setMessagePresenter({});
+    }
+
+    void groupBetweenOptionsAndTools()
+    {
+        TForm1 w;
+        w.toolsPage();
+        auto *group = child<QGroupBox>(w, "grProfiles");
+        QCOMPARE(group->title(), QStringLiteral(" Profiles Backup "));
+        QCOMPARE(child<QPushButton>(w, "BitBtn7")->text(), QStringLiteral("Save"));
+        QCOMPARE(child<QPushButton>(w, "BitBtn8")->text(), QStringLiteral("Load"));
+        QCOMPARE(child<QPushButton>(w, "BitBtn7")->parentWidget(), group);
+        auto *column
+            = qobject_cast<QVBoxLayout *>(group->parentWidget()->layout()->itemAt(0)->layout());
+        QVERIFY(column);
+        QCOMPARE(column->indexOf(group), column->indexOf(child<QGroupBox>(w, "grOptions")) + 1);
+        QCOMPARE(column->indexOf(child<QGroupBox>(w, "grTools")), column->indexOf(group) + 1);
+    }
+
+    void refusedBeforeARead_data()
+    {
+        addButtonRows();
+    }
+
+    void refusedBeforeARead()
+    {
+        QFETCH(QString, button);
+        TForm1 w;
+        click(w, qPrintable(button));
+        QCOMPARE(m_dialogs.size(), 0);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].icon, QMessageBox::Information);
+        QCOMPARE(m_messages[0].text,
+            QStringLiteral("You have to read the configuration at least once    "));
+        QCOMPARE(m_messages[0].caption, QStringLiteral("Information"));
+    }
+
+    void saveThenLoad()
+    {
+        TForm1 w;
+        w.link().session().ConfigReadOnce = true;
+        ModuleConfig &config = w.config();
+        config.setText(Field::edSSID, QStringLiteral("Żółta łódź"));
+        config.setText(Field::edWiFiPassword, QStringLiteral("tajne"));
+        config.setText(Field::edSTANETport, QStringLiteral("8899"));
+        config.setText(Field::cbxWorkMode, QStringLiteral("STA"));
+
+        const QString path = file(QStringLiteral("mine.ini"));
+        m_answers << path;
+        click(w, "BitBtn7");
+        QCOMPARE(m_messages.size(), 0);
+        QCOMPARE(m_dialogs.size(), 1);
+        QCOMPARE(m_dialogs[0].mode, FileDialogRequest::Mode::Save);
+        QCOMPARE(m_dialogs[0].filter, QStringLiteral("Profile ( *.ini )"));
+        QCOMPARE(m_dialogs[0].defaultSuffix, QStringLiteral("ini"));
+        QCOMPARE(m_dialogs[0].folder, QDir::homePath());
+        QVERIFY(QFile::exists(path));
+        const QString folder = QDir::toNativeSeparators(m_env.path() + u'/');
+        QCOMPARE(AppSettings::SaveProfileDir.read(), folder);
+
+        // Edits after the save, on the STA tab and on the UDP tab itself.
+        w.staPage();
+        child<QLineEdit>(w, "edSSID")->setText(QStringLiteral("changed"));
+        config.setText(Field::cbxWorkMode, QStringLiteral("AP"));
+        child<QLineEdit>(w, "edUdpPass")->setText(QStringLiteral("other"));
+        child<QLineEdit>(w, "edUdpTxPort")->setText(QStringLiteral("1"));
+
+        m_answers << path;
+        click(w, "BitBtn8");
+        QCOMPARE(m_messages.size(), 0);
+        QCOMPARE(m_dialogs.size(), 2);
+        QCOMPARE(m_dialogs[1].mode, FileDialogRequest::Mode::Open);
+        QCOMPARE(m_dialogs[1].filter, QStringLiteral("Profile ( *.ini )"));
+        QCOMPARE(m_dialogs[1].folder, QDir::homePath()); // nothing loaded before
+        QCOMPARE(AppSettings::LoadProfileDir.read(), folder);
+        QCOMPARE(config.text(Field::edSSID), QStringLiteral("Żółta łódź"));
+        QCOMPARE(child<QLineEdit>(w, "edSSID")->text(), QStringLiteral("Żółta łódź"));
+        QCOMPARE(config.text(Field::cbxWorkMode), QStringLiteral("STA"));
+        // The UDP tab takes the profile's password and port even though the record held them.
+        QCOMPARE(child<QLineEdit>(w, "edUdpPass")->text(), QStringLiteral("tajne"));
+        QCOMPARE(child<QLineEdit>(w, "edUdpTxPort")->text(), QStringLiteral("8899"));
+
+        // The next dialogs open where the last ones went.
+        click(w, "BitBtn7");
+        click(w, "BitBtn8");
+        QCOMPARE(m_dialogs[2].folder, folder);
+        QCOMPARE(m_dialogs[3].folder, folder);
+    }
+
+    void cancelChangesNothing_data()
+    {
+        addButtonRows();
+    }
+
+    void cancelChangesNothing()
+    {
+        QFETCH(QString, button);
+        TForm1 w;
+        w.link().session().ConfigReadOnce = true;
+        w.config().setText(Field::edSSID, QStringLiteral("kept"));
+        click(w, qPrintable(button)); // no answer queued: Cancel
+        QCOMPARE(m_dialogs.size(), 1);
+        QCOMPARE(m_messages.size(), 0);
+        QCOMPARE(w.config().text(Field::edSSID), QStringLiteral("kept"));
+        QCOMPARE(
+            AppSettings::SaveProfileDir.read(), QString::fromLatin1(AppSettings::DefaultFolder));
+        QCOMPARE(
+            AppSettings::LoadProfileDir.read(), QString::fromLatin1(AppSettings::DefaultFolder));
+    }
+
+    void failuresShowTheSystemsReason_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("Save into a folder's name") << "BitBtn7"
+                                                   << "folder.ini"
+                                                   << "Cannot write ";
+        QTest::newRow("Save under a file") << "BitBtn7"
+                                           << "plain/p.ini"
+                                           << "Cannot write ";
+        QTest::newRow("Load a missing file") << "BitBtn8"
+                                             << "none.ini"
+                                             << "Cannot read ";
+    }
+
+    void failuresShowTheSystemsReason()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        QFETCH(QString, prefix);
+        QDir().mkpath(file(QStringLiteral("folder.ini")));
+        QFile plain(file(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        TForm1 w;
+        w.link().session().ConfigReadOnce = true;
+        w.config().setText(Field::edSSID, QStringLiteral("kept"));
+        m_answers << file(name);
+        click(w, qPrintable(button));
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(m_messages[0].caption, QStringLiteral("Error"));
+        const QString shown = prefix + QDir::toNativeSeparators(file(name)) + QStringLiteral(": ");
+        QVERIFY2(m_messages[0].text.startsWith(shown) && m_messages[0].text.size() > shown.size(),
+            qPrintable(m_messages[0].text));
+        QCOMPARE(w.config().text(Field::edSSID), QStringLiteral("kept"));
+        QVERIFY(QFileInfo(file(QStringLiteral("folder.ini"))).isDir());
+    }
+};
+
+QTEST_MAIN(TstProfilesPanel)
+#include "tst_profilespanel.moc"
