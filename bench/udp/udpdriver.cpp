@@ -52,7 +52,6 @@ public:
         m_beat.setTimerType(Qt::PreciseTimer);
         m_beat.setInterval(BeatMs);
         connect(&m_beat, &QTimer::timeout, this, [this] { beat(); });
-        qApp->installEventFilter(this);
     }
 
 protected:
@@ -62,6 +61,7 @@ protected:
         if (m_reading && event->type() == QEvent::Hide
             && watched->objectName() == QLatin1String("TfrmProgressBar")) {
             m_reading = false;
+            qApp->removeEventFilter(this);
             const qint64 ms = m_readClock.elapsed();
             reply(QStringLiteral("read_ms=%1 ok=1 sta_ssid=%2 ap_ssid=%3")
                       .arg(ms)
@@ -202,6 +202,8 @@ private:
         }
         sta->clear();
         ap->clear();
+        // Watched only while a read runs: an idle program sees nothing of the driver.
+        qApp->installEventFilter(this);
         m_reading = true;
         m_readClock.start();
         control<QPushButton>("btnReadConfigByUDP")->click();
@@ -209,6 +211,7 @@ private:
             if (!m_reading)
                 return;
             m_reading = false;
+            qApp->removeEventFilter(this);
             reply(QStringLiteral("read_ms=%1 ok=0").arg(m_readClock.elapsed()));
         });
     }
