@@ -6,7 +6,8 @@
 #
 #   idle CPU     of all its threads from /proc/PID/task/*/schedstat (ns), as bench/serial.sh
 #                measures the serial component idle: once with the server stopped, once with
-#                the server running and the link's countdown active
+#                the server running and the link's countdown active; beside a bare Qt window
+#                that changes a gauge and a label once a second (bench-udp-ticking-window)
 #   UDP read     "Read config" to the end of the list, beside the 50 ms step ticks of its timer
 #                (bench-config-read --udp-floor); with the program's CPU time during the read
 #   flood        RATE datagrams/s for FLOOD_SECONDS from 127.0.0.2 at the server: the longest
@@ -125,6 +126,16 @@ for _ in $(seq "$runs"); do
     stop_program
 done
 
+bare=()
+for _ in $(seq "$runs"); do
+    "$bin/bench-udp-ticking-window" 2>/dev/null &
+    bare_pid=$!
+    sleep 3
+    bare+=("$(idle_percent "$bare_pid")")
+    kill "$bare_pid"
+    wait "$bare_pid" 2>/dev/null || true
+done
+
 stall=(); rss_growth=(); rss_peak=(); flood_cpu=(); sent=(); after_ms=()
 for _ in $(seq "$runs"); do
     start_program
@@ -155,6 +166,7 @@ echo "load after:  $(cat /proc/loadavg)"
 echo "idle CPU of zelwifi-config, ${idle} s each, median of $runs runs (% of one core):"
 echo "  UDP server stopped                       $(med idle_off)   (runs: ${idle_off[*]})"
 echo "  UDP server running, link countdown on    $(med idle_on)   (target < 0.1; runs: ${idle_on[*]})"
+echo "  bare Qt window ticking a gauge and label $(med bare)   (reference; runs: ${bare[*]})"
 echo "  countdown shown at start and end of each: ${countdowns[*]}"
 overhead=$(awk -v m="$(med read_ms)" -v f="$floor" 'BEGIN {printf "%.2f", 100 * (m - f) / f}')
 echo "UDP read of the whole configuration, click to end of list, median of $((runs * 3)) reads:"
