@@ -1,4 +1,5 @@
 // bench-config-read [RUNS]
+// bench-config-read --udp-floor
 //
 // Reads the whole configuration (the 38 lines of ReadList) from an in-process simulated module
 // that answers at once, through the real link controller, reply rows and stepper, and prints:
@@ -11,6 +12,11 @@
 //                 component's own reply latencies (line waits, the scan's end marker), no CPU
 //   real_ms       the median of RUNS reads in real time on the production QtScheduler
 //   overhead_floor_percent, overhead_marker_percent, overhead_virtual_percent  (real - x) / x
+// With --udp-floor it prints only what the timers of a read over UDP impose (bench/udp.sh times
+// that read in the real program):
+//   udp_steps     the steps of ReadList, one tick of tmrUdpGetConfig each, and the tick that
+//                 ends the list
+//   udp_floor_ms  those ticks of 50 ms each, from the click on "Read config" to the end
 // Settings go to a private temporary folder.
 #include "common/manualscheduler.h"
 #include "common/settingsaccess.h"
@@ -22,6 +28,7 @@
 #include "config/serialconfigsequencer.h"
 #include "link/rs232link.h"
 #include "modulesimulator.h"
+#include "network/udpconfigsequencer.h"
 #include "simulatedcomport.h"
 
 #include <QCoreApplication>
@@ -30,7 +37,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -77,8 +83,7 @@ struct Result
 };
 
 // One read; `wait(done)` drives time until done() holds (or gives up).
-template<typename Wait, typename Now>
-Result readOnce(Wait wait, Now now)
+template<typename Wait, typename Now> Result readOnce(Wait wait, Now now)
 {
     ModuleSimulator module;
     SimulatedComPort port(&module);
@@ -144,6 +149,15 @@ Result realRead()
         [&] { return clock.elapsed(); });
 }
 
+// Each line of ReadList, empty or not, takes one tick; one more tick finds the list's end.
+int udpFloor()
+{
+    const qsizetype steps = ModuleSession::ReadList().size() + 1;
+    std::printf("udp_steps %lld\nudp_floor_ms %lld\n", static_cast<long long>(steps),
+        static_cast<long long>(steps * UdpConfigSequencer::StepInterval.count()));
+    return 0;
+}
+
 double percent(double value, double base)
 {
     return base > 0 ? 100.0 * (value - base) / base : 0.0;
@@ -156,6 +170,8 @@ int main(int argc, char **argv)
     QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QCoreApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--udp-floor") == 0)
+        return udpFloor();
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
 
     int queries = 0;

@@ -12,6 +12,9 @@ TerminalView::TerminalView(QWidget *parent)
     : QPlainTextEdit(parent)
 {
     setReadOnly(true);
+    // Nobody can undo a log, and the undo history would keep every line ever appended or cut
+    // away: a flood of datagrams would grow it without bound.
+    document()->setUndoRedoEnabled(false);
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

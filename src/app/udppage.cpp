@@ -136,6 +136,7 @@ void UdpPage::setupLink()
     m_ui->Edit1->setFont(designFont(QStringLiteral("Consolas"), 13));
     setTextColour(m_ui->lbSendTo, Qt::gray);
     m_ui->Gauge1->setMaximum(CountdownMaximum);
+    m_ui->layGauge->setAlignment(m_ui->lbUdpTimeout, Qt::AlignHCenter);
     m_ui->lbActiveIp->setEnabled(false);
     m_ui->Edit3->setEnabled(false);
 
@@ -294,8 +295,24 @@ void UdpPage::showCountdown(int seconds)
 {
     const int shown = qMax(0, seconds);
     m_ui->Gauge1->setProgress(shown);
+    holdCountdownLabelSize();
     m_ui->lbUdpTimeout->setText(QString::number(shown) + QStringLiteral(" sec"));
     setTextColour(m_ui->lbUdpTimeout, seconds > 0 && seconds < 16 ? Qt::red : Qt::black);
+}
+
+// The countdown's text changes every second. A label whose size follows its text asks the
+// whole window for a new layout each time, and the window repaints its tab bar with it: one of
+// a fixed size, wide enough for any count, asks nothing.
+void UdpPage::holdCountdownLabelSize()
+{
+    QLabel *label = m_ui->lbUdpTimeout;
+    if (label->font() == m_countdownFont)
+        return;
+    m_countdownFont = label->font();
+    // Room for three digits, more than any count needs.
+    const int width = label->fontMetrics().horizontalAdvance(QStringLiteral("888 sec"))
+        + 2 * (label->margin() + label->frameWidth());
+    label->setFixedSize(width, label->sizeHint().height());
 }
 
 void UdpPage::markNetPortMissing()

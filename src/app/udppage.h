@@ -2,9 +2,11 @@
 
 #include "network/udpprotocol.h"
 
+#include <QFont>
 #include <QList>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class UdpPage;
@@ -87,8 +89,10 @@ private:
     void markRow(int row);
     QCheckBox *gpioBox(int index) const;
     QSlider *slider(int index) const;
+    void holdCountdownLabelSize();
 
     std::unique_ptr<Ui::UdpPage> m_ui;
+    std::optional<QFont> m_countdownFont; // the font the countdown's label was sized for
 };
 
 } // namespace zel

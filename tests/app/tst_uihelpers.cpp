@@ -72,6 +72,36 @@ private slots:
         QCOMPARE(log.document()->lastBlock().text(), QStringLiteral("new"));
     }
 
+    // What the log cuts away is gone: an undo history would keep every line a flood ever
+    // brought in.
+    void terminalKeepsNothingOfWhatItCut_data()
+    {
+        QTest::addColumn<bool>("queued");
+        QTest::newRow("queued in batches") << true;
+        QTest::newRow("appended one by one") << false;
+    }
+    void terminalKeepsNothingOfWhatItCut()
+    {
+        QFETCH(bool, queued);
+        TerminalView log;
+        for (int batch = 0; batch < 5; ++batch) {
+            for (int i = 0; i < 300; ++i) {
+                const QString line = QStringLiteral("line %1").arg(batch * 300 + i);
+                if (queued)
+                    log.queueLine(line, Qt::blue);
+                else
+                    log.appendLine(line, Qt::blue);
+            }
+            log.flushQueued();
+            if (batch == 2)
+                log.clearLog(); // and it stays so once emptied
+        }
+        QVERIFY(log.document()->blockCount() <= TerminalView::MaxQueuedLines + 1);
+        QCOMPARE(log.document()->lastBlock().text(), QStringLiteral("line 1499"));
+        QCOMPARE(log.document()->availableUndoSteps(), 0);
+        QCOMPARE(log.document()->availableRedoSteps(), 0);
+    }
+
     void partColoursOnlyItsCharacters()
     {
         QPlainTextEdit log;

@@ -1,0 +1,259 @@
+// Drives the real zelwifi-config for bench/udp.sh as a user at its window would, from inside
+// the process: loaded with LD_PRELOAD, it waits on standard input for one command a line and
+// answers each with one line of "key=value" pairs on standard output. Between commands it does
+// nothing at all, so an idle measurement sees the program alone.
+//
+//   window      waits for the main window: window=1
+//   open        the UDP tab: local IP 127.0.0.1, "Refresh" (which starts the server), waits for
+//               the one module, double-clicks it and waits for its answer to the handshake:
+//               opened=1 rx_port=<the server's port>
+//   countdown   what the link's countdown shows: countdown=<seconds>
+//   read        "Read config" on the UDP tab, timed from the click to the progress window
+//               closing on success: read_ms=<ms> ok=1 sta_ssid=<edSSID> ap_ssid=<edAPssid>
+//   beat-on     a 10 ms main-thread heartbeat (a precise timer), for the stall figure
+//   beat-off    stall_ms=<longest gap between beats less 10 ms> beats=<n>
+//   quit        closes the window as its close button does
+//
+// It uses nothing of the program but its widgets' names.
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSocketNotifier>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
+
+namespace {
+
+constexpr int Patience = 60000;
+constexpr int BeatMs = 10;
+
+void reply(const QString &line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+class Driver : public QObject
+{
+public:
+    Driver()
+        : m_input(STDIN_FILENO, QSocketNotifier::Read)
+    {
+        connect(&m_input, &QSocketNotifier::activated, this, [this] { readCommands(); });
+        m_beat.setTimerType(Qt::PreciseTimer);
+        m_beat.setInterval(BeatMs);
+        connect(&m_beat, &QTimer::timeout, this, [this] { beat(); });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // The progress window closes when a read ends without errors.
+        if (m_reading && event->type() == QEvent::Hide
+            && watched->objectName() == QLatin1String("TfrmProgressBar")) {
+            m_reading = false;
+            qApp->removeEventFilter(this);
+            const qint64 ms = m_readClock.elapsed();
+            reply(QStringLiteral("read_ms=%1 ok=1 sta_ssid=%2 ap_ssid=%3")
+                      .arg(ms)
+                      .arg(text("edSSID"), text("edAPssid")));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void readCommands()
+    {
+        char buffer[256];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            m_input.setEnabled(false);
+            return;
+        }
+        m_pending.append(buffer, int(n));
+        qsizetype end;
+        while ((end = m_pending.indexOf('\n')) >= 0) {
+            const QByteArray command = m_pending.left(end).trimmed();
+            m_pending.remove(0, end + 1);
+            run(command);
+        }
+    }
+
+    void run(const QByteArray &command)
+    {
+        if (command == "window")
+            reply(QStringLiteral("window=%1").arg(waitForWindow() ? 1 : 0));
+        else if (command == "open")
+            open();
+        else if (command == "countdown")
+            reply(QStringLiteral("countdown=%1").arg(shown("lbUdpTimeout").section(u' ', 0, 0)));
+        else if (command == "read")
+            read();
+        else if (command == "beat-on")
+            beatOn();
+        else if (command == "beat-off")
+            reply(QStringLiteral("stall_ms=%1 beats=%2")
+                      .arg(double(m_longestGapNs) / 1e6 - BeatMs, 0, 'f', 1)
+                      .arg(m_beats));
+        else if (command == "quit")
+            window()->close();
+        else
+            reply(QStringLiteral("error=unknown command"));
+        if (command == "beat-off")
+            m_beat.stop();
+    }
+
+    static QWidget *window()
+    {
+        const auto tops = QApplication::topLevelWidgets();
+        for (QWidget *w : tops) {
+            if (w->objectName() == QLatin1String("Form1"))
+                return w;
+        }
+        return nullptr;
+    }
+
+    template<typename T> static T *control(const char *name)
+    {
+        QWidget *w = window();
+        return w ? w->findChild<T *>(QLatin1String(name)) : nullptr;
+    }
+
+    static QString shown(const char *name)
+    {
+        const auto *label = control<QLabel>(name);
+        return label ? label->text() : QStringLiteral("?");
+    }
+
+    static bool waitForWindow()
+    {
+        return waitFor([] { return window() && window()->isVisible(); });
+    }
+
+    static QString text(const char *name)
+    {
+        const auto *edit = control<QLineEdit>(name);
+        return edit ? edit->text() : QStringLiteral("?");
+    }
+
+    static bool waitFor(const std::function<bool()> &done)
+    {
+        return QTest::qWaitFor(done, Patience);
+    }
+
+    void open()
+    {
+        if (!waitForWindow()) {
+            reply(QStringLiteral("opened=0 error=no window"));
+            return;
+        }
+        control<QComboBox>("cbxUDPIPs")->setCurrentText(QStringLiteral("127.0.0.1"));
+        control<QPushButton>("BitBtn2")->click();
+        auto *list = control<QTreeWidget>("lvUDP");
+        if (!waitFor([list] { return list->topLevelItemCount() == 1; })) {
+            reply(QStringLiteral("opened=0 error=no module found"));
+            return;
+        }
+        QTreeWidgetItem *item = list->topLevelItem(0);
+        list->setCurrentItem(item);
+        const QPoint row = list->visualItemRect(item).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+        // The module answers the handshake's password as it answers a discovery: the second
+        // line of the terminal. A read started earlier would take it for its first answer.
+        auto *terminal = control<QPlainTextEdit>("TerminalUDP");
+        const bool answered = waitFor([terminal] {
+            return terminal->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts).size() >= 2;
+        });
+        showEveryTab();
+        reply(QStringLiteral("opened=%1 rx_port=%2")
+                  .arg(answered ? 1 : 0)
+                  .arg(control<QLineEdit>("edUDPRxPort")->text()));
+    }
+
+    // The configuration tabs build their pages when first shown, as a user who looks at them
+    // would; then back to the UDP tab.
+    static void showEveryTab()
+    {
+        auto *tabs = control<QTabWidget>("PC");
+        const int current = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i)
+            tabs->setCurrentIndex(i);
+        tabs->setCurrentIndex(current);
+    }
+
+    void read()
+    {
+        // Fields the read fills, emptied first so that only this read can fill them.
+        auto *sta = control<QLineEdit>("edSSID");
+        auto *ap = control<QLineEdit>("edAPssid");
+        if (!sta || !ap) {
+            reply(QStringLiteral("read_ms=0 ok=0 error=no configuration fields"));
+            return;
+        }
+        sta->clear();
+        ap->clear();
+        // Watched only while a read runs: an idle program sees nothing of the driver.
+        qApp->installEventFilter(this);
+        m_reading = true;
+        m_readClock.start();
+        control<QPushButton>("btnReadConfigByUDP")->click();
+        QTimer::singleShot(Patience, this, [this] {
+            if (!m_reading)
+                return;
+            m_reading = false;
+            qApp->removeEventFilter(this);
+            reply(QStringLiteral("read_ms=%1 ok=0").arg(m_readClock.elapsed()));
+        });
+    }
+
+    void beatOn()
+    {
+        m_longestGapNs = 0;
+        m_lastBeatNs = 0;
+        m_beats = 0;
+        m_beatClock.start();
+        m_beat.start();
+        reply(QStringLiteral("beat=on"));
+    }
+
+    void beat()
+    {
+        const qint64 now = m_beatClock.nsecsElapsed();
+        m_longestGapNs = qMax(m_longestGapNs, now - m_lastBeatNs);
+        m_lastBeatNs = now;
+        ++m_beats;
+    }
+
+    QSocketNotifier m_input;
+    QByteArray m_pending;
+    bool m_reading = false;
+    QElapsedTimer m_readClock;
+    QTimer m_beat;
+    QElapsedTimer m_beatClock;
+    qint64 m_lastBeatNs = 0;
+    qint64 m_longestGapNs = 0;
+    int m_beats = 0;
+};
+
+void startDriver()
+{
+    // Called while the application object is still being built: start once its loop runs.
+    QTimer::singleShot(0, [] {
+        if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+            new Driver; // lives as long as the process
+    });
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(startDriver)
