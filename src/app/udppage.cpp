@@ -1,5 +1,6 @@
 #include "udppage.h"
 
+#include "common/appsettings.h"
 #include "fonts.h"
 #include "terminalview.h"
 #include "uihelpers.h"
@@ -145,8 +146,11 @@ void UdpPage::setupLink()
         setBase(m_ui->edUdpTxPort, palette().color(QPalette::Base));
         emit netPortChanged(text);
     });
+    m_ui->edUdpPass->setText(AppSettings::UdpDefaultPassword.read());
+    m_ui->BitBtn2->setToolTip(QStringLiteral("UdpSend('x.x.x.255', 48899, '%1')")
+                                  .arg(AppSettings::UdpDefaultPassword.read()));
     connect(m_ui->Button35, &QPushButton::clicked, this,
-        [this] { m_ui->edUdpPass->setText(QLatin1String(UdpProtocol::DefaultPassword)); });
+        [this] { m_ui->edUdpPass->setText(AppSettings::UdpDefaultPassword.read()); });
     connect(m_ui->CheckBox7, &QCheckBox::clicked, this, &UdpPage::maintainUdpClicked);
     connect(m_ui->Button38, &QPushButton::clicked, m_ui->TerminalUDP, &TerminalView::clearLog);
     const auto send = [this] { emit sendClicked(m_ui->Edit1->text()); };

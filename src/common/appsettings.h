@@ -71,6 +71,10 @@ inline constexpr TextSetting UrlGuide { "UrlGuide", "https://video.zel-wifi.exam
 inline constexpr TextSetting UrlPhoneApp { "UrlPhoneApp",
     "https://apps.zel-wifi.example/zel-wifi-config" };
 
+// The modules' factory UDP password, which "default pass" puts back and a first start shows: a
+// setting so that a site whose modules all carry a password of its own can make that the one.
+inline constexpr TextSetting UdpDefaultPassword { "UdpDefaultPassword", "KV-B27NOVELMIXTER" };
+
 // Network time: whether the window asks time servers at all (a user may not want the PC to
 // reach public servers), and which ones, separated by blanks or commas, "host" or "host:port";
 // none stored means the built-in list.

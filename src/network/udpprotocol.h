@@ -13,7 +13,6 @@ namespace UdpProtocol {
 inline constexpr const char *CommandPort = "48899";
 inline constexpr const char *LimitedBroadcast = "255.255.255.255";
 // The module's factory UDP password, which is also the discovery request.
-inline constexpr const char *DefaultPassword = "KV-B27NOVELMIXTER";
 inline constexpr const char *LinkGreeting = "+ok";
 inline constexpr const char *KeepAlive = "AT+";
 inline constexpr const char *ResetRequest = "AT+RST?";

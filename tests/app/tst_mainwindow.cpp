@@ -50,6 +50,7 @@ private slots:
         QVERIFY(!child<QCheckBox>(w, "CheckBox2")->isChecked());
         QVERIFY(!child<QCheckBox>(w, "CheckBox1")->isChecked());
         QCOMPARE(child<QLineEdit>(w, "edUDPRxPort")->text(), QStringLiteral("9876"));
+        QCOMPARE(child<QLineEdit>(w, "edUdpPass")->text(), QStringLiteral("KV-B27NOVELMIXTER"));
         w.toolsPage();
         QVERIFY(child<QCheckBox>(w, "cbWinTabsStyle")->isChecked());
         QVERIFY(!child<QCheckBox>(w, "cbxAutoRestartAferUdpUpload")->isChecked());
@@ -105,6 +106,20 @@ private slots:
         QVERIFY(child<QCheckBox>(w, "CheckBox1")->isChecked());
         QCOMPARE(child<QLineEdit>(w, "edUDPRxPort")->text(), QStringLiteral("5000"));
         QCOMPARE(child<QComboBox>(w, "cbxUDPIPs")->currentText(), QStringLiteral("127.0.0.1"));
+    }
+
+    // A site's own factory password is what a first start shows and "default pass" puts back.
+    void udpDefaultPasswordIsASetting()
+    {
+        AppSettings::UdpDefaultPassword.write("site-pass");
+        TForm1 w;
+        auto *password = child<QLineEdit>(w, "edUdpPass");
+        QCOMPARE(password->text(), QStringLiteral("site-pass"));
+        password->setText(QStringLiteral("typed"));
+        child<QPushButton>(w, "Button35")->click();
+        QCOMPARE(password->text(), QStringLiteral("site-pass"));
+        QCOMPARE(child<QPushButton>(w, "BitBtn2")->toolTip(),
+            QStringLiteral("UdpSend('x.x.x.255', 48899, 'site-pass')"));
     }
 
     void autostartClicksAreStored()
