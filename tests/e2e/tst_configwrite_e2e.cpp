@@ -64,15 +64,24 @@ class TstConfigWriteE2e : public QObject
     }
 
 private slots:
+    void writeAndReadBack_data()
+    {
+        QTest::addColumn<QStringList>("faults");
+        QTest::newRow("prompt module") << QStringList {};
+        QTest::newRow("slow module") << QStringList { "--delay", "150" };
+    }
     void writeAndReadBack()
     {
+        QFETCH(QStringList, faults);
         const QString stateFile = QDir(m_env.path()).filePath(QStringLiteral("module.json"));
         const QString transcriptFile = QDir(m_env.path()).filePath(QStringLiteral("rx.jsonl"));
         const ModuleState factory = ModuleState::factoryDefaults();
         QVERIFY(factory.saveFile(stateFile));
         test::ModsimProcess sim(QDir(m_env.path()).filePath(QStringLiteral("ttyZEL1")));
-        QVERIFY(sim.start({ QStringLiteral("--state"), stateFile, QStringLiteral("--save-state"),
-            QStringLiteral("--transcript"), transcriptFile }));
+        QVERIFY(sim.start(
+            QStringList { QStringLiteral("--state"), stateFile, QStringLiteral("--save-state"),
+                QStringLiteral("--transcript"), transcriptFile }
+            + faults));
         MessageBoxCatcher boxes;
 
         TForm1 w;
