@@ -49,11 +49,14 @@ void UdpConfigUploader::toggleSelected(int index)
 
 bool UdpConfigUploader::btnWriteUdpConfigClick()
 {
-    // One upload at a time: a second one would restart the count under the running one.
-    if (uploading())
-        return false;
     if (!m_session.ConfigReadOnce) {
         emit informationRequested(QLatin1String(ReadFirstText), QLatin1String(InformationTitle));
+        return false;
+    }
+    // One write at a time: they share the write list.
+    if (m_session.busy()) {
+        emit informationRequested(
+            QLatin1String(ModuleSession::BusyText), QLatin1String(InformationTitle));
         return false;
     }
     if (!Selected(0) && !Selected(1) && !Selected(2)) {
@@ -74,7 +77,7 @@ bool UdpConfigUploader::btnWriteUdpConfigClick()
                        << m_link.ActiveModuleIP();
     m_uploadUdpConfig_cnt = 0;
     m_udpUploadReplyLines = 0;
-    m_phase = Phase::Sending;
+    setPhase(Phase::Sending);
     m_TimerUdpConfUpload->start();
     return true;
 }
@@ -117,19 +120,25 @@ void UdpConfigUploader::lastLineSent()
     m_uploadUdpConfig_cnt = 0;
     // A dialog the user closed, or one listing errors, ends the upload here.
     if (!m_progress || !m_progress->isOpen() || m_progress->errors() > 0) {
-        m_phase = Phase::Idle;
+        setPhase(Phase::Idle);
         return;
     }
     if (m_settings.read(AppSettings::AutoRestartAferUdpUpload))
         m_progress->showAlarm(QLatin1String(RestartNotice));
-    m_phase = Phase::Settling;
+    setPhase(Phase::Settling);
     // Answers that arrive while it settles still count.
     StepSequence(this, m_scheduler).wait(SettleTime).then([this] { settled(); }).start();
 }
 
+void UdpConfigUploader::setPhase(Phase phase)
+{
+    m_phase = phase;
+    m_session.UdpUploadRunning = phase != Phase::Idle;
+}
+
 void UdpConfigUploader::settled()
 {
-    m_phase = Phase::Idle;
+    setPhase(Phase::Idle);
     const bool heard = m_udpUploadReplyLines > 0;
     qCDebug(lcNetwork) << "udp write ended," << m_udpUploadReplyLines << "lines heard";
     if (heard) {

@@ -84,6 +84,7 @@ signals:
 private:
     enum class Phase { Idle, Sending, Settling };
 
+    void setPhase(Phase phase);
     bool buildSelected();
     void lastLineSent();
     void settled();

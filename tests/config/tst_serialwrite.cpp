@@ -141,6 +141,23 @@ private slots:
         QCOMPARE(rig.session().ReadStep, 0);
     }
 
+    // A write does not start while a read runs: both would walk the one step counter.
+    void refusedWhileASequenceRuns()
+    {
+        WriteRig rig;
+        QVERIFY(rig.enterAtMode());
+        QVERIFY(rig.read());
+        rig.core.serialReader().Button26Click();
+        rig.time.advanceBy(std::chrono::milliseconds(2000));
+        QVERIFY(rig.session().ReadStep > 1);
+        QVERIFY(!rig.core.writeGroup(WriteGroup::Sta));
+        QCOMPARE(
+            rig.boxes, QStringList { QStringLiteral("Information: ") + ModuleSession::BusyText });
+        QVERIFY(!rig.session().WriteMode);
+        QVERIFY(rig.advanceUntil([&] { return rig.session().ReadStep == 0; }));
+        QVERIFY(!rig.progress.open);
+    }
+
     // Each group goes out line by line, each line once and completed by its answer; the dialog
     // shows the send picture and closes; the module then holds what the tabs show.
     void groupWritten_data()

@@ -223,17 +223,37 @@ private slots:
         QVERIFY(rig.progress.statuses.isEmpty());
     }
 
-    // A second click while an upload runs is ignored.
-    void oneUploadAtATime()
+    // One write at a time, whichever link it uses: they share the write list.
+    void oneWriteAtATime_data()
     {
+        QTest::addColumn<bool>("serialFirst");
+        QTest::newRow("udp while udp sends") << false;
+        QTest::newRow("udp while a serial sequence runs") << true;
+    }
+    void oneWriteAtATime()
+    {
+        QFETCH(bool, serialFirst);
         UploadRig rig;
         rig.select({ 1 });
-        QVERIFY(rig.uploader().btnWriteUdpConfigClick());
-        rig.advanceBy(300);
+        if (serialFirst) {
+            rig.core.session().ReadStep = 3;
+        } else {
+            QVERIFY(rig.uploader().btnWriteUdpConfigClick());
+            rig.advanceBy(300);
+        }
+        const QStringList before = rig.core.session().WriteList;
         QVERIFY(!rig.uploader().btnWriteUdpConfigClick());
+        QCOMPARE(
+            rig.boxes, QStringList { QStringLiteral("Information: ") + ModuleSession::BusyText });
+        QCOMPARE(rig.core.session().WriteList, before);
+        if (serialFirst)
+            return;
+        // Nor may a serial write start meanwhile.
+        QVERIFY(rig.core.session().busy());
         rig.runUpload(true);
         QCOMPARE(rig.sent.size(), 6 + 1);
         QCOMPARE(rig.progress.shows, 1);
+        QVERIFY(!rig.core.session().busy());
     }
 };
 
