@@ -9,7 +9,7 @@
 #                the server running and the link's countdown active; beside a bare Qt window
 #                that changes a gauge and a label once a second (bench-udp-ticking-window)
 #   UDP read     "Read config" to the end of the list, beside the 50 ms step ticks of its timer
-#                (bench-config-read --udp-floor); with the program's CPU time during the read
+#                (bench-config-serial --udp-floor); with the program's CPU time during the read
 #   flood        RATE datagrams/s for FLOOD_SECONDS from 127.0.0.2 at the server: the longest
 #                main-thread stall (a 10 ms heartbeat in the driver), resident memory growth,
 #                CPU used, and a read right after it
@@ -106,7 +106,7 @@ read_once() { # appends read_ms and CPU ms to the named arrays; checks the field
     eval "$2+=(\"$(awk -v c=$((b - a)) 'BEGIN {printf "%.1f", c / 1e6}')\")"
 }
 
-floor_out=$("$bin/bench-config-read" --udp-floor)
+floor_out=$("$bin/bench-config-serial" --udp-floor)
 floor=$(awk '$1 == "udp_floor_ms" {print $2}' <<<"$floor_out")
 steps=$(awk '$1 == "udp_steps" {print $2}' <<<"$floor_out")
 
