@@ -131,7 +131,7 @@ void TcpUserServer::finishLogin(TcpClientSession *session, const QString &userNa
     }
     session->acceptLogin(userName, m_loginOkData ? m_loginOkData() : QString());
     m_online << session;
-    qCInfo(lcNetwork) << "TCP login of" << userName << "from" << session->ip();
+    qCDebug(lcNetwork) << "TCP login of" << userName << "from" << session->ip();
     emit updateUsers(connectedCount(), lsLogIN, userName, session->ip(), session);
     broadcastUsers();
 }
@@ -140,8 +140,8 @@ void TcpUserServer::refuse(
     TcpClientSession *session, const QString &userName, const QString &reason)
 {
     // The name is what the client gave; the password never leaves the login.
-    qCInfo(lcNetwork) << "TCP login refused:" << userName << "from" << session->ip() << "-"
-                      << reason;
+    qCDebug(lcNetwork) << "TCP login refused:" << userName << "from" << session->ip() << "-"
+                       << reason;
     session->refuseLogin(reason);
 }
 

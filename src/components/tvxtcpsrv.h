@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/scheduler.h"
+#include "components/tcpclientsession.h"
 #include "components/tcpuserserver.h"
 
 #include <QByteArray>

@@ -59,9 +59,10 @@ bool UsersrvApp::start(QString *error)
             "zelwifi-usersrv: no users in %s: every login is refused "
             "(add one with --add-user NAME)\n",
             qPrintable(m_options.usersFile));
-    // Logins and refusals are traced at info level; show them unless the user chose otherwise.
-    if (qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
-        QLoggingCategory::setFilterRules(QStringLiteral("zel.network.info=true"));
+    // The traces tell why a login was refused or a connection ended; on stderr unless quiet
+    // or the user chose other rules.
+    if (!m_options.quiet && qEnvironmentVariableIsEmpty("QT_LOGGING_RULES"))
+        QLoggingCategory::setFilterRules(QStringLiteral("zel.network.debug=true"));
 
     m_signals = std::make_unique<UnixSignals>();
     if (!m_signals->install({ SIGINT, SIGTERM, SIGHUP })) {
