@@ -51,6 +51,15 @@ QList<TcpFrame> TcpUserClient::framesOf(const QString &command) const
     return list;
 }
 
+int TcpUserClient::indexOf(const QString &command) const
+{
+    for (qsizetype i = 0; i < m_frames.size(); ++i) {
+        if (m_frames.at(i).command == command)
+            return int(i);
+    }
+    return -1;
+}
+
 QString TcpUserClient::lastData(const QString &command) const
 {
     const QList<TcpFrame> list = framesOf(command);

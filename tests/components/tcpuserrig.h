@@ -32,6 +32,8 @@ public:
     const QList<TcpFrame> &frames() const { return m_frames; }
     QList<TcpFrame> framesOf(const QString &command) const;
     int countOf(const QString &command) const { return int(framesOf(command).size()); }
+    // Where the first frame with that command came, -1 when none.
+    int indexOf(const QString &command) const;
     // The data of the last frame with that command; empty when none came.
     QString lastData(const QString &command) const;
     QTcpSocket &socket() { return m_socket; }
