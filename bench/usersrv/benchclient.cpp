@@ -63,7 +63,7 @@ int BenchClient::framesOf(const QString &command) const
 
 void BenchClient::readFrames()
 {
-    if (!m_reading)
+    if (!m_reading || !m_socket.isOpen())
         return;
     const QByteArray bytes = m_socket.readAll();
     m_bytesReceived += bytes.size();

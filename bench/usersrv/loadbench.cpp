@@ -94,7 +94,7 @@ void keepAlive(QTimer &timer, Clients &clients)
 
 void print(const char *key, double value)
 {
-    std::printf("%s %.3f\n", key, value);
+    std::printf("%s %g\n", key, value);
     std::fflush(stdout);
 }
 

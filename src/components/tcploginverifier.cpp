@@ -30,16 +30,21 @@ void TcpLoginVerifier::check(
     const QStringList &verifiers, const QString &decoy, const QString &password, Answer answer)
 {
     m_pool.start([this, verifiers, decoy, password, answer = std::move(answer)]() mutable {
-        bool accepted = false;
-        for (const QString &verifier : verifiers)
-            accepted = accepted || TcpUserTable::verify(verifier, password);
+        using Verdict = TcpUserTable::Verdict;
+        Verdict verdict = Verdict::Mismatch;
+        for (const QString &verifier : verifiers) {
+            const Verdict one = TcpUserTable::check(verifier, password);
+            if (one == Verdict::Match || verdict == Verdict::Mismatch)
+                verdict = one;
+            if (verdict == Verdict::Match)
+                break;
+        }
         if (verifiers.isEmpty())
-            TcpUserTable::verify(decoy, password);
+            TcpUserTable::check(decoy, password);
         // Queued to this object: dropped if it is gone by then, which its destructor's wait
         // for the running checks keeps from happening while this runs.
         QMetaObject::invokeMethod(
-            this, [accepted, answer = std::move(answer)] { answer(accepted); },
-            Qt::QueuedConnection);
+            this, [verdict, answer = std::move(answer)] { answer(verdict); }, Qt::QueuedConnection);
     });
 }
 

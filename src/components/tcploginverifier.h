@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/tcpusertable.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -16,15 +18,16 @@ class TcpLoginVerifier : public QObject
     Q_OBJECT
 
 public:
-    using Answer = std::function<void(bool accepted)>;
+    using Answer = std::function<void(TcpUserTable::Verdict verdict)>;
 
     explicit TcpLoginVerifier(QObject *parent = nullptr);
     // Drops the checks that have not started and waits for those that have (a fraction of a
     // second each); their answers are not given.
     ~TcpLoginVerifier() override;
 
-    // Accepted when `password` matches one of `verifiers`. With none, the password is checked
-    // against `decoy` all the same and refused, so that the answer takes as long as a real one.
+    // Match when `password` matches one of `verifiers`; Failed when a check could not be made
+    // and none matched. With no verifiers, the password is checked against `decoy` all the same
+    // and the answer is Mismatch, so that it takes as long as a real one.
     void check(
         const QStringList &verifiers, const QString &decoy, const QString &password, Answer answer);
 

@@ -113,15 +113,20 @@ void TcpUserServer::login(
     }
     const QPointer<TcpClientSession> guard(session);
     m_verifier->check(m_users.verifiersOf(userName), m_users.anyVerifier(), password,
-        [this, guard, userName](bool accepted) {
+        [this, guard, userName](TcpUserTable::Verdict verdict) {
             if (guard && !guard->isClosing())
-                finishLogin(guard, userName, accepted);
+                finishLogin(guard, userName, verdict);
         });
 }
 
-void TcpUserServer::finishLogin(TcpClientSession *session, const QString &userName, bool accepted)
+void TcpUserServer::finishLogin(
+    TcpClientSession *session, const QString &userName, TcpUserTable::Verdict verdict)
 {
-    if (!accepted) {
+    if (verdict == TcpUserTable::Verdict::Failed) {
+        refuse(session, userName, QString::fromUtf16(TcpFrames::UnknownLoginError));
+        return;
+    }
+    if (verdict == TcpUserTable::Verdict::Mismatch) {
         refuse(session, userName, QString::fromUtf16(TcpFrames::BadNameOrPassword));
         return;
     }

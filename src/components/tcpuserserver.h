@@ -74,7 +74,8 @@ private:
     void acceptPending();
     void adopt(TcpClientSession *session);
     void login(TcpClientSession *session, const QString &userName, const QString &password);
-    void finishLogin(TcpClientSession *session, const QString &userName, bool accepted);
+    void finishLogin(
+        TcpClientSession *session, const QString &userName, TcpUserTable::Verdict verdict);
     void refuse(TcpClientSession *session, const QString &userName, const QString &reason);
     void sessionEnded(TcpClientSession *session);
     void periodicUsersList();

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
 #include <sodium.h>
 
 namespace zel {
@@ -98,14 +99,20 @@ QString TcpUserTable::makeVerifier(const QString &password, Cost cost)
     return QString::fromLatin1(out);
 }
 
-bool TcpUserTable::verify(const QString &verifier, const QString &password)
+TcpUserTable::Verdict TcpUserTable::check(const QString &verifier, const QString &password)
 {
-    if (!sodiumReady() || !looksLikeVerifier(verifier))
-        return false;
+    if (!sodiumReady())
+        return Verdict::Failed;
+    if (!looksLikeVerifier(verifier))
+        return Verdict::Mismatch; // no password matches what is not a verifier
     const QByteArray stored = verifier.toLatin1();
     const QByteArray secret = password.toUtf8();
-    return crypto_pwhash_str_verify(stored.constData(), secret.constData(), size_t(secret.size()))
-        == 0;
+    errno = 0;
+    if (crypto_pwhash_str_verify(stored.constData(), secret.constData(), size_t(secret.size()))
+        == 0)
+        return Verdict::Match;
+    // Out of memory for the 64 MiB a check takes: the check did not happen.
+    return errno == ENOMEM ? Verdict::Failed : Verdict::Mismatch;
 }
 
 bool TcpUserTable::looksLikeVerifier(const QString &verifier)

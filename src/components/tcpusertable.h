@@ -40,7 +40,13 @@ public:
     // memory). Slow by design: call it off the event thread when many are made.
     static QString makeVerifier(const QString &password, Cost cost = Cost::Interactive);
     // Whether `password` is the one `verifier` was made from. Slow by design, as makeVerifier.
-    static bool verify(const QString &verifier, const QString &password);
+    // Failed: the check could not be made (libsodium unusable, or out of memory).
+    enum class Verdict { Match, Mismatch, Failed };
+    static Verdict check(const QString &verifier, const QString &password);
+    static bool verify(const QString &verifier, const QString &password)
+    {
+        return check(verifier, password) == Verdict::Match;
+    }
     static bool looksLikeVerifier(const QString &verifier);
 
     // A users file: one entry per line, blank lines and lines starting with "#" skipped.

@@ -41,8 +41,9 @@ public:
     explicit TvxTCPSrv(QObject *parent = nullptr, Scheduler &scheduler = Scheduler::instance());
     ~TvxTCPSrv() override;
 
-    // Starts or stops the TCP listener. Stopping tells every client the server goes, reports
-    // each one gone (OnUpdateUsers) and then the listener (OnTCPStatus) before it returns.
+    // Starts or stops the TCP listener. Stopping tells every client the server goes and
+    // reports each one gone (OnUpdateUsers) before it returns; OnTCPStatus follows. The last
+    // bytes to a client leave after the return, within TcpClientSession::CloseTime.
     bool Active() const;
     void setActive(bool active);
     // TCP port to listen on, decimal text ("0": any free one, see listeningPort). Default "0".

@@ -2,6 +2,7 @@
 #include "components/tcpusertable.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -170,6 +171,16 @@ private slots:
         QVERIFY(!TcpUserTable::verify(verifier, "s3cret "));
         QVERIFY(!TcpUserTable::verify("s3cret", "s3cret")); // a password is not a verifier
         QVERIFY(TcpUserTable::makeVerifier("s3cret", TcpUserTable::Cost::Minimal) != verifier);
+    }
+
+    // What is not a verifier, or a verifier whose cost was tampered with, matches no password.
+    void brokenVerifiersMatchNothing()
+    {
+        QString verifier = TcpUserTable::makeVerifier("pw", TcpUserTable::Cost::Minimal);
+        QCOMPARE(TcpUserTable::check(verifier, "pw"), TcpUserTable::Verdict::Match);
+        verifier.replace(QRegularExpression("\\$m=\\d+,"), "$m=9,");
+        QCOMPARE(TcpUserTable::check(verifier, "pw"), TcpUserTable::Verdict::Mismatch);
+        QCOMPARE(TcpUserTable::check("$argon2id$garbage", "pw"), TcpUserTable::Verdict::Mismatch);
     }
 
     void tableFindsUsersByName()

@@ -2,7 +2,6 @@
 
 #include <QPointer>
 #include <QTest>
-
 #include <atomic>
 #include <functional>
 
@@ -125,7 +124,9 @@ private slots:
             worker->requestStop();
             resumedInTime = worker->resume();
         };
-        worker->onEnd = [&] { resumedLate = worker->resume(); };
+        worker->onEnd = [&] {
+            resumedLate = worker->resume();
+        };
         worker->start();
         QTRY_COMPARE(worker->passes.load(), 2);
         QVERIFY(resumedInTime);
@@ -169,7 +170,9 @@ private slots:
             else
                 ran = true;
         };
-        worker->onEnd = [&] { ran = true; };
+        worker->onEnd = [&] {
+            ran = true;
+        };
         worker->start();
         QVERIFY(WorkerThread::waitForEnd(worker, 5s));
         QVERIFY(!ran);
