@@ -53,6 +53,6 @@ echo "fuzz: 50 clients, random frames, bytes, logins and closes for ${fuzz} s, A
 status=0
 out=$(ASAN_OPTIONS=detect_leaks=1 "$bench" fuzz "$asan_server" 50 "$fuzz") || status=$?
 echo "  $(value fuzz_frames) frames, $(value fuzz_mib) MiB, $(value fuzz_connections) connections, $(value fuzz_closes) closed by clients"
-echo "  server memory $(value fuzz_rss_start_kib) KiB at the start, $(value fuzz_rss_end_kib) KiB at the end"
+echo "  server memory $(value fuzz_rss_start_kib) KiB at the start, $(value fuzz_rss_end_kib) KiB at the end (ASan keeps freed memory in quarantine)"
 echo "  alive $(value fuzz_alive), a fresh login served $(value fuzz_serves), exit $(value fuzz_exit), no sanitizer report $(value fuzz_sanitizer_quiet)"
 exit "$status"
