@@ -4,7 +4,8 @@
 # 3 s (server CPU at rest, resident memory per client, the time from a frame sent by a client to
 # the server's event for it, median and 99th percentile, also while one client reads nothing for
 # SLOW_S seconds); a client sending an endless frame; FUZZ_S seconds of random frames from 50
-# clients against an AddressSanitizer build of the server (build-asan/, made when missing).
+# clients against an AddressSanitizer and UBSan build of the server (build-asan/, brought up to
+# date first).
 #
 #   bench/usersrv.sh [CLIENTS] [IDLE_S] [SLOW_S] [FUZZ_S]
 set -euo pipefail
@@ -18,13 +19,14 @@ server=build/bin/zelwifi-usersrv
 asan_server=build-asan/bin/zelwifi-usersrv
 
 if [ -z "${ZEL_BENCH_IN_NETNS:-}" ]; then
-    if [ ! -x "$asan_server" ]; then
-        echo "building the server with AddressSanitizer and UBSan into build-asan/ ..."
+    cmake --build build --target bench-usersrv zelwifi-usersrv >/dev/null
+    if [ ! -f build-asan/CMakeCache.txt ]; then
+        echo "configuring a build of the server with AddressSanitizer and UBSan in build-asan/ ..."
         cmake -S . -B build-asan -G Ninja -DZEL_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
             -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer" \
             -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
-        cmake --build build-asan --target zelwifi-usersrv >/dev/null
     fi
+    cmake --build build-asan --target zelwifi-usersrv >/dev/null
     export ZEL_BENCH_IN_NETNS=1
     exec unshare -n -- bash -c 'ip link set lo up && exec "$0" "$@"' "$0" "$@"
 fi

@@ -155,8 +155,19 @@ void TcpUserServer::sessionEnded(TcpClientSession *session)
     const bool wasOnline = m_online.removeOne(session);
     m_sessions.removeOne(session);
     emit updateUsers(connectedCount(), lsLogOUT, session->userName(), session->ip(), nullptr);
-    if (wasOnline && isListening())
-        broadcastUsers();
+    // The others see the user offline. Once for any number of users gone in one turn, and not
+    // from inside the walk of a list that is cutting off clients which do not read.
+    if (wasOnline && isListening() && !m_broadcastPosted) {
+        m_broadcastPosted = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_broadcastPosted = false;
+                if (isListening())
+                    broadcastUsers();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 QStringList TcpUserServer::usersOnLine() const

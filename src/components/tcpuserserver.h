@@ -91,6 +91,7 @@ private:
     QList<TcpClientSession *> m_sessions; // every connection, in order of arrival
     QList<TcpClientSession *> m_online; // the logged-in ones, in order of login
     std::function<QString()> m_loginOkData;
+    bool m_broadcastPosted = false;
 };
 
 } // namespace zel
