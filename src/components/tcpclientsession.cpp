@@ -69,6 +69,12 @@ TcpClientSession::~TcpClientSession()
 
 void TcpClientSession::readFrames()
 {
+    if (m_state == State::Closing) {
+        // Taken and dropped: a socket closed with bytes unread is reset, which could lose
+        // the last frame on its way to the client.
+        m_socket->skip(m_socket->bytesAvailable());
+        return;
+    }
     bool completed = false;
     while (m_state != State::Closing && m_socket->bytesAvailable() > 0) {
         m_reader.append(m_socket->read(TcpFrames::MaxFrameBytes));
