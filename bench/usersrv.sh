@@ -36,7 +36,8 @@ pct() { awk -v v="$1" 'BEGIN {printf "%.2f", v}'; }
 
 echo "${clients} clients logged in at once (Argon2id verifiers at the interactive cost):"
 out=$("$bench" load "$server" "$clients" "$idle" 1000 "$slow")
-echo "  all logged in after           $(value login_burst_s) s"
+echo "  all logged in after           $(value login_burst_s) s (10 first, then the rest at once)"
+echo "  frame to the server's event meanwhile, from the first 10: median $(value burst_latency_median_ms) ms, p99 $(value burst_latency_p99_ms) ms"
 echo "  server CPU at rest, ${idle} s      $(pct "$(value idle_cpu_percent)") % of one core   (target < 2)"
 echo "  users lists per client        $(value idle_lists_per_client) in ${idle} s"
 echo "  resident memory               $(value rss_empty_kib) KiB empty, $(value rss_per_client_kib) KiB more per client"

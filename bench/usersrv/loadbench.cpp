@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,12 @@ namespace zel::bench {
 namespace {
 
 using Clients = std::vector<std::unique_ptr<BenchClient>>;
+
+void print(const char *key, double value)
+{
+    std::printf("%s %g\n", key, value);
+    std::fflush(stdout);
+}
 
 // Frames timed from the client's send to the server's line about them.
 class Pinger
@@ -33,20 +40,24 @@ public:
         };
     }
 
-    // One ping every 10 ms from a random client of [first, clients.size()) for `count` pings.
-    void run(Clients &clients, size_t first, int count)
+    // One ping every 10 ms from a random client of [first, last) for `count` pings, or for as
+    // long as `go_on` holds.
+    void run(Clients &clients, size_t first, int count, const std::function<bool()> &goOn = {},
+        size_t last = 0)
     {
+        last = last ? last : clients.size();
         const size_t before = m_latencies.size();
-        for (int i = 0; i < count; ++i) {
-            BenchClient &client = *clients[first
-                + QRandomGenerator::global()->bounded(quint32(clients.size() - first))];
+        int sent = 0;
+        for (; goOn ? goOn() : sent < count; ++sent) {
+            BenchClient &client
+                = *clients[first + QRandomGenerator::global()->bounded(quint32(last - first))];
             const int id = ++m_next;
             m_sent.insert(id, monotonicNs());
             client.send(false, QStringLiteral("ping"), QString::number(id));
             client.socket().flush();
             spinFor(10);
         }
-        spinUntil([&] { return m_latencies.size() >= before + size_t(count); }, 10000);
+        spinUntil([&] { return m_latencies.size() >= before + size_t(sent); }, 10000);
     }
 
     // Median and 99th percentile of what run() measured since the last take().
@@ -65,20 +76,31 @@ private:
     int m_next = 0;
 };
 
-bool logInAll(ServerProcess &server, Clients &clients, int count)
+// The first ten log in, then the rest at once while the first ten send pings.
+bool logInAll(ServerProcess &server, Clients &clients, int count, Pinger &pinger)
 {
-    for (int i = 0; i < count; ++i) {
-        clients.push_back(
-            std::make_unique<BenchClient>(ServerProcess::userName(i), ServerProcess::password(i)));
-        clients.back()->connectTo(server.port());
-        clients.back()->login();
-    }
-    return spinUntil(
-        [&] {
-            return std::all_of(
-                clients.begin(), clients.end(), [](const auto &c) { return c->loggedIn(); });
-        },
-        300000);
+    const auto allIn = [&clients] {
+        return std::all_of(
+            clients.begin(), clients.end(), [](const auto &c) { return c->loggedIn(); });
+    };
+    const auto add = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            clients.push_back(std::make_unique<BenchClient>(
+                ServerProcess::userName(i), ServerProcess::password(i)));
+            clients.back()->connectTo(server.port());
+            clients.back()->login();
+        }
+    };
+    const int early = std::min(count, 10);
+    add(0, early);
+    if (!spinUntil(allIn, 60000))
+        return false;
+    const qint64 start = monotonicNs();
+    add(early, count);
+    pinger.run(
+        clients, 2, 0, [&] { return !allIn() && monotonicNs() - start < 300e9; }, size_t(early));
+    print("login_burst_s", double(monotonicNs() - start) / 1e9);
+    return allIn();
 }
 
 // Each client says it is alive every 10 s, as a real one would.
@@ -90,12 +112,6 @@ void keepAlive(QTimer &timer, Clients &clients)
         ++turn;
     });
     timer.start(1000);
-}
-
-void print(const char *key, double value)
-{
-    std::printf("%s %g\n", key, value);
-    std::fflush(stdout);
 }
 
 void slowPhase(ServerProcess &server, Clients &clients, Pinger &pinger, int seconds)
@@ -138,12 +154,14 @@ int runLoad(const LoadOptions &options)
     spinFor(1000);
     const qint64 rssEmpty = server.residentKiB();
     Clients clients;
-    const qint64 loginStart = monotonicNs();
-    if (!logInAll(server, clients, options.clients)) {
+    Pinger pinger(server);
+    if (!logInAll(server, clients, options.clients, pinger)) {
         std::fprintf(stderr, "bench-usersrv: not every client logged in\n");
         return 1;
     }
-    print("login_burst_s", double(monotonicNs() - loginStart) / 1e9);
+    const auto [burstMedian, burstP99] = pinger.take();
+    print("burst_latency_median_ms", burstMedian);
+    print("burst_latency_p99_ms", burstP99);
     QTimer alive;
     keepAlive(alive, clients);
     spinFor(4000);
@@ -157,7 +175,6 @@ int runLoad(const LoadOptions &options)
     print("idle_cpu_percent", (server.cpuSeconds() - cpuBefore) * 100 / options.idleSeconds);
     print("idle_lists_per_client", clients.back()->usersLists() - listsBefore);
 
-    Pinger pinger(server);
     pinger.run(clients, 2, options.pings);
     const auto [median, p99] = pinger.take();
     print("latency_median_ms", median);

@@ -9,8 +9,10 @@ namespace zel {
 
 namespace {
 
-// Four checks at once are 256 MiB at the interactive cost; more would only queue for the cores.
-constexpr int MaxParallelChecks = 4;
+// Each check at the interactive cost fills 64 MiB of fresh pages. Two at once log 200 users in
+// nearly as fast as four (9 s against 7 s), while four page-faulting at once stalled the event
+// thread for more than half a second now and then (frame latency p99 40 ms against 660 ms).
+constexpr int MaxParallelChecks = 2;
 
 } // namespace
 

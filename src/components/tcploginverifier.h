@@ -10,7 +10,7 @@
 
 namespace zel {
 
-// Checks passwords against Argon2id verifiers on a few threads of its own, so that a burst of
+// Checks passwords against Argon2id verifiers on two threads of its own, so that a burst of
 // logins neither stalls the event thread nor takes every core (nor, at 64 MiB a check, the
 // memory of one check per client at once). Answers come on the owner's thread, in no set order.
 class TcpLoginVerifier : public QObject
