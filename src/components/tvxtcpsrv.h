@@ -14,7 +14,6 @@ class QNetworkDatagram;
 
 namespace zel {
 
-class TcpClientSession;
 class UdpEndpoint;
 
 // The program's UDP endpoint: one socket bound to a chosen local address and port, every
