@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
 #include <memory>
 
 class QNetworkDatagram;
@@ -136,7 +137,7 @@ signals:
     // handler (connected directly) may fill `response`, which is then sent back at once to the
     // sender, without line end.
     void OnGetPacketUDP(const QString &packetUDP, const QString &peerIP, quint16 peerPort,
-        quintptr peerAppHandle, QString &response);
+                        quintptr peerAppHandle, QString &response);
     // The receive side became active, failed to start (twice, with the error), or stopped.
     // `error` is the socket layer's error number (0 when fine), `errorDesc` the system's text.
     void OnUDPStatus(bool active, int error, const QString &errorDesc);

@@ -7,6 +7,7 @@
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <sys/resource.h>
 
 using namespace zel;
@@ -90,8 +91,8 @@ private slots:
         pty->closeMaster();
         QTRY_COMPARE(port.GetQueue(), -1);
         const qint64 cpu = processCpuMs() - cpuBefore;
-        QVERIFY2(cpu <= wall.elapsed() / 2 + 20,
-            qPrintable(QStringLiteral("%1 ms CPU in %2 ms").arg(cpu).arg(wall.elapsed())));
+        QVERIFY2(cpu <= wall.elapsed() / 2 + 20, qPrintable(QStringLiteral("%1 ms CPU in %2 ms")
+                                                          .arg(cpu).arg(wall.elapsed())));
         QCOMPARE(events.count("error"), 1);
         QVERIFY2(events.log().filter("error").first().contains("device is gone"),
             qPrintable(events.log().join(u'|')));
@@ -113,9 +114,8 @@ private slots:
         port.setActive(true);
         port.setConnected(true);
         QTRY_COMPARE(port.GetQueue(), -1);
-        QCOMPARE(events.log(),
-            QStringList(
-                { "active 1", "error 1 No such file or directory", "active 0", "disconnected" }));
+        QCOMPARE(events.log(), QStringList({ "active 1", "error 1 No such file or directory",
+                                   "active 0", "disconnected" }));
     }
 
     void failedOpenEndsTheIdleWorkerAtOnce()
@@ -131,12 +131,10 @@ private slots:
         QCOMPARE(events.log(), QStringList({ "active 1" }));
         port.setConnected(true);
         QTRY_COMPARE(port.GetQueue(), -1);
-        QCOMPARE(events.log(),
-            QStringList(
-                { "active 1", "error 1 No such file or directory", "active 0", "disconnected" }));
+        QCOMPARE(events.log(), QStringList({ "active 1", "error 1 No such file or directory",
+                                   "active 0", "disconnected" }));
         const qint64 lingered = events.at(2) - events.at(1);
-        QVERIFY2(
-            lingered < TVxComThread::IdleLimit.count() / 2, qPrintable(QString::number(lingered)));
+        QVERIFY2(lingered < TVxComThread::IdleLimit.count() / 2, qPrintable(QString::number(lingered)));
     }
 
     void busyPortSaysWhatToDo()
@@ -223,14 +221,10 @@ private slots:
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("baud");
-        QTest::newRow("device path, 460800") << "path"
-                                             << "460800";
-        QTest::newRow("device path, 380400") << "path"
-                                             << "380400";
-        QTest::newRow("name under /dev, 115200") << "name"
-                                                 << "115200";
-        QTest::newRow("by-id style link, 9600") << "link"
-                                                << "9600";
+        QTest::newRow("device path, 460800") << "path" << "460800";
+        QTest::newRow("device path, 380400") << "path" << "380400";
+        QTest::newRow("name under /dev, 115200") << "name" << "115200";
+        QTest::newRow("by-id style link, 9600") << "link" << "9600";
     }
 
     void devicePathsAndBaudRates()
@@ -259,9 +253,8 @@ private slots:
         QTRY_COMPARE(events.received(), QStringList { "+ok=1.0" });
         QVERIFY(port.AT_WORK());
         QVERIFY(stopPort(port));
-        QCOMPARE(events.log(),
-            QStringList({ "active 1", "connected", "sendstr AT+VER", "tx 0", "rx +ok=1.0" })
-                + StopEvents);
+        QCOMPARE(events.log(), QStringList({ "active 1", "connected", "sendstr AT+VER", "tx 0",
+                                   "rx +ok=1.0" }) + StopEvents);
         QCOMPARE(port.AT_WORK(), false);
     }
 };

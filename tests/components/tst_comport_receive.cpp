@@ -87,21 +87,17 @@ private slots:
         QTest::addColumn<QString>("markers");
         // S<n>: a command sent with n whole lines still buffered; L: a line read; E: an empty
         // read. Expected: M where the marker replaces the read.
-        QTest::newRow("reply, then quiet: one marker") << "S0 L E E E E"
-                                                       << "- . . M . .";
-        QTest::newRow("no line of the reply yet") << "S0 E E E"
-                                                  << "- . . .";
+        QTest::newRow("reply, then quiet: one marker") << "S0 L E E E E" << "- . . M . .";
+        QTest::newRow("no line of the reply yet") << "S0 E E E" << "- . . .";
         QTest::newRow("no reply yet: the leftover LF's empty reads do nothing")
-            << "L E E S0 E E E E L E E"
-            << ". . M - . . . . . . M";
-        QTest::newRow("lines buffered before the send neither arm nor count") << "S2 L L E E E"
-                                                                              << "- . . . . .";
-        QTest::newRow("a stale line, then the reply") << "S1 L E E L E E"
-                                                      << "- . . . . . M";
+            << "L E E S0 E E E E L E E" << ". . M - . . . . . . M";
+        QTest::newRow("lines buffered before the send neither arm nor count")
+            << "S2 L L E E E" << "- . . . . .";
+        QTest::newRow("a stale line, then the reply") << "S1 L E E L E E" << "- . . . . . M";
         QTest::newRow("data after a marker arms it again") << "S0 L E E E L E E"
                                                            << "- . . M . . . M";
         QTest::newRow("a new command disarms a count under way") << "S0 L E S0 E E"
-                                                                 << "- . . - . .";
+                                                                << "- . . - . .";
     }
 
     void endMarkerRule()
@@ -128,18 +124,12 @@ private slots:
         QTest::addColumn<QStringList>("lines");
 
         // Packet mode sends with a marker set: it must never be produced.
-        QTest::newRow("packet: at once, no CR needed")
-            << false << QByteArray("a") << QStringList { "a" };
-        QTest::newRow("packet: CR CR folds")
-            << false << QByteArray("A\r\rB") << QStringList { "A\rB" };
-        QTest::newRow("packet: leading LF dropped")
-            << false << QByteArray("\nabc") << QStringList { "abc" };
-        QTest::newRow("line: cut at CR, LF dropped")
-            << true << QByteArray("one\r\ntwo\r") << QStringList { "one", "two" };
-        QTest::newRow("line: empty line not delivered")
-            << true << QByteArray("A\r\rB\r") << QStringList { "A", "B" };
-        QTest::newRow("line: unterminated stays buffered")
-            << true << QByteArray("A\rpartial") << QStringList { "A" };
+        QTest::newRow("packet: at once, no CR needed") << false << QByteArray("a") << QStringList { "a" };
+        QTest::newRow("packet: CR CR folds") << false << QByteArray("A\r\rB") << QStringList { "A\rB" };
+        QTest::newRow("packet: leading LF dropped") << false << QByteArray("\nabc") << QStringList { "abc" };
+        QTest::newRow("line: cut at CR, LF dropped") << true << QByteArray("one\r\ntwo\r") << QStringList { "one", "two" };
+        QTest::newRow("line: empty line not delivered") << true << QByteArray("A\r\rB\r") << QStringList { "A", "B" };
+        QTest::newRow("line: unterminated stays buffered") << true << QByteArray("A\rpartial") << QStringList { "A" };
     }
 
     void deliveredText()
@@ -181,14 +171,12 @@ private slots:
         send(QStringLiteral("AT"), {}, true);
         QVERIFY(m_pty->write(data + '\r'));
         QByteArray got;
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                got.clear();
-                for (const QString &piece : m_events->received())
-                    got += encodeWire(piece);
-                return got.size() >= data.size();
-            },
-            10000));
+        QVERIFY(QTest::qWaitFor([&] {
+            got.clear();
+            for (const QString &piece : m_events->received())
+                got += encodeWire(piece);
+            return got.size() >= data.size();
+        }, 10000));
         QCOMPARE(got, data);
         for (const QString &piece : m_events->received())
             QVERIFY(piece.size() <= 4096);

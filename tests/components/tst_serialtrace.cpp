@@ -64,8 +64,7 @@ private slots:
 
     void shown_data()
     {
-        const QString longLine
-            = QStringLiteral("6,Home,00:11:22:33:44:55,WPA2PSK/AES,80,").repeated(3);
+        const QString longLine = QStringLiteral("6,Home,00:11:22:33:44:55,WPA2PSK/AES,80,").repeated(3);
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("secret");
         QTest::addColumn<QString>("expected");
@@ -73,8 +72,8 @@ private slots:
         QTest::newRow("at the limit") << longLine.left(80) << false << longLine.left(80);
         QTest::newRow("cut") << longLine << false
                              << longLine.left(80) + QStringLiteral("... (120 characters)");
-        QTest::newRow("argument elided")
-            << "AT+WSKEY=WPA2PSK,AES,hunter22" << true << "AT+WSKEY=<20 characters elided>";
+        QTest::newRow("argument elided") << "AT+WSKEY=WPA2PSK,AES,hunter22" << true
+                                         << "AT+WSKEY=<20 characters elided>";
         QTest::newRow("empty argument") << "AT+WEBU=" << true << "AT+WEBU=<0 characters elided>";
         QTest::newRow("no argument: all elided") << "hunter22" << true << "<8 characters elided>";
         QTest::newRow("long secret")

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QTest>
+
 #include <atomic>
 #include <functional>
 
@@ -124,9 +125,7 @@ private slots:
             worker->requestStop();
             resumedInTime = worker->resume();
         };
-        worker->onEnd = [&] {
-            resumedLate = worker->resume();
-        };
+        worker->onEnd = [&] { resumedLate = worker->resume(); };
         worker->start();
         QTRY_COMPARE(worker->passes.load(), 2);
         QVERIFY(resumedInTime);
@@ -170,9 +169,7 @@ private slots:
             else
                 ran = true;
         };
-        worker->onEnd = [&] {
-            ran = true;
-        };
+        worker->onEnd = [&] { ran = true; };
         worker->start();
         QVERIFY(WorkerThread::waitForEnd(worker, 5s));
         QVERIFY(!ran);
