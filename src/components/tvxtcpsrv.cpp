@@ -3,6 +3,7 @@
 #include "common/logging.h"
 #include "common/wirecodec.h"
 #include "components/pcidentity.h"
+#include "components/tcpclientsession.h"
 #include "components/udpendpoint.h"
 
 #include <QNetworkDatagram>
@@ -25,11 +26,15 @@ QString dottedIpv4(const QHostAddress &address)
 
 } // namespace
 
-TvxTCPSrv::TvxTCPSrv(QObject *parent)
+TvxTCPSrv::TvxTCPSrv(QObject *parent, Scheduler &scheduler)
     : QObject(parent)
+    , m_tcp(new TcpUserServer(scheduler, this))
 {
     readPcIdentity();
     m_serverName = m_pcName;
+    m_tcp->setLoginOkData([this] { return loginOkData(); });
+    connect(m_tcp, &TcpUserServer::updateUsers, this, &TvxTCPSrv::OnUpdateUsers);
+    connect(m_tcp, &TcpUserServer::userRx, this, &TvxTCPSrv::OnUserRx);
 }
 
 TvxTCPSrv::~TvxTCPSrv() = default;
@@ -181,7 +186,99 @@ void TvxTCPSrv::setPcMAC(const QString &)
 
 void TvxTCPSrv::ServerDown()
 {
+    setActive(false);
     setUDPActive(false);
+}
+
+bool TvxTCPSrv::Active() const
+{
+    return m_tcp->isListening();
+}
+
+void TvxTCPSrv::setActive(bool active)
+{
+    if (active == m_tcp->isListening())
+        return;
+    if (!active) {
+        m_tcp->close();
+        postTcpStatus(false, 0, QString());
+        return;
+    }
+    quint16 port = 0;
+    QHostAddress address;
+    SocketFailure failure;
+    if (!parseUdpPort(m_tcpPort, &port) || !parseBindAddress(m_tcpHostIp, &address))
+        failure = invalidArgumentFailure();
+    else if (m_tcp->listen(address, port, TcpFrameCodec(m_tcpCodePage), &failure))
+        failure = {};
+    if (!m_tcp->isListening()) {
+        qCDebug(lcNetwork) << "TCP listen on" << m_tcpHostIp << m_tcpPort
+                           << "failed:" << failure.text;
+        // Once for the failed start, once for the listener that ended with it.
+        postTcpStatus(false, failure.number, failure.text);
+        postTcpStatus(false, failure.number, failure.text);
+        return;
+    }
+    postTcpStatus(true, 0, QString());
+}
+
+void TvxTCPSrv::postTcpStatus(bool active, int error, const QString &errorDesc)
+{
+    // Queued, as the UDP side's reports: the switch has returned before a handler runs.
+    QMetaObject::invokeMethod(
+        this, [this, active, error, errorDesc] { emit OnTCPStatus(active, error, errorDesc); },
+        Qt::QueuedConnection);
+}
+
+quint16 TvxTCPSrv::listeningPort() const
+{
+    return m_tcp->port();
+}
+
+QString TvxTCPSrv::loginOkData() const
+{
+    // The port actually listened on, which is Port unless Port is "0".
+    return m_serverName + u'^' + QString::number(m_tcp->port()) + u'^' + m_rxPort;
+}
+
+QStringList TvxTCPSrv::Users() const
+{
+    return m_tcp->users().entries();
+}
+
+void TvxTCPSrv::setUsers(const QStringList &users)
+{
+    m_tcp->users().setEntries(users);
+}
+
+QStringList TvxTCPSrv::UsersOnLine() const
+{
+    return m_tcp->usersOnLine();
+}
+
+void TvxTCPSrv::setUsersOnLine(const QStringList &)
+{
+    qCWarning(lcNetwork, "UsersOnLine - ReadOnly property!");
+}
+
+bool TvxTCPSrv::SendToUser(const QString &userName, const QString &cmd, const QString &data)
+{
+    return m_tcp->sendToUser(userName, cmd, data, TcpUserServer::Delivery::Now);
+}
+
+bool TvxTCPSrv::SendToUserBuffered(const QString &userName, const QString &cmd, const QString &data)
+{
+    return m_tcp->sendToUser(userName, cmd, data, TcpUserServer::Delivery::Queued);
+}
+
+bool TvxTCPSrv::SendToUserSys(const QString &userName, const QString &cmd, const QString &data)
+{
+    return m_tcp->sendToUser(userName, cmd, data, TcpUserServer::Delivery::QueuedSystem);
+}
+
+void TvxTCPSrv::FOnTimer()
+{
+    m_tcp->broadcastUsers();
 }
 
 } // namespace zel

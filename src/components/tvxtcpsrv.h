@@ -1,5 +1,9 @@
 #pragma once
 
+#include "common/scheduler.h"
+#include "components/tcpclientsession.h"
+#include "components/tcpuserserver.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -23,14 +27,54 @@ class UdpEndpoint;
 //
 //   off --setUDPActive(true)--> starting --bound--> active --setUDPActive(false)--> off
 //                                  `--bind failed: OnUDPStatus(false, error, text) twice--> off
+//
+// And a TCP server for named users (Active, Port, Users): they log in with a password checked
+// against the user table, every frame of theirs comes to the owner as OnUserRx, the owner
+// sends to them by name, and every three seconds each one online is told who else is.
 class TvxTCPSrv : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool UDPActive READ UDPActive WRITE setUDPActive)
+    Q_PROPERTY(bool Active READ Active WRITE setActive)
 
 public:
-    explicit TvxTCPSrv(QObject *parent = nullptr);
+    explicit TvxTCPSrv(QObject *parent = nullptr, Scheduler &scheduler = Scheduler::instance());
     ~TvxTCPSrv() override;
+
+    // Starts or stops the TCP listener. Stopping tells every client the server goes and
+    // reports each one gone (OnUpdateUsers) before it returns; OnTCPStatus follows. The last
+    // bytes to a client leave after the return, within TcpClientSession::CloseTime.
+    bool Active() const;
+    void setActive(bool active);
+    // TCP port to listen on, decimal text ("0": any free one, see listeningPort). Default "0".
+    QString Port() const { return m_tcpPort; }
+    void setPort(const QString &port) { m_tcpPort = port; }
+    // Local address to listen on; "0.0.0.0" or empty is every interface. Default "0.0.0.0".
+    QString TCPHostIP() const { return m_tcpHostIp; }
+    void setTCPHostIP(const QString &address) { m_tcpHostIp = address; }
+    // The port listened on while Active, else 0.
+    quint16 listeningPort() const;
+    // The single-byte code page of the frames ("windows-1250" unless set; an unknown name
+    // falls back to it). Taken at each start.
+    QByteArray TCPCodePage() const { return m_tcpCodePage; }
+    void setTCPCodePage(const QByteArray &codePage) { m_tcpCodePage = codePage; }
+    // The user table: name "^" Argon2id verifier per entry (TcpUserTable::makeVerifier).
+    QStringList Users() const;
+    void setUsers(const QStringList &users);
+    // The names logged in, in order of login. Read-only: assigning changes nothing and says so.
+    QStringList UsersOnLine() const;
+    void setUsersOnLine(const QStringList &ignored);
+
+    // Sends the frame command "^" data to an online user: written at once, or queued behind
+    // what is waiting for that user. Never waits for the client. False when the listener is
+    // off or the user is not online; true otherwise, also when the client is then cut off for
+    // not reading what it is sent.
+    bool SendToUser(const QString &userName, const QString &cmd, const QString &data);
+    bool SendToUserBuffered(const QString &userName, const QString &cmd, const QString &data);
+    // The same as a system frame.
+    bool SendToUserSys(const QString &userName, const QString &cmd, const QString &data);
+    // Sends the users list to everyone online now (the timer does so every three seconds).
+    void FOnTimer();
 
     // Starts or stops the receive side. Starting while started, or stopping while stopped, does
     // nothing. Settings below take effect at the next start.
@@ -85,7 +129,7 @@ public:
     void SendUDP(const QString &data);
     void SendUDPTo(const QString &ip, const QString &data);
 
-    // Stops everything the component runs.
+    // Stops everything the component runs: the TCP listener with its clients, and the UDP side.
     void ServerDown();
 
 signals:
@@ -97,6 +141,15 @@ signals:
     // The receive side became active, failed to start (twice, with the error), or stopped.
     // `error` is the socket layer's error number (0 when fine), `errorDesc` the system's text.
     void OnUDPStatus(bool active, int error, const QString &errorDesc);
+    // The TCP listener started (true, 0), failed to start (twice, with the error), or stopped.
+    void OnTCPStatus(bool active, int error, const QString &errorDesc);
+    // A user logged in (lsLogIN, userPtr its connection), or a connection ended (lsLogOUT,
+    // userName "*" when it never logged in, no userPtr). userCount: clients connected.
+    void OnUpdateUsers(int userCount, TLoginStatus loginStatus, const QString &userName,
+        const QString &userIP, TcpClientSession *userPtr);
+    // One frame of a logged-in user.
+    void OnUserRx(
+        const QString &user, const QString &userIP, const QString &cmd, const QString &data);
 
 private:
     void readPcIdentity();
@@ -104,6 +157,8 @@ private:
     void postStatus(bool active, int error, const QString &errorDesc);
     void sendOneShot(const QString &target, const QString &data);
     void retireEndpoint();
+    void postTcpStatus(bool active, int error, const QString &errorDesc);
+    QString loginOkData() const;
 
     QString m_rxPort = QStringLiteral("0");
     QString m_txPort = QStringLiteral("0");
@@ -120,6 +175,10 @@ private:
     QByteArray m_activeLineEnd;
     QByteArray m_activeTerminator;
     std::unique_ptr<UdpEndpoint> m_endpoint;
+    QString m_tcpPort = QStringLiteral("0");
+    QString m_tcpHostIp = QStringLiteral("0.0.0.0");
+    QByteArray m_tcpCodePage = TcpFrames::DefaultCodePage;
+    TcpUserServer *m_tcp; // a child
 };
 
 } // namespace zel
