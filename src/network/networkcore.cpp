@@ -44,9 +44,6 @@ NetworkCore::NetworkCore(ModuleCore &core, Scheduler &scheduler, SettingsAccess 
     connect(m_server.get(), &TvxTCPSrv::OnUDPStatus, this, &NetworkCore::vxTCPSrv1UDPStatus);
     connect(m_discovery.get(), &ModuleDiscovery::listReady, this, &NetworkCore::moduleListReady);
     connect(m_link.get(), &UdpLink::serviceEcho, this, &NetworkCore::udpTerminalLine);
-    // Every line the UDP terminal receives tells an upload that the module may have heard.
-    connect(this, &NetworkCore::udpTerminalLine, m_uploader.get(),
-        &UdpConfigUploader::terminalLineAppended);
 }
 
 NetworkCore::~NetworkCore()
@@ -146,6 +143,10 @@ void NetworkCore::vxTCPSrv1GetPacketUDP(
 {
     emit activityTick();
     const QString text = UdpProtocol::cleanDatagram(packet);
+    // Only the module written to can tell an upload that it heard: a datagram from anyone
+    // else, or an error line of our own, would report a write that reached no one as done.
+    if (fromActiveModule(peerIP))
+        m_uploader->moduleAnswered();
     // A read or a read-back takes its answers from the selected module only: anyone else on the
     // network could otherwise write the tabs or the output boxes.
     const bool readBackAnswer = m_gpio->GpioReadBackIndex() > 0 && fromNetPort(peerIP, peerPort);

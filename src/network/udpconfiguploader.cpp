@@ -152,7 +152,7 @@ void UdpConfigUploader::settled()
         m_progress->close();
 }
 
-void UdpConfigUploader::terminalLineAppended()
+void UdpConfigUploader::moduleAnswered()
 {
     if (m_phase != Phase::Idle)
         ++m_udpUploadReplyLines;

@@ -18,8 +18,8 @@ class UdpLink;
 // Writing the chosen groups (AP, STA, COMMON) to the active module over UDP. The whole write
 // list goes out at a fixed pace, one datagram per TimerUdpConfUpload tick, without waiting for
 // answers; the module's answers show in the UDP terminal as any datagram does. Whether the
-// module heard is judged afterwards from the lines the UDP terminal received meanwhile, and
-// then, when the user asked for it, the module is restarted.
+// module heard is judged afterwards from the datagrams it sent meanwhile, and then, when the
+// user asked for it, the module is restarted.
 //
 //   [idle] --btnWriteUdpConfigClick (read once, a group chosen, groups built)--> [sending]
 //   [sending] one line per 150 ms tick --last line--> [settling] 2.5 s, answers still counted
@@ -64,8 +64,8 @@ public:
     // Index of the next write list line to send; 0 when no upload runs.
     int uploadUdpConfigCnt() const { return m_uploadUdpConfig_cnt; }
 
-    // A line was appended to the UDP terminal (any source): the module may have answered.
-    void terminalLineAppended();
+    // A datagram came from the module being written to: it heard.
+    void moduleAnswered();
     int UdpUploadReplyLines() const { return m_udpUploadReplyLines; }
 
 signals:

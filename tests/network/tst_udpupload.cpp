@@ -208,6 +208,28 @@ private slots:
             heard ? QStringLiteral("upload end -----") : QStringLiteral("upload error -----")));
     }
 
+    // Only the module written to can say it heard: another sender's datagram, even one that
+    // reads like an answer, leaves the write unheard and the module unrestarted.
+    void answersCountOnlyFromTheModuleWrittenTo()
+    {
+        UploadRig rig;
+        rig.settings.write(AppSettings::AutoRestartAferUdpUpload, true);
+        rig.select({ 1 });
+        QVERIFY(rig.uploader().btnWriteUdpConfigClick());
+        for (int i = 0; i < 30; ++i) {
+            rig.advanceBy(150);
+            rig.receive(QStringLiteral("+ok\r\n\r\n"), NetworkRig::OtherIp);
+        }
+        rig.advanceBy(3000);
+        QVERIFY(!rig.uploader().uploading());
+        QCOMPARE(rig.uploader().UdpUploadReplyLines(), 0);
+        QVERIFY(rig.sent.last().endsWith(QStringLiteral("upload error -----")));
+        for (const QString &sent : std::as_const(rig.sent))
+            QVERIFY2(!sent.endsWith(QStringLiteral(" AT+Z")), qPrintable(sent));
+        // The other sender's datagrams were still shown.
+        QVERIFY(rig.udpLines.contains(QStringLiteral("+ok")));
+    }
+
     // A dialog that counted errors stays open, and nothing is judged or restarted.
     void dialogWithErrorsStaysOpen()
     {
