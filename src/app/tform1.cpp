@@ -2,10 +2,11 @@
 
 #include "appage.h"
 #include "common/appsettings.h"
+#include "common/logging.h"
+#include "common/scheduler.h"
 #include "common/sysinfo.h"
 #include "commonpage.h"
 #include "components/tvxcomport.h"
-#include "common/scheduler.h"
 #include "config/moduleconfig.h"
 #include "config/scanresults.h"
 #include "config/serialconfigsequencer.h"
@@ -30,6 +31,7 @@
 #include "udppanel.h"
 #include "ui_tform1.h"
 #include "uihelpers.h"
+#include "windows/tfrmads.h"
 #include "windows/tfrmprogressbar.h"
 
 #include <QCloseEvent>
@@ -84,6 +86,18 @@ TForm1::TForm1(AbstractComPort *port, QWidget *parent)
     createComponents(port);
     fillLocalAddresses();
     readSettings();
+    createAdsWindow();
+}
+
+void TForm1::createAdsWindow()
+{
+    // Hidden until this window is first shown; without an address there is none at all.
+    const QString address = m_settings.read(AppSettings::AdsPageAddress).trimmed();
+    const QUrl url(address);
+    if (TfrmAds::isLoadable(url))
+        m_ads = new TfrmAds(url, Scheduler::instance(), this);
+    else if (!address.isEmpty())
+        qCWarning(lcApp) << "AdsPageAddress is not an http or https address: no ads window";
 }
 
 void TForm1::createComponents(AbstractComPort *port)

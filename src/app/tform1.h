@@ -28,6 +28,7 @@ class ProgressAdapter;
 class Rs232Link;
 class Rs232Panel;
 class TVxFormStorage;
+class TfrmAds;
 class TVxOneInstance;
 class PageTabBar;
 class StatusBarPanel;
@@ -101,6 +102,8 @@ public:
     ApPage *apPage();
     CommonPage *commonPage();
     SerialConfigSequencer &serialReader() const { return *m_serialReader; }
+    // The ads window; null when no loadable "AdsPageAddress" is set.
+    TfrmAds *adsWindow() const { return m_ads; }
 
 signals:
     // A tab was shown (the page control's change); later features extend it.
@@ -124,6 +127,7 @@ private:
     void edSTANETportChange();
     void edWiFiPasswordChange();
     void createComponents(AbstractComPort *port);
+    void createAdsWindow();
     void buildPage(int index);
     void buildTerminalPage();
     void buildConfigPages();
@@ -163,6 +167,7 @@ private:
     NetworkCore *m_network = nullptr;
     UdpPage *m_udpPage = nullptr;
     UdpPanel *m_udpPanel = nullptr;
+    TfrmAds *m_ads = nullptr;
     bool m_scanEnabled = false;
 };
 
