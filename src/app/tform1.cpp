@@ -21,6 +21,7 @@
 #include "progressadapter.h"
 #include "rastericon.h"
 #include "rs232panel.h"
+#include "servicegate.h"
 #include "stapage.h"
 #include "statuspanel.h"
 #include "terminalpage.h"
@@ -141,6 +142,22 @@ void TForm1::createComponents(AbstractComPort *port)
     m_oneInstance = new TVxOneInstance(this);
     connect(m_oneInstance, &TVxOneInstance::OnMessage, this, &TForm1::handleMessage);
     m_oneInstance->setInstanceName(QString::fromLatin1(InstanceName));
+    m_serviceGate = new ServiceGate(*m_core, *this, m_ui->Label68, m_settings);
+}
+
+void TForm1::showTab(int index)
+{
+    m_ui->PC->setCurrentIndex(index);
+}
+
+int TForm1::currentTab() const
+{
+    return m_ui->PC->currentIndex();
+}
+
+void TForm1::startSerialLink()
+{
+    m_rs232Panel->start();
 }
 
 void TForm1::handleMessage(const QString &verb)
@@ -244,10 +261,10 @@ void TForm1::setupAbout()
     m_ui->imgLogo->setPixmap(rasterPixmap(QStringLiteral("icon"), 28, devicePixelRatioF()));
     // The panel keeps to its content (its size policy is Maximum): a wide window widens the
     // RS232 and UDP groups rather than leaving a large empty panel.
-    QFont maker = m_ui->lbMaker->font();
+    QFont maker = m_ui->Label68->font();
     maker.setBold(true);
     maker.setPixelSize(13);
-    m_ui->lbMaker->setFont(maker);
+    m_ui->Label68->setFont(maker);
     m_ui->pnlAbout->setStyleSheet(QStringLiteral(
         "#pnlAbout { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #f4f7ff, "
         "stop:1 #dde6fb); border: 1px solid #b9c6e6; border-radius: 3px; }"));

@@ -21,6 +21,7 @@ class ConfigTabs;
 class ModuleConfig;
 class ModuleCore;
 class ScanResults;
+class ServiceGate;
 class SerialConfigSequencer;
 class StaPage;
 class LinkGroup;
@@ -92,6 +93,7 @@ public:
     // The STA tab's scan button follows the port.
     void setScanEnabled(bool enabled);
 
+    ModuleCore &core() const { return *m_core; }
     ModuleConfig &config() const { return *m_config; }
     NetworkCore &network() const { return *m_network; }
     UdpPage *udpPage() const { return m_udpPage; }
@@ -102,6 +104,12 @@ public:
     ApPage *apPage();
     CommonPage *commonPage();
     SerialConfigSequencer &serialReader() const { return *m_serialReader; }
+    // Brings a tab to the front, as a click on it does.
+    void showTab(int index);
+    int currentTab() const;
+    // START, as the "RS232" group's button does with the port and baud boxes.
+    void startSerialLink();
+    ServiceGate *serviceGate() const { return m_serviceGate; }
     // The ads window; null when no loadable "AdsPageAddress" is set.
     TfrmAds *adsWindow() const { return m_ads; }
 
@@ -168,6 +176,7 @@ private:
     UdpPage *m_udpPage = nullptr;
     UdpPanel *m_udpPanel = nullptr;
     TfrmAds *m_ads = nullptr;
+    ServiceGate *m_serviceGate = nullptr;
     bool m_scanEnabled = false;
 };
 
