@@ -50,6 +50,7 @@ public:
     void IncError(const QString &) override { ++m_errors; }
     void showRecovery() override { }
     void showStopped() override { }
+    void showAlarm(const QString &) override { }
     void setPosition(int) override { }
     void setDetail(const QString &) override { }
     void ShowProgressDialog() override

@@ -18,6 +18,7 @@ ApPage::ApPage(QWidget *parent)
     addPasswordReveal(m_ui->edAPpass);
     connect(m_ui->BitBtn3, &QPushButton::clicked, this, &ApPage::refreshClientsClicked);
     connect(m_ui->Button27, &QPushButton::clicked, this, &ApPage::readConfigClicked);
+    connect(m_ui->Button29, &QPushButton::clicked, this, &ApPage::writeConfigClicked);
 }
 
 ApPage::~ApPage() = default;

@@ -33,6 +33,7 @@ public:
 signals:
     void refreshClientsClicked(); // BitBtn3
     void readConfigClicked(); // Button27
+    void writeConfigClicked(); // Button29
 
 private:
     std::unique_ptr<Ui::ApPage> m_ui;

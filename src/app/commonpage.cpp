@@ -39,6 +39,7 @@ CommonPage::CommonPage(QWidget *parent)
     connect(m_ui->BitBtn6, &QToolButton::clicked, this, &CommonPage::refreshSignalClicked);
     connect(m_ui->BitBtn1, &QToolButton::clicked, this, &CommonPage::refreshTimeClicked);
     connect(m_ui->Button33, &QPushButton::clicked, this, &CommonPage::readConfigClicked);
+    connect(m_ui->Button34, &QPushButton::clicked, this, &CommonPage::writeConfigClicked);
 
     m_tmrPcTime = Scheduler::instance().createTimer();
     m_tmrPcTime->setInterval(PcTimeInterval);

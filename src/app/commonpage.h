@@ -31,6 +31,7 @@ signals:
     void refreshSignalClicked(); // BitBtn6
     void refreshTimeClicked(); // BitBtn1
     void readConfigClicked(); // Button33
+    void writeConfigClicked(); // Button34
 
 protected:
     void showEvent(QShowEvent *event) override;

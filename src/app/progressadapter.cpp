@@ -41,6 +41,11 @@ void ProgressAdapter::showStopped()
     withDialog([](TfrmProgressBar &d) { d.showStopped(); });
 }
 
+void ProgressAdapter::showAlarm(const QString &text)
+{
+    withDialog([&](TfrmProgressBar &d) { d.setStatus(text, Qt::red); });
+}
+
 void ProgressAdapter::setPosition(int position)
 {
     withDialog([&](TfrmProgressBar &d) { d.setPosition(position); });

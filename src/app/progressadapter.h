@@ -17,6 +17,7 @@ public:
     void IncError(const QString &commandName) override;
     void showRecovery() override;
     void showStopped() override;
+    void showAlarm(const QString &text) override;
     void setPosition(int position) override;
     void setDetail(const QString &detail) override;
 

@@ -21,6 +21,7 @@ StaPage::StaPage(QWidget *parent)
     connect(m_ui->CheckBox5, &QCheckBox::toggled, this, &StaPage::CheckBox5Click);
     connect(m_ui->btnSCAN, &QPushButton::clicked, this, &StaPage::scanClicked);
     connect(m_ui->Button25, &QPushButton::clicked, this, &StaPage::readConfigClicked);
+    connect(m_ui->Button28, &QPushButton::clicked, this, &StaPage::writeConfigClicked);
     connect(m_ui->BitBtn4, &QPushButton::clicked, this, &StaPage::macEditClicked);
 }
 

@@ -45,6 +45,7 @@ public:
 signals:
     void scanClicked(); // btnSCAN
     void readConfigClicked(); // Button25
+    void writeConfigClicked(); // Button28
     void macEditClicked(); // BitBtn4
 
 private:

@@ -130,6 +130,8 @@ void TForm1::createComponents(AbstractComPort *port)
         [](const QString &text, const QString &title) { ShowInfo(text, title); });
     connect(m_core, &ModuleCore::warningRequested, this,
         [](const QString &text, const QString &title) { ShowWarning(text, title); });
+    connect(m_core, &ModuleCore::informationRequested, this,
+        [](const QString &text, const QString &title) { ShowInfo(text, title); });
     connect(m_link, &Rs232Link::closeRequested, this, &QWidget::close, Qt::QueuedConnection);
     TfrmProgressBar::setCloseHandler(this, [this] { m_link->progressCloseClicked(); });
 
@@ -396,6 +398,13 @@ void TForm1::buildConfigPages()
         &SerialConfigSequencer::Button26Click);
     connect(m_commonPage, &CommonPage::readConfigClicked, m_serialReader,
         &SerialConfigSequencer::Button26Click);
+
+    connect(m_staPage, &StaPage::writeConfigClicked, m_core,
+        [this] { m_core->writeGroup(WriteGroup::Sta); });
+    connect(m_apPage, &ApPage::writeConfigClicked, m_core,
+        [this] { m_core->writeGroup(WriteGroup::Ap); });
+    connect(m_commonPage, &CommonPage::writeConfigClicked, m_core,
+        [this] { m_core->writeGroup(WriteGroup::Common); });
 
     connect(m_staPage, &StaPage::scanClicked, m_core, &ModuleCore::scanNetworks);
     connect(m_apPage, &ApPage::refreshClientsClicked, m_core, &ModuleCore::refreshClients);

@@ -54,6 +54,10 @@ inline constexpr TextSetting UdpIpIdx { "udp_ip_idx", "" };
 inline constexpr BoolSetting MaintainUdp { "maintainudp", false };
 inline constexpr BoolSetting AutoRestartAferUdpUpload { "AutoRestartAferUdpUpload", false };
 inline constexpr BoolSetting AutoFill { "AutoFill", true };
+// The module's four-digit code that a MAC address change (AT+WSMAC) must quote. Modules differ,
+// so it is a setting rather than a constant; the default is the code of a module as it leaves
+// the factory, and the simulated module's factory code matches it.
+inline constexpr TextSetting MacChangeCode { "MacChangeCode", "1234" };
 inline constexpr TextSetting GmtShift { "GmtShift", "2" };
 inline constexpr TextSetting LoadProfileDir { "LoadProfileDir", DefaultFolder };
 inline constexpr TextSetting SaveProfileDir { "SaveProfileDir", DefaultFolder };

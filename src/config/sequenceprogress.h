@@ -28,6 +28,8 @@ public:
     virtual int errors() const = 0;
     // errors := 0 (the start of a UDP read).
     virtual void resetErrors() = 0;
+    // A notice in red in the status line ("REMOTE RESTART AT+Z" before an upload's restart).
+    virtual void showAlarm(const QString &text) = 0;
     // Closes (and frees) the open dialog; nothing when none is open.
     virtual void close() = 0;
 };

@@ -1,8 +1,8 @@
 #include "serialconfigsequencer.h"
 
-#include "common/fetch.h"
 #include "atnames.h"
 #include "commandchannel.h"
+#include "common/fetch.h"
 #include "common/logging.h"
 #include "modulesession.h"
 #include "progresssink.h"
@@ -37,14 +37,28 @@ void SerialConfigSequencer::Button26Click()
         return;
     }
     qCDebug(lcConfig) << "serial read started";
+    begin(false);
+}
+
+void SerialConfigSequencer::startSerialWrite(const QString &caption)
+{
+    qCDebug(lcConfig) << "serial write started:" << m_session.WriteList.size() << "lines";
+    begin(true);
+    if (m_progress)
+        m_progress->setCaption(caption);
+}
+
+void SerialConfigSequencer::begin(bool writeMode)
+{
     m_channel.beginAfresh();
     m_session.ReadStep = 1;
-    m_session.WriteMode = false;
+    m_session.WriteMode = writeMode;
     m_session.tmrGetConfig().start();
     if (m_progress) {
         m_progress->ShowProgressDialog();
-        m_progress->setPicture(SequenceProgress::Picture::Read);
-        m_progress->setMaximum(int(ModuleSession::ReadList().size()));
+        m_progress->setPicture(
+            writeMode ? SequenceProgress::Picture::Send : SequenceProgress::Picture::Read);
+        m_progress->setMaximum(int(m_session.currentList().size()));
     }
     m_channel.setBusyCursor(true);
 }

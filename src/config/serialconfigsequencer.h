@@ -41,6 +41,9 @@ public:
     // READ config (Button26, Button25, Button27, Button33): start a serial read.
     void Button26Click();
     void startSerialRead() { Button26Click(); }
+    // Sends the session's WriteList (built by the caller) line by line, each completed by the
+    // set answer's end marker; the progress dialog shows `caption` and the send picture.
+    void startSerialWrite(const QString &caption);
 
     // One step (tmrGetConfigTimer).
     void tmrGetConfigTimer();
@@ -52,6 +55,8 @@ signals:
     void sequenceEnded(bool writeMode, int errors);
 
 private:
+    // A sequence over ReadList, or with `writeMode` over WriteList, starts with its dialog.
+    void begin(bool writeMode);
     void endOfList();
 
     ModuleSession &m_session;

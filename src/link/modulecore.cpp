@@ -17,10 +17,12 @@ ModuleCore::ModuleCore(AbstractComPort &port, Scheduler &scheduler, SettingsAcce
     , m_config(new ModuleConfig(settings, this))
     , m_scanResults(new ScanResults(this))
     , m_link(new Rs232Link(port, *m_session, scheduler, settings, this))
-    , m_serialReader(std::make_unique<SerialConfigSequencer>(
-          *m_session, *m_link, *m_scanResults, progress))
+    , m_writeBuilders(new WriteBuilders(*m_config, m_session->WriteList, settings, this))
+    , m_serialReader(
+          std::make_unique<SerialConfigSequencer>(*m_session, *m_link, *m_scanResults, progress))
 {
     installConfigRows(m_link->replyParser(), *m_config, *m_scanResults);
+    connect(m_writeBuilders, &WriteBuilders::warningRequested, this, &ModuleCore::warningRequested);
 }
 
 ModuleCore::~ModuleCore()
@@ -60,6 +62,42 @@ void ModuleCore::refreshTime()
 void ModuleCore::restoreFactoryDefaults()
 {
     m_link->sendDirect(AtNames::FactoryDefaults, QString(), true);
+}
+
+} // namespace zel
+
+namespace zel {
+
+bool ModuleCore::writeGroup(WriteGroup group)
+{
+    const auto inform = [this](const char *text) {
+        emit informationRequested(QLatin1String(text), QLatin1String(InformationTitle));
+        return false;
+    };
+    if (!m_link->InATMode())
+        return inform(group == WriteGroup::Ap ? NotConnectedApText : NotConnectedText);
+    if (!m_session->ConfigReadOnce)
+        return inform(ReadFirstText);
+    bool built = false;
+    QString caption;
+    switch (group) {
+    case WriteGroup::Sta:
+        built = m_writeBuilders->BuildRS232WriteList(QStringLiteral("STA"));
+        caption = QStringLiteral("Write STA config");
+        break;
+    case WriteGroup::Ap:
+        built = m_writeBuilders->BuildRS232WriteList(QStringLiteral("AP"));
+        caption = QStringLiteral("Write AP config");
+        break;
+    case WriteGroup::Common:
+        built = m_writeBuilders->BuildRS232CommonWriteList();
+        caption = QStringLiteral("Write COMMON config");
+        break;
+    }
+    if (!built)
+        return false;
+    m_serialReader->startSerialWrite(caption);
+    return true;
 }
 
 } // namespace zel

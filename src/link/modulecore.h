@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/writebuilders.h"
+
 #include <QObject>
 #include <memory>
 
@@ -34,6 +36,21 @@ public:
     ScanResults &scanResults() const { return *m_scanResults; }
     Rs232Link &link() const { return *m_link; }
     SerialConfigSequencer &serialReader() const { return *m_serialReader; }
+    WriteBuilders &writeBuilders() const { return *m_writeBuilders; }
+
+    static constexpr const char *NotConnectedText
+        = "Module isn't in AT command mode or not connected    ";
+    // The AP tab's box has one blank less.
+    static constexpr const char *NotConnectedApText
+        = "Module isn't in AT command mode or not connected   ";
+    static constexpr const char *ReadFirstText
+        = "You have to read the configuration at least once    ";
+    static constexpr const char *InformationTitle = "Information";
+
+    // "WRITE config" of the STA, AP or Common tab: needs AT mode and a configuration read
+    // once (else informationRequested()), builds the group (its warnings and marks come from
+    // the builders) and sends it over the serial link. True when the write started.
+    bool writeGroup(WriteGroup group);
 
     // The STA tab's "SCAN": needs AT mode (else warningRequested()); empties the list at once.
     void scanNetworks();
@@ -49,12 +66,15 @@ public:
 signals:
     // The window shows a warning box with this text and title.
     void warningRequested(const QString &text, const QString &title);
+    // The window shows an information box with this text and title.
+    void informationRequested(const QString &text, const QString &title);
 
 private:
     std::unique_ptr<ModuleSession> m_session;
     ModuleConfig *m_config;
     ScanResults *m_scanResults;
     Rs232Link *m_link;
+    WriteBuilders *m_writeBuilders;
     // Declared last: it stops the session's step timer as it goes.
     std::unique_ptr<SerialConfigSequencer> m_serialReader;
 };

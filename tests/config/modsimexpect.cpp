@@ -85,3 +85,12 @@ ModuleState customState()
     s.networks.append({ "3", "Cafe, Bar", "02:5A:45:10:00:04", "WPA2PSK/AES", 55 });
     return s;
 }
+
+SimOptions fixedClockOptions()
+{
+    SimOptions options;
+    options.clock = [] {
+        return QDateTime(QDate(2015, 5, 19), QTime(9, 3, 51), Qt::UTC);
+    };
+    return options;
+}

@@ -13,6 +13,7 @@ public:
     void IncError(const QString &commandName) override;
     void showRecovery() override;
     void showStopped() override;
+    void showAlarm(const QString &text) override { statuses << text; }
     void setPosition(int value) override;
     void setDetail(const QString &text) override
     {

@@ -3,10 +3,10 @@
 // a recording progress dialog.
 #include "config/configreplyrows.h"
 #include "config/moduleconfig.h"
+#include "config/modulesession.h"
 #include "config/scanresults.h"
 #include "config/serialconfigsequencer.h"
 #include "fieldexpect.h"
-#include "config/modulesession.h"
 #include "link/rs232link.h"
 #include "memorysettings.h"
 #include "modsimexpect.h"
@@ -23,22 +23,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QDateTime moduleClock()
-{
-    return QDateTime(QDate(2015, 5, 19), QTime(9, 3, 51), Qt::UTC);
-}
-
-SimOptions simOptions()
-{
-    SimOptions options;
-    options.clock = moduleClock;
-    return options;
-}
-
 struct ReadRig
 {
     explicit ReadRig(const ModuleState &state = ModuleState::factoryDefaults())
-        : module(state, simOptions())
+        : module(state, fixedClockOptions())
     {
         installConfigRows(link.replyParser(), config, scan);
         QObject::connect(

@@ -43,6 +43,7 @@ private slots:
         row("AT+UARTTE=FAST", "AT+UARTTE", "+ok=FAST");
         row("AT+PLANG=PL", "AT+PLANG", "+ok=PL");
         row("AT+WEBU=root,pa55", "AT+WEBU", "+ok=root,pa55");
+        row("AT+WEBU=root,pa,55", "AT+WEBU", "+ok=root,pa,55");
         row("AT+WRMID=Bench module, 7", "AT+MID", "+ok=Bench module, 7");
         row("AT+ASWD=pass,with,commas", "AT+ASWD", "+ok=pass,with,commas");
         row("AT+NTPSER=192.168.1.1", "AT+NTPSER", "+ok=192.168.1.1");
@@ -91,6 +92,12 @@ private slots:
         row("AT+PLANG=", -2);
         row("AT+WEBU=user", -3);
         row("AT+WSMAC=12,02AABBCCDDEE", -2);
+        row("AT+WSMAC=4321,02AABBCCDDEE", -2); // not the factory code
+        row("AT+WEBU=user,0123456789abcdef", -2);
+        row("AT+WRMID=", -2);
+        row("AT+ASWD=123456789012345678901", -2);
+        row("AT+UARTFT=10000", -2);
+        row("AT+WAKEY=WPA2PSK,AES,1234567", -2);
         row("AT+WSMAC=1234,02AABBCCDDXX", -2);
         row("AT+NTPSER=time.example", -2);
         row("AT+GMT=13", -2);

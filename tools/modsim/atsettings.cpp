@@ -205,7 +205,8 @@ QList<AtSetting> buildTable()
         settable("AT+UARTFL", { number(&S::uartFrameLength, 0, 9999) }),
         settable("AT+UARTTE", { choice(&S::uartTimeBetweenBytes, { "FAST", "NORMAL" }) }),
         settable("AT+PLANG", { choice(&S::webLanguage, { "EN", "PL" }) }),
-        settable("AT+WEBU", { text(&S::webUser, 1, 15), text(&S::webPassword, 1, 15) }),
+        // The password is the rest of the line: it may hold ",".
+        settable("AT+WEBU", { text(&S::webUser, 1, 15), text(&S::webPassword, 1, 15) }, Last::Rest),
         readOnly("AT+MID", &S::moduleId),
         settable("AT+WRMID", { text(&S::moduleId, 1, 20) }, Last::Rest),
         settable("AT+ASWD", { text(&S::udpPassword, 1, 20) }, Last::Rest),

@@ -70,7 +70,8 @@ const std::array<TextField, 49> TextFields { {
     { "gpioLowPower", &ModuleState::gpioLowPower, "on" },
     { "upgradeUrl", &ModuleState::upgradeUrl, "" },
     { "firmware", &ModuleState::firmware, "ZEL-WIFI232-T V1.0.04 May 19 2015 09:03:51" },
-    { "macChangeCode", &ModuleState::macChangeCode, "" },
+    // The code the program quotes by default (its setting "MacChangeCode").
+    { "macChangeCode", &ModuleState::macChangeCode, "1234" },
 } };
 
 const auto NetworksKey = QLatin1StringView("networks");

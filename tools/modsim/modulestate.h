@@ -84,7 +84,7 @@ struct ModuleState
     QString upgradeUrl;
     // Identity and security
     QString firmware;
-    // Four digits a MAC change must quote; empty accepts any four digits.
+    // Four digits a MAC change must quote ("1234" from the factory); empty accepts any four.
     QString macChangeCode;
     // Surroundings
     QList<ScannedNetwork> networks;
