@@ -50,6 +50,12 @@ public:
             tcsetattr(m_fd, TCSAFLUSH, &m_saved);
 #endif
     }
+    // The terminal ends the hidden line itself (ECHONL); a pipe does not.
+    bool onTerminal() const
+    {
+        return m_active;
+    }
+
     EchoOff(const EchoOff &) = delete;
     EchoOff &operator=(const EchoOff &) = delete;
 
@@ -83,7 +89,10 @@ bool ask(std::FILE *in, std::FILE *out, const char *prompt, QString &entry)
     std::fputs(prompt, out);
     std::fflush(out);
     const EchoOff quiet(in);
-    return readSecretLine(in, entry);
+    const bool read = readSecretLine(in, entry);
+    if (!quiet.onTerminal())
+        std::fputc('\n', out);
+    return read;
 }
 
 void say(std::FILE *out, const QString &text)

@@ -9,8 +9,6 @@
 #include "modulecore.h"
 #include "rs232link.h"
 
-#include <algorithm>
-
 namespace zel {
 
 ServiceSteps::ServiceSteps(
@@ -84,8 +82,7 @@ void ServiceSteps::sendService(const QString &command)
 
 bool ServiceSteps::sendUpgradeUrl(const QString &address)
 {
-    if (std::any_of(address.begin(), address.end(),
-            [](QChar c) { return c.category() == QChar::Other_Control; }))
+    if (WriteBuilders::holdsControlCharacter(address))
         return false;
     sendService(AtNames::UpgradeUrl + QLatin1Char('=') + address);
     return true;
@@ -107,6 +104,29 @@ void ServiceSteps::loadDefaultProfile(const QString &ntpServer)
     sendService(AtNames::EchoOn);
     emit pageRequested(Page::Sta);
     ServiceProfile::loadDefault(m_core.config(), ntpServer);
+}
+
+bool ServiceSteps::writeServiceStation(const QString &ssid, const QString &key)
+{
+    emit pageRequested(Page::Sta);
+    const auto inform = [this](const char *text) {
+        emit informationRequested(QLatin1String(text), QLatin1String(ModuleCore::InformationTitle));
+        return false;
+    };
+    // Checked before the profile goes in, so that a refused write leaves the tab as it was.
+    if (!m_core.link().InATMode())
+        return inform(ModuleCore::NotConnectedText);
+    if (!m_core.session().ConfigReadOnce)
+        return inform(ModuleCore::ReadFirstText);
+    ServiceProfile::setStation(m_core.config(), ssid, key);
+    return m_core.writeGroup(WriteGroup::Sta);
+}
+
+bool ServiceSteps::writeGroup(WriteGroup group)
+{
+    if (group == WriteGroup::Sta)
+        emit pageRequested(Page::Terminal);
+    return m_core.writeGroup(group);
 }
 
 void ServiceSteps::storeFactoryDefaults()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/scheduler.h"
+#include "config/writebuilders.h"
 
 #include <QObject>
 #include <functional>
@@ -52,6 +53,13 @@ public:
     // "Load DEFAULT profile" (BitBtn7): the module echoes what it receives from now on, and the
     // default profile goes into the tabs (nothing is written yet).
     void loadDefaultProfile(const QString &ntpServer);
+    // "Write VORAN STA Config" (Button2): with AT mode and a configuration read once (else an
+    // information box), the service station profile goes into the STA tab and is written.
+    // True when the write started.
+    bool writeServiceStation(const QString &ssid, const QString &key);
+    // " Save CUSTOMER profiles " (Button6 "STA", Button7 "AP", Button8 "COMMON"): the tab's own
+    // "WRITE config". True when the write started.
+    bool writeGroup(WriteGroup group);
     // "SET AS FACTROY DEFAULTS" (Button9).
     void storeFactoryDefaults();
     // The service window closed: the answers of a running read are no longer shown, the wait
@@ -63,6 +71,8 @@ public:
 
 signals:
     void pageRequested(zel::ServiceSteps::Page page);
+    // The window shows an information box with this text and title.
+    void informationRequested(const QString &text, const QString &title);
 
 private:
     void Timer1Timer();

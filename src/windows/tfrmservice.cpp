@@ -90,6 +90,14 @@ void TfrmService::connectSteps()
     connect(m_ui->BitBtn7, &QPushButton::clicked, steps,
         [this] { m_steps->loadDefaultProfile(m_settings.read(AppSettings::ServiceNtpServer)); });
     connect(m_ui->Button9, &QPushButton::clicked, steps, &ServiceSteps::storeFactoryDefaults);
+    connect(m_ui->Button2, &QPushButton::clicked, steps,
+        [this] { m_steps->writeServiceStation(m_ui->edSSID->text(), m_ui->edSTApass->text()); });
+    const std::pair<QPushButton *, WriteGroup> groups[] = { { m_ui->Button6, WriteGroup::Sta },
+        { m_ui->Button7, WriteGroup::Ap }, { m_ui->Button8, WriteGroup::Common } };
+    for (const auto &[button, group] : groups)
+        connect(button, &QPushButton::clicked, steps,
+            [this, group = group] { m_steps->writeGroup(group); });
+    connect(steps, &ServiceSteps::informationRequested, this, &TfrmService::informationRequested);
 }
 
 void TfrmService::connectFields()

@@ -57,6 +57,18 @@ class TstServiceMode : public QObject
         }
         void click(const char *button) { serviceChild<QPushButton>(button)->click(); }
         QLabel *maker() { return child<QLabel>("Label68"); }
+        // The running read or write has walked its list.
+        bool sequenceDone(Millis limit = std::chrono::seconds(60))
+        {
+            return advanceUntil([&] { return session().ReadStep == 0; }, limit);
+        }
+        // In AT mode, configuration read once through the service window.
+        void readThroughServiceWindow()
+        {
+            click("Button3");
+            QVERIFY(advanceUntil([&] { return session().ConfigReadOnce; }, 60s));
+            QVERIFY(sequenceDone());
+        }
     };
 
     // The gesture with the right password: the service window is open.
@@ -404,6 +416,104 @@ private slots:
         rig.window.core().restoreFactoryDefaults();
         rig.time.advanceBy(500ms);
         QCOMPARE(rig.module.state().workMode, QStringLiteral("STA"));
+    }
+
+    void serviceStationNeedsAtModeAndARead_data()
+    {
+        QTest::addColumn<bool>("atMode");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("port closed")
+            << false << "Module isn't in AT command mode or not connected    ";
+        QTest::newRow("never read")
+            << true << "You have to read the configuration at least once    ";
+    }
+
+    void serviceStationNeedsAtModeAndARead()
+    {
+        QFETCH(bool, atMode);
+        QFETCH(QString, text);
+        Rig rig;
+        if (atMode)
+            rig.startInAtMode();
+        unlock(rig);
+        const qsizetype before = rig.received().size();
+        rig.click("Button2");
+        QCOMPARE(rig.window.currentTab(), int(TForm1::TabSta));
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].text, text);
+        QCOMPARE(m_messages[0].caption, QStringLiteral("Information"));
+        // Refused before the profile went in.
+        QVERIFY(rig.window.config().text(Field::edSSID).isEmpty());
+        QCOMPARE(rig.window.config().text(Field::cbxAuth), QStringLiteral("OPEN"));
+        rig.time.advanceBy(2s);
+        QCOMPARE(rig.received().size(), before);
+    }
+
+    // "Write VORAN STA Config" after a read: the STA tab takes the profile of the window's fields
+    // and the module receives it.
+    void serviceStationWritten()
+    {
+        Rig rig;
+        rig.startInAtMode();
+        unlock(rig);
+        rig.readThroughServiceWindow();
+        rig.serviceChild<QLineEdit>("edSTApass")->setText(QStringLiteral("0123456789"));
+        rig.click("Button2");
+        ModuleConfig &config = rig.window.config();
+        QCOMPARE(rig.window.currentTab(), int(TForm1::TabSta));
+        QCOMPARE(config.text(Field::edSSID), QStringLiteral("VORAN"));
+        QCOMPARE(config.text(Field::edSTApass), QStringLiteral("0123456789"));
+        QCOMPARE(config.text(Field::cbxAuth), QStringLiteral("WPA2PSK"));
+        QCOMPARE(config.entries(Field::cbxEncrypt), QStringList({ "TKIP", "AES" }));
+        QCOMPARE(config.text(Field::cbxEncrypt), QStringLiteral("AES"));
+        QCOMPARE(config.text(Field::cbxWorkMode), QStringLiteral("STA"));
+        QCOMPARE(config.radio(Field::rbSTADHCP), ModuleConfig::Radio::First);
+        QVERIFY(rig.session().WriteMode);
+        QVERIFY(rig.sequenceDone());
+        QVERIFY(m_messages.isEmpty());
+        const ModuleState &module = rig.module.state();
+        QCOMPARE(module.staSsid, QStringLiteral("VORAN"));
+        QCOMPARE(module.staKey, QStringLiteral("0123456789"));
+        QCOMPARE(module.staAuth, QStringLiteral("WPA2PSK"));
+        QCOMPARE(module.staEncryption, QStringLiteral("AES"));
+        QCOMPARE(module.workMode, QStringLiteral("STA"));
+        QCOMPARE(module.wanMode.toUpper(), QStringLiteral("DHCP"));
+    }
+
+    // The default profile, written group by group, then stored as the module's factory
+    // defaults: a factory reset returns to it.
+    void defaultProfileWrittenAndStored()
+    {
+        Rig rig;
+        rig.startInAtMode();
+        unlock(rig);
+        rig.readThroughServiceWindow();
+        rig.click("BitBtn7");
+        for (const char *group : { "Button6", "Button7", "Button8" }) {
+            rig.click(group);
+            QVERIFY2(rig.session().WriteMode, group);
+            QVERIFY2(rig.sequenceDone(), group);
+        }
+        QCOMPARE(rig.window.currentTab(), int(TForm1::TabTerminal));
+        QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.value(0).text));
+        ModuleState module = rig.module.state();
+        QCOMPARE(module.workMode, QStringLiteral("AP"));
+        QCOMPARE(module.staSsid, QStringLiteral("VORAN-WIFI232"));
+        QCOMPARE(module.apSsid, QStringLiteral("VORAN-WIFI232-T"));
+        QCOMPARE(module.apChannel, QStringLiteral("CH1"));
+        QCOMPARE(module.dhcpFrom, QStringLiteral("150"));
+        QCOMPARE(module.uartBaud, QStringLiteral("115200"));
+        QCOMPARE(module.netProtocol, QStringLiteral("UDP"));
+
+        rig.click("Button9");
+        rig.time.advanceBy(1s);
+        QCOMPARE(rig.module.factoryState(), module);
+        rig.window.link().sendDirect(QStringLiteral("AT+WAP=11BGN,OTHER,CH6"), QString(), true);
+        rig.time.advanceBy(1s);
+        QCOMPARE(rig.module.state().apSsid, QStringLiteral("OTHER"));
+        rig.window.core().restoreFactoryDefaults();
+        rig.time.advanceBy(1s);
+        QCOMPARE(rig.module.state().apSsid, QStringLiteral("VORAN-WIFI232-T"));
     }
 
     void defaultProfile_data()

@@ -9,6 +9,7 @@
 #include "messageboxcatcher.h"
 #include "modsimexpect.h"
 #include "modsimprocess.h"
+#include "sequencewait.h"
 #include "testenvironment.h"
 #include "transcript.h"
 #include "windows/tfrmprogressbar.h"
@@ -90,14 +91,6 @@ class TstConfigWriteE2e : public QObject
 
     test::IsolatedEnvironment m_env;
 
-    // The sequence ran to its end and its dialog closed by itself: no command failed.
-    [[nodiscard]] static bool sequenceEnded(TForm1 &w)
-    {
-        return QTest::qWaitFor(
-            [&] { return w.link().session().ReadStep == 0 && !TfrmProgressBar::current(); },
-            Patience);
-    }
-
 private slots:
     void writeAndReadBack()
     {
@@ -118,25 +111,25 @@ private slots:
         auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("PC"));
         tabs->setCurrentIndex(TForm1::TabSta);
         w.findChild<QPushButton *>(QStringLiteral("Button25"))->click();
-        QVERIFY(sequenceEnded(w));
+        QVERIFY(test::sequenceEnded(w, Patience));
 
         editStaTab(w);
         w.findChild<QPushButton *>(QStringLiteral("Button28"))->click();
-        QVERIFY(sequenceEnded(w));
+        QVERIFY(test::sequenceEnded(w, Patience));
 
         tabs->setCurrentIndex(TForm1::TabAp);
         w.findChild<QLineEdit *>(QStringLiteral("edAPssid"))->setText(QStringLiteral("ZEL-LAB"));
         w.findChild<QComboBox *>(QStringLiteral("cbxChannel"))
             ->setCurrentText(QStringLiteral("CH11"));
         w.findChild<QPushButton *>(QStringLiteral("Button29"))->click();
-        QVERIFY(sequenceEnded(w));
+        QVERIFY(test::sequenceEnded(w, Patience));
 
         tabs->setCurrentIndex(TForm1::TabCommon);
         w.findChild<QComboBox *>(QStringLiteral("cbxUartBaud"))
             ->setCurrentText(QStringLiteral("57600"));
         w.findChild<QComboBox *>(QStringLiteral("cbxTXPWR"))->setCurrentText(QStringLiteral("12"));
         w.findChild<QPushButton *>(QStringLiteral("Button34"))->click();
-        QVERIFY(sequenceEnded(w));
+        QVERIFY(test::sequenceEnded(w, Patience));
         QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(u'|')));
 
         const ModuleState expected = edited(factory);
@@ -146,7 +139,7 @@ private slots:
         // A new read uses the read list and shows the written values.
         w.findChild<QPushButton *>(QStringLiteral("Button33"))->click();
         QVERIFY(!w.link().session().WriteMode);
-        QVERIFY(sequenceEnded(w));
+        QVERIFY(test::sequenceEnded(w, Patience));
         mismatches = test::configMismatches(w, expectationsFor(expected));
         QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(u'\n')));
 

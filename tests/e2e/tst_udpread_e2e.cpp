@@ -25,7 +25,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
-
 #include <csignal>
 
 using namespace zel;
@@ -39,8 +38,7 @@ class TstUdpReadE2e : public QObject
     NetworkLab m_lab;
     static constexpr int Patience = 60000;
 
-    template<typename T>
-    static T *control(TForm1 &w, const char *name)
+    template<typename T> static T *control(TForm1 &w, const char *name)
     {
         T *found = w.findChild<T *>(QLatin1String(name));
         if (!found)
@@ -107,7 +105,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("faults");
         QTest::newRow("prompt module") << QStringList();
-        QTest::newRow("slow module") << QStringList { QStringLiteral("--delay"), QStringLiteral("150") };
+        QTest::newRow("slow module")
+            << QStringList { QStringLiteral("--delay"), QStringLiteral("150") };
     }
     void readTalkAndSwitch()
     {
@@ -119,7 +118,9 @@ private slots:
         UdpModsim sim;
         QVERIFY2(sim.start(QStringList { QStringLiteral("--udp-bind"), NetworkLab::address(0),
                                QStringLiteral("--state"), stateFile, QStringLiteral("--transcript"),
-                               transcriptFile } + faults, &m_lab, 0),
+                               transcriptFile }
+                         + faults,
+                     &m_lab, 0),
             sim.errors().constData());
 
         const NetworkLab::Inside pc = m_lab.enter(NetworkLab::Pc);
@@ -142,8 +143,10 @@ private slots:
         control<QLineEdit>(w, "Edit1")->setText(QStringLiteral("at+mid"));
         control<QPushButton>(w, "Button30")->click();
         auto *terminal = control<TerminalView>(w, "TerminalUDP");
-        QTRY_VERIFY_WITH_TIMEOUT(terminal->lines().contains(QStringLiteral("+ok=") + state.moduleId), Patience);
-        QCOMPARE(control<QLabel>(w, "lbSendTo")->text(), QStringLiteral("send to: ") + NetworkLab::address(0));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            terminal->lines().contains(QStringLiteral("+ok=") + state.moduleId), Patience);
+        QCOMPARE(control<QLabel>(w, "lbSendTo")->text(),
+            QStringLiteral("send to: ") + NetworkLab::address(0));
 
         control<QTabWidget>(w, "pcUdp")->setCurrentIndex(1);
         control<QCheckBox>(w, "cbxGpio12")->click();
@@ -162,7 +165,8 @@ private slots:
         QVERIFY(state.saveFile(stateFile));
         UdpModsim sim;
         QVERIFY(sim.start({ QStringLiteral("--udp-bind"), NetworkLab::address(0),
-                              QStringLiteral("--state"), stateFile }, &m_lab, 0));
+                              QStringLiteral("--state"), stateFile },
+            &m_lab, 0));
         const NetworkLab::Inside pc = m_lab.enter(NetworkLab::Pc);
         TForm1 w;
         w.show();
