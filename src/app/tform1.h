@@ -94,6 +94,8 @@ public:
     void setScanEnabled(bool enabled);
 
     ModuleCore &core() const { return *m_core; }
+    // The user's settings store, as the window reads and writes it.
+    SettingsAccess &settings() { return m_settings; }
     ModuleConfig &config() const { return *m_config; }
     NetworkCore &network() const { return *m_network; }
     UdpPage *udpPage() const { return m_udpPage; }

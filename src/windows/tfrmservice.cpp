@@ -65,7 +65,10 @@ void TfrmService::styleSteps()
     QPalette red = m_ui->pnlUpgrade->palette();
     red.setColor(QPalette::Window, Red);
     m_ui->pnlUpgrade->setPalette(red);
-    m_ui->GroupBox3->setPalette(palette());
+    // The group inside keeps the window's face colour: the panel shows as a red frame.
+    QPalette face = m_ui->GroupBox3->palette();
+    face.setColor(QPalette::Window, palette().color(QPalette::Window));
+    m_ui->GroupBox3->setPalette(face);
     QFont bold = m_ui->edSSID->font();
     bold.setBold(true);
     m_ui->edSSID->setFont(bold);

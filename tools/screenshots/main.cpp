@@ -7,10 +7,12 @@
 // The window runs as on a first start, in a temporary folder of its own: the user's
 // settings, window positions and running copy of the program are neither read nor touched.
 #include "app/tform1.h"
+#include "common/scheduler.h"
 #include "config/modulesession.h"
 #include "link/rs232link.h"
 #include "modulesimulator.h"
 #include "simulatedcomport.h"
+#include "windows/tfrmservice.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -174,6 +176,13 @@ void shootAll(const Options &options)
     // The same tabs drawn by the window itself ("Win tabs style" unticked).
     window.findChild<QCheckBox *>(QStringLiteral("cbWinTabsStyle"))->setChecked(false);
     shoot(window, out, options.sizes.front(), QStringLiteral("-owner-drawn"));
+
+    // The service window as its password opens it, on the same link.
+    zel::TfrmService service(window.core(), zel::Scheduler::instance(), window.settings(), [] {});
+    service.setAttribute(Qt::WA_DeleteOnClose, false);
+    service.show();
+    QApplication::processEvents();
+    service.grab().save(out.filePath(QStringLiteral("service.png")));
 }
 
 } // namespace
