@@ -428,6 +428,11 @@ void TForm1::buildToolsPage()
     connect(m_toolsPage, &ToolsPage::pingTargetChanged, this, &TForm1::refreshQuickHints);
 }
 
+void TForm1::showTab(int index)
+{
+    m_ui->PC->setCurrentIndex(index);
+}
+
 PageTabBar *TForm1::tabBar() const
 {
     return m_ui->PC->pageTabBar();

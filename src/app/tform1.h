@@ -67,6 +67,8 @@ public:
     ToolsPage *toolsPage();
     TerminalPage *terminalPage();
     PageTabBar *tabBar() const;
+    // Brings a tab to front with the window's tab-change handling (TabIndex).
+    void showTab(int index);
     TabSheet *sheet(int index) const;
 
     // The UDP, COM and AT panels of the status bar, and its text panel.

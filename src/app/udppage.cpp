@@ -1,6 +1,7 @@
 #include "udppage.h"
 
 #include "fonts.h"
+#include "groupchoicebox.h"
 #include "terminalview.h"
 #include "uihelpers.h"
 #include "ui_udppage.h"
@@ -83,6 +84,32 @@ void UdpPage::setupModuleList()
     connect(list, &QWidget::customContextMenuRequested, this, &UdpPage::showModuleMenu);
     connect(m_ui->BitBtn2, &QPushButton::clicked, this, &UdpPage::refreshClicked);
     connect(m_ui->btnReadConfigByUDP, &QPushButton::clicked, this, &UdpPage::readConfigClicked);
+    setupWriteGroups();
+}
+
+void UdpPage::setupWriteGroups()
+{
+    m_ComboBox2 = new GroupChoiceBox(this);
+    m_ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    m_ComboBox2->setAccessibleName(QStringLiteral("Groups to write"));
+    m_ComboBox2->setToolTip(QStringLiteral("Tick the groups that \"Write config\" sends"));
+    m_ComboBox2->setMinimumWidth(96);
+    m_ComboBox2->setEnabled(false);
+    m_ui->layUdpConfig->insertWidget(
+        m_ui->layUdpConfig->indexOf(m_ui->btnWriteUdpConfig), m_ComboBox2);
+    connect(m_ComboBox2, &GroupChoiceBox::itemPicked, this, &UdpPage::writeGroupPicked);
+    connect(m_ui->btnWriteUdpConfig, &QPushButton::clicked, this, &UdpPage::writeConfigClicked);
+}
+
+void UdpPage::setWriteGroups(const QStringList &names)
+{
+    m_ComboBox2->clear();
+    m_ComboBox2->addItems(names);
+}
+
+void UdpPage::showWriteGroupSelected(int index, bool selected)
+{
+    m_ComboBox2->setFlag(index, selected);
 }
 
 void UdpPage::setupGpio()
@@ -170,8 +197,10 @@ void UdpPage::activeIpTextChanged(const QString &text)
     const bool target = !text.trimmed().isEmpty();
     findChild<QCheckBox *>(QStringLiteral("cbxGpioPWM"))->setEnabled(target);
     EnableChildren(m_ui->grGpioOut, target);
-    for (QPushButton *button : { m_ui->btnGpioON, m_ui->btnGpioOFF, m_ui->btnReadConfigByUDP })
+    for (QPushButton *button : { m_ui->btnGpioON, m_ui->btnGpioOFF, m_ui->btnReadConfigByUDP,
+             m_ui->btnWriteUdpConfig })
         button->setEnabled(target);
+    m_ComboBox2->setEnabled(target);
     emit activeIpChanged(text);
 }
 

@@ -11,10 +11,12 @@ class UdpPage;
 }
 
 class QCheckBox;
+class QComboBox;
 class QSlider;
 
 namespace zel {
 
+class GroupChoiceBox;
 class TerminalView;
 
 // The "UDP" tab: the module list and the GPIO/PWM page on the left, the link to the selected
@@ -57,6 +59,9 @@ public:
     // The output number and position of a PWM slider, the percentage its label shows.
     void showPercentage(int output, int percentage);
     bool reversePhase() const;
+    // The group choice (ComboBox2): its items, and the flag an item shows.
+    void setWriteGroups(const QStringList &names);
+    void showWriteGroupSelected(int index, bool selected);
     int frequencyIndex() const;
 
 signals:
@@ -64,6 +69,8 @@ signals:
     void moduleActivated(const QString &ip, const QString &name);
     void resetRequested(const QString &ip);
     void readConfigClicked();
+    void writeConfigClicked(); // btnWriteUdpConfig
+    void writeGroupPicked(int index); // ComboBox2
     void sendClicked(const QString &typed);
     void maintainUdpClicked(bool maintain);
     void activeIpChanged(const QString &text);
@@ -80,6 +87,7 @@ private:
     void setupModuleList();
     void setupGpio();
     void setupLink();
+    void setupWriteGroups();
     void activateRow();
     void showModuleMenu(const QPoint &position);
     void activeIpTextChanged(const QString &text);
@@ -89,6 +97,7 @@ private:
     QSlider *slider(int index) const;
 
     std::unique_ptr<Ui::UdpPage> m_ui;
+    GroupChoiceBox *m_ComboBox2 = nullptr;
 };
 
 } // namespace zel

@@ -5,6 +5,7 @@
 #include "network/modulediscovery.h"
 #include "network/networkcore.h"
 #include "network/udpconfigsequencer.h"
+#include "network/udpconfiguploader.h"
 #include "network/udplink.h"
 #include "statuspanel.h"
 #include "terminalpage.h"
@@ -43,6 +44,7 @@ UdpPanel::UdpPanel(NetworkCore &network, TForm1 &window, UdpPage &page,
     connectModuleList();
     connectLink();
     connectGpio();
+    connectWrite();
 }
 
 void UdpPanel::startStop()
@@ -157,6 +159,34 @@ void UdpPanel::connectGpio()
     });
     connect(&gpio, &GpioPwmControl::pwmSent, &m_page, &UdpPage::showPwmCommand);
     connect(&m_network, &NetworkCore::gpioStateRead, &m_page, &UdpPage::showGpioState);
+}
+
+void UdpPanel::connectWrite()
+{
+    UdpConfigUploader &uploader = m_network.uploader();
+    m_page.setWriteGroups(UdpConfigUploader::groupNames());
+    for (int i = 0; i < UdpConfigUploader::GroupCount; ++i)
+        m_page.showWriteGroupSelected(i, uploader.Selected(i));
+    connect(&m_page, &UdpPage::writeGroupPicked, &uploader, &UdpConfigUploader::toggleSelected);
+    connect(&uploader, &UdpConfigUploader::selectedChanged, &m_page,
+        &UdpPage::showWriteGroupSelected);
+    connect(&m_page, &UdpPage::writeConfigClicked, &uploader,
+        &UdpConfigUploader::btnWriteUdpConfigClick);
+    connect(&uploader, &UdpConfigUploader::informationRequested, this,
+        [](const QString &text, const QString &title) { ShowInfo(text, title); });
+    connect(&uploader, &UdpConfigUploader::errorRequested, this,
+        [](const QString &text, const QString &title) { ShowError(text, title); });
+    connect(&uploader, &UdpConfigUploader::groupTabRequested, this, [this](WriteGroup group) {
+        static constexpr int Tabs[] = { TForm1::TabAp, TForm1::TabSta, TForm1::TabCommon };
+        m_window.showTab(Tabs[int(group)]);
+    });
+    connect(&uploader, &UdpConfigUploader::udpTabRequested, this,
+        [this] { m_window.showTab(TForm1::TabUdp); });
+    connect(&uploader, &UdpConfigUploader::resultLine, this, [this](const QString &text, bool heard) {
+        m_page.terminal()->queueLine(text, heard ? UdpTerminalColour : QColor(Qt::red),
+            QStringLiteral("Consolas"), 8);
+    });
+    connect(&uploader, &UdpConfigUploader::activityTick, &m_window, &TForm1::StepActivityTicker);
 }
 
 } // namespace zel

@@ -40,6 +40,7 @@ private:
     void connectModuleList();
     void connectLink();
     void connectGpio();
+    void connectWrite();
     void showStatus(bool active, const QString &statusText);
     void rebuildModuleList();
     void openLink(const QString &ip, const QString &name);

@@ -28,6 +28,11 @@ public:
     // The list a running sequence walks: WriteList with WriteMode, else ReadList.
     const QStringList &currentList() const { return WriteMode ? WriteList : ReadList(); }
     bool sequenceRunning() const { return ReadStep > 0; }
+    // A read or write sequence, or a write over UDP, is under way: a write must not start now,
+    // since they all share WriteList (and the serial ones the step).
+    bool busy() const { return sequenceRunning() || UdpUploadRunning; }
+    static constexpr const char *BusyText
+        = "Please wait until the configuration read or write in progress has ended.";
 
     // Step timer of the serial read and write sequence. The serial sequencer installs its step
     // with setCallback(); the reply rows and the link's time-out handling move it on or stop
@@ -46,6 +51,8 @@ public:
     bool ServiceMode = false;
     // The lines of a configuration write, walked instead of ReadList while WriteMode is set.
     QStringList WriteList;
+    // A write over UDP is sending or settling.
+    bool UdpUploadRunning = false;
 
 private:
     std::unique_ptr<Timer> m_tmrGetConfig;

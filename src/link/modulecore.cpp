@@ -78,6 +78,8 @@ bool ModuleCore::writeGroup(WriteGroup group)
         return inform(group == WriteGroup::Ap ? NotConnectedApText : NotConnectedText);
     if (!m_session->ConfigReadOnce)
         return inform(ReadFirstText);
+    if (m_session->busy())
+        return inform(ModuleSession::BusyText);
     bool built = false;
     QString caption;
     switch (group) {

@@ -9,6 +9,7 @@
 #include "link/rs232link.h"
 #include "modulediscovery.h"
 #include "udpconfigsequencer.h"
+#include "udpconfiguploader.h"
 #include "udplink.h"
 #include "udpprotocol.h"
 
@@ -25,6 +26,8 @@ NetworkCore::NetworkCore(ModuleCore &core, Scheduler &scheduler, SettingsAccess 
           core.scanResults(), scheduler))
     , m_reader(std::make_unique<UdpConfigSequencer>(
           core.session(), *m_link, core.scanResults(), progress))
+    , m_uploader(std::make_unique<UdpConfigUploader>(
+          core.session(), core.writeBuilders(), *m_link, scheduler, settings, progress))
     , m_gpio(std::make_unique<GpioPwmControl>(*m_server, *m_link, scheduler))
     , m_storedNetPort(settings.read(AppSettings::UdpTxPort))
     , m_storedRxPort(settings.read(AppSettings::UdpRxPort))
@@ -41,6 +44,9 @@ NetworkCore::NetworkCore(ModuleCore &core, Scheduler &scheduler, SettingsAccess 
     connect(m_server.get(), &TvxTCPSrv::OnUDPStatus, this, &NetworkCore::vxTCPSrv1UDPStatus);
     connect(m_discovery.get(), &ModuleDiscovery::listReady, this, &NetworkCore::moduleListReady);
     connect(m_link.get(), &UdpLink::serviceEcho, this, &NetworkCore::udpTerminalLine);
+    // Every line the UDP terminal receives tells an upload that the module may have heard.
+    connect(this, &NetworkCore::udpTerminalLine, m_uploader.get(),
+        &UdpConfigUploader::terminalLineAppended);
 }
 
 NetworkCore::~NetworkCore()
@@ -100,8 +106,8 @@ void NetworkCore::vxTCPSrv1UDPStatus(bool active, int error, const QString &erro
     emit serverStatusChanged(active, status);
 }
 
-void NetworkCore::refresh(const QString &localItem, const QString &rxPort,
-    const QString &netPort, const QString &password)
+void NetworkCore::refresh(const QString &localItem, const QString &rxPort, const QString &netPort,
+    const QString &password)
 {
     if (!m_server->UDPActive())
         startStop(localItem, rxPort, netPort);
@@ -120,8 +126,8 @@ void NetworkCore::openLink(const QString &ip, const QString &password)
 
 void NetworkCore::sendResetRequest(const QString &ip, const QString &netPort)
 {
-    m_server->SrvUdpSendTo(ip, netPort.trimmed(),
-        UdpProtocol::frameCommand(QLatin1String(UdpProtocol::ResetRequest)));
+    m_server->SrvUdpSendTo(
+        ip, netPort.trimmed(), UdpProtocol::frameCommand(QLatin1String(UdpProtocol::ResetRequest)));
 }
 
 bool NetworkCore::fromActiveModule(const QString &peerIP) const

@@ -14,6 +14,7 @@ class SequenceProgress;
 class SettingsAccess;
 class TvxTCPSrv;
 class UdpConfigSequencer;
+class UdpConfigUploader;
 class UdpLink;
 
 // The UDP side of the program, made and wired in one place: the UDP server, module discovery,
@@ -37,6 +38,8 @@ public:
     ModuleDiscovery &discovery() const { return *m_discovery; }
     UdpLink &link() const { return *m_link; }
     UdpConfigSequencer &reader() const { return *m_reader; }
+    // The write of the chosen groups ("Write config" and its group choice).
+    UdpConfigUploader &uploader() const { return *m_uploader; }
     GpioPwmControl &gpio() const { return *m_gpio; }
 
     // The start/stop button: the ports and the local address are stored when they changed,
@@ -87,6 +90,7 @@ private:
     std::unique_ptr<ModuleDiscovery> m_discovery;
     std::unique_ptr<UdpLink> m_link;
     std::unique_ptr<UdpConfigSequencer> m_reader;
+    std::unique_ptr<UdpConfigUploader> m_uploader;
     std::unique_ptr<GpioPwmControl> m_gpio;
     QString m_storedNetPort;
     QString m_storedRxPort;

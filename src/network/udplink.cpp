@@ -47,6 +47,7 @@ void UdpLink::sendAt(const QString &command)
 {
     qCDebug(lcNetwork) << "udp command" << CommandName(command) << "to" << m_activeIp;
     send(QLatin1String(UdpProtocol::CommandPort), UdpProtocol::frameCommand(command));
+    emit commandSent(command);
 }
 
 void UdpLink::sendTyped(const QString &typed)

@@ -107,6 +107,8 @@ public:
 signals:
     // The countdown's new value, and whether it runs.
     void countdownChanged(int seconds);
+    // An AT command went to the active module's command port (without its CR).
+    void commandSent(const QString &command);
     // ParseUdpReply shows the datagrams of a read in service mode.
     void serviceEcho(const QString &text);
 

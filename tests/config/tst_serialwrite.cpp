@@ -13,6 +13,7 @@
 #include "recordingprogress.h"
 #include "simulatedcomport.h"
 #include "testenvironment.h"
+#include "writeexpect.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -77,7 +78,7 @@ struct WriteRig
     QStringList sent;
 };
 
-// The edits of the round trip, in the tabs and as the module then holds them.
+// The round trip's edits (WriteExpect::roundTripEdits) made in the record.
 void editTabs(ModuleConfig &config)
 {
     config.setText(Field::edSSID, QStringLiteral("Lab Net,2"));
@@ -89,29 +90,11 @@ void editTabs(ModuleConfig &config)
     config.setText(Field::edIPadr, QStringLiteral("192.168.5.20"));
     config.setText(Field::edIPmask, QStringLiteral("255.255.255.0"));
     config.setText(Field::edGateway, QStringLiteral("192.168.5.1"));
+    config.setText(Field::edDNSserver, QStringLiteral("192.168.5.1"));
     config.setText(Field::edAPssid, QStringLiteral("ZEL-LAB"));
     config.setText(Field::cbxChannel, QStringLiteral("CH11"));
     config.setText(Field::cbxUartBaud, QStringLiteral("57600"));
     config.setText(Field::cbxTXPWR, QStringLiteral("12"));
-    config.setText(Field::edWebPass, QStringLiteral("pw,1"));
-}
-
-ModuleState edited(ModuleState s)
-{
-    s.staSsid = "Lab Net,2";
-    s.staAuth = "WPA2PSK";
-    s.staEncryption = "AES";
-    s.staKey = "s3cret,key";
-    s.wanMode = "static";
-    s.wanAddress = "192.168.5.20";
-    s.wanMask = "255.255.255.0";
-    s.wanGateway = "192.168.5.1";
-    s.apSsid = "ZEL-LAB";
-    s.apChannel = "CH11";
-    s.uartBaud = "57600";
-    s.txPower = "8";
-    s.webPassword = "pw,1";
-    return s;
 }
 
 } // namespace
@@ -158,6 +141,23 @@ private slots:
         QCOMPARE(rig.session().ReadStep, 0);
     }
 
+    // A write does not start while a read runs: both would walk the one step counter.
+    void refusedWhileASequenceRuns()
+    {
+        WriteRig rig;
+        QVERIFY(rig.enterAtMode());
+        QVERIFY(rig.read());
+        rig.core.serialReader().Button26Click();
+        rig.time.advanceBy(std::chrono::milliseconds(2000));
+        QVERIFY(rig.session().ReadStep > 1);
+        QVERIFY(!rig.core.writeGroup(WriteGroup::Sta));
+        QCOMPARE(
+            rig.boxes, QStringList { QStringLiteral("Information: ") + ModuleSession::BusyText });
+        QVERIFY(!rig.session().WriteMode);
+        QVERIFY(rig.advanceUntil([&] { return rig.session().ReadStep == 0; }));
+        QVERIFY(!rig.progress.open);
+    }
+
     // Each group goes out line by line, each line once and completed by its answer; the dialog
     // shows the send picture and closes; the module then holds what the tabs show.
     void groupWritten_data()
@@ -191,13 +191,14 @@ private slots:
         QCOMPARE(rig.sent, rig.session().WriteList);
         QVERIFY2(rig.terminal.isEmpty(), qPrintable(rig.terminal.join(u'|')));
 
-        ModuleState expected = edited(before);
+        ModuleState expected = WriteExpect::roundTripEdits(before);
         const ModuleState all = expected;
         expected = before;
         if (WriteGroup(group) == WriteGroup::Sta) {
-            for (QString ModuleState::*f : { &ModuleState::staSsid, &ModuleState::staAuth,
-                     &ModuleState::staEncryption, &ModuleState::staKey, &ModuleState::wanMode,
-                     &ModuleState::wanAddress, &ModuleState::wanMask, &ModuleState::wanGateway })
+            for (QString ModuleState::*f :
+                { &ModuleState::staSsid, &ModuleState::staAuth, &ModuleState::staEncryption,
+                    &ModuleState::staKey, &ModuleState::wanMode, &ModuleState::wanAddress,
+                    &ModuleState::wanMask, &ModuleState::wanGateway, &ModuleState::staDns })
                 expected.*f = all.*f;
         } else if (WriteGroup(group) == WriteGroup::Ap) {
             expected.apSsid = all.apSsid;
@@ -205,7 +206,6 @@ private slots:
         } else {
             expected.uartBaud = all.uartBaud;
             expected.txPower = all.txPower;
-            expected.webPassword = all.webPassword;
         }
         QCOMPARE(rig.module.state(), expected);
     }
@@ -218,7 +218,7 @@ private slots:
         QVERIFY(rig.enterAtMode());
         QVERIFY(rig.read());
         editTabs(rig.config());
-        const ModuleState expected = edited(rig.module.state());
+        const ModuleState expected = WriteExpect::roundTripEdits(rig.module.state());
         for (WriteGroup group : { WriteGroup::Sta, WriteGroup::Ap, WriteGroup::Common })
             QVERIFY(rig.write(group));
         QCOMPARE(rig.module.state(), expected);

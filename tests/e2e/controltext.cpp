@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTime>
@@ -16,8 +16,7 @@ QString shownText(const QWidget &root, const QString &name)
     if (name == u"rbSTADHCP") {
         if (root.findChild<QRadioButton *>(QStringLiteral("rbSTAstaticIP"))->isChecked())
             return QStringLiteral("static");
-        return root.findChild<QRadioButton *>(name)->isChecked() ? QStringLiteral("dhcp")
-                                                                 : QString();
+        return root.findChild<QRadioButton *>(name)->isChecked() ? QStringLiteral("dhcp") : QString();
     }
     QWidget *control = root.findChild<QWidget *>(name);
     if (auto *edit = qobject_cast<QLineEdit *>(control))
@@ -47,12 +46,12 @@ QStringList configMismatches(const QWidget &root, const QStringList &expectation
         }
         // The module reports its own running clock, so the day follows the date it shows.
         if (name == u"edNTPDay") {
-            const QDate date
-                = QDate::fromString(shownText(root, QStringLiteral("edNTPDate")), Qt::ISODate);
+            const QDate date = QDate::fromString(shownText(root, QStringLiteral("edNTPDate")),
+                                                 Qt::ISODate);
             const QString day = QLocale::c().toString(date, QStringLiteral("dddd"));
             if (shown != day)
-                mismatches
-                    << QStringLiteral("edNTPDay: shows '%1', the date is a '%2'").arg(shown, day);
+                mismatches << QStringLiteral("edNTPDay: shows '%1', the date is a '%2'")
+                                  .arg(shown, day);
             continue;
         }
         if (name == u"edNTPTime") {
@@ -62,8 +61,7 @@ QStringList configMismatches(const QWidget &root, const QStringList &expectation
         }
         const QString expected = expectation.mid(eq + 1);
         if (shown != expected)
-            mismatches
-                << QStringLiteral("%1: shows '%2', module has '%3'").arg(name, shown, expected);
+            mismatches << QStringLiteral("%1: shows '%2', module has '%3'").arg(name, shown, expected);
     }
     return mismatches;
 }

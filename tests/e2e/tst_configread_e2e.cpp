@@ -2,9 +2,9 @@
 // real time, and the three tabs show exactly the module's values.
 #include "app/scanlistview.h"
 #include "app/tform1.h"
+#include "controltext.h"
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
-#include "controltext.h"
 #include "link/rs232link.h"
 #include "modsimexpect.h"
 #include "modsimprocess.h"

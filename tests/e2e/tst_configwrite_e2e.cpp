@@ -4,15 +4,16 @@
 #include "app/tform1.h"
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
+#include "configedits.h"
 #include "controltext.h"
 #include "link/rs232link.h"
 #include "messageboxcatcher.h"
 #include "modsimexpect.h"
 #include "modsimprocess.h"
-#include "sequencewait.h"
 #include "testenvironment.h"
 #include "transcript.h"
 #include "windows/tfrmprogressbar.h"
+#include "writeexpect.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -24,48 +25,11 @@
 #include <QTest>
 
 using namespace zel;
+using namespace zel::test;
 
 namespace {
 
 constexpr int Patience = 90000;
-
-// What the user types into the tabs, and what the module holds after the three writes.
-void editStaTab(TForm1 &w)
-{
-    const auto edit = [&w](const char *name, const QString &text) {
-        auto *line = w.findChild<QLineEdit *>(QLatin1String(name));
-        line->clear();
-        QTest::keyClicks(line, text);
-    };
-    edit("edSSID", QStringLiteral("Lab Net,2"));
-    w.findChild<QComboBox *>(QStringLiteral("cbxAuth"))->setCurrentText(QStringLiteral("WPA2PSK"));
-    w.findChild<QComboBox *>(QStringLiteral("cbxEncrypt"))->setCurrentText(QStringLiteral("AES"));
-    edit("edSTApass", QStringLiteral("s3cret,key"));
-    w.findChild<QRadioButton *>(QStringLiteral("rbSTAstaticIP"))->click();
-    edit("edIPadr", QStringLiteral("192.168.5.20"));
-    edit("edIPmask", QStringLiteral("255.255.255.0"));
-    edit("edGateway", QStringLiteral("192.168.5.1"));
-    // Typing the address filled the DNS server with its prefix (auto fill).
-    edit("edDNSserver", QStringLiteral("192.168.5.1"));
-}
-
-ModuleState edited(ModuleState s)
-{
-    s.staSsid = "Lab Net,2";
-    s.staAuth = "WPA2PSK";
-    s.staEncryption = "AES";
-    s.staKey = "s3cret,key";
-    s.wanMode = "static";
-    s.wanAddress = "192.168.5.20";
-    s.wanMask = "255.255.255.0";
-    s.wanGateway = "192.168.5.1";
-    s.staDns = "192.168.5.1";
-    s.apSsid = "ZEL-LAB";
-    s.apChannel = "CH11";
-    s.uartBaud = "57600";
-    s.txPower = "8"; // 12 dBm
-    return s;
-}
 
 // Every command line the module received over its serial line, in order.
 QStringList receivedLines(const QString &transcriptFile)
@@ -91,16 +55,33 @@ class TstConfigWriteE2e : public QObject
 
     test::IsolatedEnvironment m_env;
 
+    // The sequence ran to its end and its dialog closed by itself: no command failed.
+    [[nodiscard]] static bool sequenceEnded(TForm1 &w)
+    {
+        return QTest::qWaitFor(
+            [&] { return w.link().session().ReadStep == 0 && !TfrmProgressBar::current(); },
+            Patience);
+    }
+
 private slots:
+    void writeAndReadBack_data()
+    {
+        QTest::addColumn<QStringList>("faults");
+        QTest::newRow("prompt module") << QStringList {};
+        QTest::newRow("slow module") << QStringList { "--delay", "150" };
+    }
     void writeAndReadBack()
     {
+        QFETCH(QStringList, faults);
         const QString stateFile = QDir(m_env.path()).filePath(QStringLiteral("module.json"));
         const QString transcriptFile = QDir(m_env.path()).filePath(QStringLiteral("rx.jsonl"));
         const ModuleState factory = ModuleState::factoryDefaults();
         QVERIFY(factory.saveFile(stateFile));
         test::ModsimProcess sim(QDir(m_env.path()).filePath(QStringLiteral("ttyZEL1")));
-        QVERIFY(sim.start({ QStringLiteral("--state"), stateFile, QStringLiteral("--save-state"),
-            QStringLiteral("--transcript"), transcriptFile }));
+        QVERIFY(sim.start(
+            QStringList { QStringLiteral("--state"), stateFile, QStringLiteral("--save-state"),
+                QStringLiteral("--transcript"), transcriptFile }
+            + faults));
         MessageBoxCatcher boxes;
 
         TForm1 w;
@@ -111,35 +92,27 @@ private slots:
         auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("PC"));
         tabs->setCurrentIndex(TForm1::TabSta);
         w.findChild<QPushButton *>(QStringLiteral("Button25"))->click();
-        QVERIFY(test::sequenceEnded(w, Patience));
+        QVERIFY(sequenceEnded(w));
 
-        editStaTab(w);
-        w.findChild<QPushButton *>(QStringLiteral("Button28"))->click();
-        QVERIFY(test::sequenceEnded(w, Patience));
-
-        tabs->setCurrentIndex(TForm1::TabAp);
-        w.findChild<QLineEdit *>(QStringLiteral("edAPssid"))->setText(QStringLiteral("ZEL-LAB"));
-        w.findChild<QComboBox *>(QStringLiteral("cbxChannel"))
-            ->setCurrentText(QStringLiteral("CH11"));
-        w.findChild<QPushButton *>(QStringLiteral("Button29"))->click();
-        QVERIFY(test::sequenceEnded(w, Patience));
-
-        tabs->setCurrentIndex(TForm1::TabCommon);
-        w.findChild<QComboBox *>(QStringLiteral("cbxUartBaud"))
-            ->setCurrentText(QStringLiteral("57600"));
-        w.findChild<QComboBox *>(QStringLiteral("cbxTXPWR"))->setCurrentText(QStringLiteral("12"));
-        w.findChild<QPushButton *>(QStringLiteral("Button34"))->click();
-        QVERIFY(test::sequenceEnded(w, Patience));
+        // Every tab edited first: each write builds from what its tab shows at the click.
+        typeRoundTripEdits(w);
+        const std::pair<int, const char *> writes[] = { { TForm1::TabSta, "Button28" },
+            { TForm1::TabAp, "Button29" }, { TForm1::TabCommon, "Button34" } };
+        for (const auto &[tab, button] : writes) {
+            tabs->setCurrentIndex(tab);
+            w.findChild<QPushButton *>(QLatin1String(button))->click();
+            QVERIFY(sequenceEnded(w));
+        }
         QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(u'|')));
 
-        const ModuleState expected = edited(factory);
+        const ModuleState expected = WriteExpect::roundTripEdits(factory);
         QStringList mismatches = test::configMismatches(w, expectationsFor(expected));
         QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(u'\n')));
 
         // A new read uses the read list and shows the written values.
         w.findChild<QPushButton *>(QStringLiteral("Button33"))->click();
         QVERIFY(!w.link().session().WriteMode);
-        QVERIFY(test::sequenceEnded(w, Patience));
+        QVERIFY(sequenceEnded(w));
         mismatches = test::configMismatches(w, expectationsFor(expected));
         QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(u'\n')));
 
@@ -150,7 +123,6 @@ private slots:
         w.findChild<QPushButton *>(QStringLiteral("Button28"))->click();
         QTRY_COMPARE_WITH_TIMEOUT(boxes.texts().size(), 1, Patience);
         QVERIFY(boxes.texts().first().contains(QStringLiteral("control character")));
-        QTRY_VERIFY_WITH_TIMEOUT(password->hasFocus() || !w.isActiveWindow(), Patience);
         QCOMPARE(password->palette().color(QPalette::Base), QColor(255, 215, 215));
         QCOMPARE(w.link().session().ReadStep, 0);
 

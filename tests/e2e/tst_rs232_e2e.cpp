@@ -26,10 +26,8 @@ class TstRs232E2e : public QObject
     test::IsolatedEnvironment m_env;
     static constexpr int Patience = 15000;
 
-    template<typename T> static T *child(TForm1 &w, const char *name)
-    {
-        return w.findChild<T *>(QString::fromLatin1(name));
-    }
+    template<typename T>
+    static T *child(TForm1 &w, const char *name) { return w.findChild<T *>(QString::fromLatin1(name)); }
     static QColor lamp(TForm1 &w) { return static_cast<StatusLamp *>(w.rs232Lamp())->color(); }
     static QStringList log(TForm1 &w) { return w.terminalPage()->terminal()->lines(); }
     QString linkPath() const { return QDir(m_env.path()).filePath(QStringLiteral("ttyZEL0")); }

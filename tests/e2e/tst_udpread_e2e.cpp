@@ -12,6 +12,7 @@
 #include "networklab.h"
 #include "testenvironment.h"
 #include "udpmodsim.h"
+#include "udpsteps.h"
 #include "windows/tfrmprogressbar.h"
 
 #include <QCheckBox>
@@ -36,55 +37,7 @@ class TstUdpReadE2e : public QObject
 
     IsolatedEnvironment m_env;
     NetworkLab m_lab;
-    static constexpr int Patience = 60000;
-
-    template<typename T> static T *control(TForm1 &w, const char *name)
-    {
-        T *found = w.findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-
-    // "Refresh", then a double-click on the one module found.
-    static void findAndOpen(TForm1 &w, const QString &password)
-    {
-        control<QComboBox>(w, "cbxUDPIPs")->setCurrentText(NetworkLab::address(NetworkLab::Pc));
-        control<QLineEdit>(w, "edUdpPass")->setText(password);
-        control<QPushButton>(w, "BitBtn2")->click();
-        auto *list = control<QTreeWidget>(w, "lvUDP");
-        QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItemCount(), 1, Patience);
-        QCOMPARE(list->topLevelItem(0)->text(1), NetworkLab::address(0));
-        QTreeWidgetItem *item = list->topLevelItem(0);
-        list->setCurrentItem(item);
-        const QPoint row = list->visualItemRect(item).center();
-        // A double-click is the second click of a pair.
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
-        QTRY_VERIFY_WITH_TIMEOUT(w.network().link().countdownRunning(), Patience);
-        QCOMPARE(control<QLineEdit>(w, "Edit3")->text(), NetworkLab::address(0));
-        // The module answers the password of the handshake as it answers a discovery. A read
-        // started before that answer is in would take it for the answer to its first query:
-        // like a user, wait until the terminal shows it.
-        auto *terminal = control<TerminalView>(w, "TerminalUDP");
-        QTRY_COMPARE_WITH_TIMEOUT(terminal->lines().size(), 2, Patience);
-    }
-
-    static void readOverUdp(TForm1 &w)
-    {
-        w.link().session().ConfigReadOnce = false;
-        control<QPushButton>(w, "btnReadConfigByUDP")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(w.link().session().ConfigReadOnce, Patience);
-        QTRY_VERIFY_WITH_TIMEOUT(TfrmProgressBar::current() == nullptr, Patience);
-    }
-
-    static QStringList mismatches(TForm1 &w, const ModuleState &state)
-    {
-        auto *tabs = control<QTabWidget>(w, "PC");
-        for (int tab : { TForm1::TabSta, TForm1::TabAp, TForm1::TabCommon })
-            tabs->setCurrentIndex(tab);
-        return configMismatches(w, expectationsFor(state));
-    }
+    static constexpr int Patience = UdpPatience;
 
     static QByteArray transcript(const QString &path)
     {
@@ -133,7 +86,7 @@ private slots:
         readOverUdp(w);
         if (QTest::currentTestFailed())
             return;
-        const QStringList wrong = mismatches(w, state);
+        const QStringList wrong = tabMismatches(w, state);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
         // The read set the Net Port and the UDP password to the module's own.
         QCOMPARE(control<QLineEdit>(w, "edUdpTxPort")->text(), state.netPort);
@@ -196,7 +149,7 @@ private slots:
         readOverUdp(w);
         if (QTest::currentTestFailed())
             return;
-        const QStringList wrong = mismatches(w, state);
+        const QStringList wrong = tabMismatches(w, state);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 };

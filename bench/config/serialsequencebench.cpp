@@ -1,15 +1,19 @@
-// bench-config-read [RUNS]
+// bench-config-serial [RUNS] [read|write]
 //
-// Reads the whole configuration (the 38 lines of ReadList) from an in-process simulated module
-// that answers at once, through the real link controller, reply rows and stepper, and prints:
-//   floor_ms      what the protocol's timers impose from the first send to the end: every
-//                 query after the first waits one tmrRetryAT period (500 ms) after the previous
-//                 answer, and the end of the list one step (20 ms) after the last answer
-//   floor_marker_ms  the floor plus the end marker of the scan: the serial component delivers
-//                 "+OK+" after two empty line reads of up to 100 ms each
-//   virtual_ms    the same read in virtual time: the timers plus the simulated serial
-//                 component's own reply latencies (line waits, the scan's end marker), no CPU
-//   real_ms       the median of RUNS reads in real time on the production QtScheduler
+// Runs a whole configuration sequence over the serial link against an in-process simulated
+// module that answers at once, through the real core (link controller, reply rows, stepper,
+// write builders), and prints:
+//   floor_ms      what the protocol's timers impose from the first send to the end. A read:
+//                 every query after the first waits one tmrRetryAT period (500 ms) after the
+//                 previous answer, and the end of the list one step (20 ms) after the last one.
+//                 A write (STA, AP and COMMON in turn, each timed from its first send): every
+//                 set line is completed by its end marker, which the serial component delivers
+//                 after two empty line reads of up to 100 ms each, then the same 500 ms and 20 ms
+//   floor_marker_ms  the floor plus the end marker of the read's scan (the same as floor_ms for
+//                 a write, whose markers are in the floor already)
+//   virtual_ms    the same sequence in virtual time: the timers plus the simulated serial
+//                 component's own reply latencies, no CPU
+//   real_ms       the median of RUNS sequences in real time on the production QtScheduler
 //   overhead_floor_percent, overhead_marker_percent, overhead_virtual_percent  (real - x) / x
 // Settings go to a private temporary folder.
 #include "common/manualscheduler.h"
@@ -20,6 +24,8 @@
 #include "config/scanresults.h"
 #include "config/sequenceprogress.h"
 #include "config/serialconfigsequencer.h"
+#include "config/writebuilders.h"
+#include "link/modulecore.h"
 #include "link/rs232link.h"
 #include "modulesimulator.h"
 #include "simulatedcomport.h"
@@ -30,7 +36,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
-
 #include <algorithm>
 #include <cstdio>
 
@@ -77,49 +82,56 @@ struct Result
     qint64 fromButton = 0;
 };
 
-// One read; `wait(done)` drives time until done() holds (or gives up).
-template<typename Wait, typename Now>
-Result readOnce(Wait wait, Now now)
+enum class Mode { Read, Write };
+
+// One sequence; `wait(done)` drives time until done() holds (or gives up). A write first reads
+// the module (not timed), as a user must, then writes STA, AP and COMMON, each timed from its
+// first send to its end.
+template<typename Wait, typename Now> Result runOnce(Mode mode, Wait wait, Now now)
 {
     ModuleSimulator module;
     SimulatedComPort port(&module);
     // The bench's own folder holds the settings the START writes (main() points the user's
     // folders there).
     UserSettings settings;
-    ModuleSession session(Scheduler::instance());
-    Rs232Link link(port, session, Scheduler::instance(), settings);
-    ModuleConfig config(settings);
-    ScanResults scan;
     NullProgress progress;
-    SerialConfigSequencer sequencer(session, link, scan, &progress);
-    installConfigRows(link.replyParser(), config, scan);
+    ModuleCore core(port, Scheduler::instance(), settings, &progress);
+    ModuleSession &session = core.session();
 
     Result result;
-    link.btnStartClick(QStringLiteral("COM1"), QStringLiteral("115200"));
-    if (!wait([&] { return link.InATMode(); }))
+    core.link().btnStartClick(QStringLiteral("COM1"), QStringLiteral("115200"));
+    if (!wait([&] { return core.link().InATMode(); }))
         return result;
     qint64 firstSend = -1;
     QObject::connect(&port, &AbstractComPort::OnSendStr, [&](const QString &) {
         if (firstSend < 0)
             firstSend = now();
     });
-    const qint64 pressed = now();
-    sequencer.Button26Click();
-    if (!wait([&] { return session.ConfigReadOnce; }))
-        return result;
-    const qint64 ended = now();
-    result.ok = progress.errors() == 0 && !progress.isOpen();
-    result.fromFirstSend = ended - firstSend;
-    result.fromButton = ended - pressed;
+    const auto sequence = [&](const std::function<void()> &start) {
+        firstSend = -1;
+        const qint64 pressed = now();
+        start();
+        const bool ended = wait([&] { return session.ReadStep == 0; });
+        result.fromFirstSend += now() - firstSend;
+        result.fromButton += now() - pressed;
+        return ended && progress.errors() == 0 && !progress.isOpen();
+    };
+    result.ok = sequence([&] { core.serialReader().Button26Click(); });
+    if (mode == Mode::Write) {
+        result = Result { result.ok };
+        for (WriteGroup group : { WriteGroup::Sta, WriteGroup::Ap, WriteGroup::Common })
+            result.ok = sequence([&] { core.writeGroup(group); }) && result.ok;
+    }
     port.setActive(false);
     return result;
 }
 
-Result virtualRead()
+Result virtualRun(Mode mode)
 {
     ManualScheduler scheduler;
     Scheduler::setInstance(&scheduler);
-    const Result result = readOnce(
+    const Result result = runOnce(
+        mode,
         [&](const std::function<bool()> &done) {
             return scheduler.advanceUntil(done, Millis(120000), Millis(1));
         },
@@ -128,11 +140,12 @@ Result virtualRead()
     return result;
 }
 
-Result realRead()
+Result realRun(Mode mode)
 {
     QElapsedTimer clock;
     clock.start();
-    return readOnce(
+    return runOnce(
+        mode,
         [](const std::function<bool()> &done) {
             QElapsedTimer limit;
             limit.start();
@@ -158,22 +171,35 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    const Mode mode = argc > 2 && QByteArray(argv[2]) == "write" ? Mode::Write : Mode::Read;
+    const qint64 retry = Rs232Link::RetryInterval.count();
+    const qint64 step = SerialConfigSequencer::StepInterval.count();
+    const qint64 marker = EmptyReadsBeforeMarker * TerminatorWaitMs;
 
-    int queries = 0;
-    for (const QString &line : ModuleSession::ReadList())
-        queries += line.isEmpty() ? 0 : 1;
-    const qint64 floor = (queries - 1) * Rs232Link::RetryInterval.count()
-        + SerialConfigSequencer::StepInterval.count();
+    int commands = 0;
+    qint64 floor = 0;
+    qint64 floorMarker = 0;
+    if (mode == Mode::Read) {
+        for (const QString &line : ModuleSession::ReadList())
+            commands += line.isEmpty() ? 0 : 1;
+        floor = (commands - 1) * retry + step;
+        floorMarker = floor + marker;
+    } else {
+        // The lines each group of a factory-fresh module builds (the MAC is left out).
+        for (const int lines : { 6, 6, 12 }) {
+            commands += lines;
+            floor += lines * marker + (lines - 1) * retry + step;
+        }
+        floorMarker = floor;
+    }
 
-    const qint64 floorMarker = floor + EmptyReadsBeforeMarker * TerminatorWaitMs;
-
-    const Result simulated = virtualRead();
+    const Result simulated = virtualRun(mode);
     QList<qint64> real;
     QList<qint64> realFromButton;
     for (int i = 0; i < runs; ++i) {
-        const Result r = realRead();
+        const Result r = realRun(mode);
         if (!r.ok) {
-            std::fprintf(stderr, "bench-config-read: run %d did not complete cleanly\n", i + 1);
+            std::fprintf(stderr, "bench-config-serial: run %d did not complete cleanly\n", i + 1);
             return 1;
         }
         real << r.fromFirstSend;
@@ -184,7 +210,7 @@ int main(int argc, char **argv)
     const qint64 median = real[real.size() / 2];
 
     QTextStream out(stdout);
-    out << "queries " << queries << '\n'
+    out << "commands " << commands << '\n'
         << "floor_ms " << floor << '\n'
         << "floor_marker_ms " << floorMarker << '\n'
         << "virtual_ms " << simulated.fromFirstSend << '\n'

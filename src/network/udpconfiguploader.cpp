@@ -1,0 +1,161 @@
+#include "udpconfiguploader.h"
+
+#include "common/logging.h"
+#include "common/settingsaccess.h"
+#include "common/stepsequence.h"
+#include "config/atnames.h"
+#include "config/modulesession.h"
+#include "config/sequenceprogress.h"
+#include "udplink.h"
+
+namespace zel {
+
+UdpConfigUploader::UdpConfigUploader(ModuleSession &session, WriteBuilders &builders, UdpLink &link,
+    Scheduler &scheduler, const SettingsAccess &settings, SequenceProgress *progress,
+    QObject *parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_builders(builders)
+    , m_link(link)
+    , m_scheduler(scheduler)
+    , m_settings(settings)
+    , m_progress(progress)
+    , m_TimerUdpConfUpload(scheduler.createTimer())
+{
+    m_TimerUdpConfUpload->setInterval(UploadInterval);
+    m_TimerUdpConfUpload->setCallback([this] { TimerUdpConfUploadTimer(); });
+}
+
+UdpConfigUploader::~UdpConfigUploader() = default;
+
+QStringList UdpConfigUploader::groupNames()
+{
+    return { QStringLiteral("AP"), QStringLiteral("STA"), QStringLiteral("COMMON") };
+}
+
+bool UdpConfigUploader::Selected(int index) const
+{
+    return index >= 0 && index < GroupCount && m_selected[size_t(index)];
+}
+
+void UdpConfigUploader::toggleSelected(int index)
+{
+    if (index < 0 || index >= GroupCount)
+        return;
+    bool &flag = m_selected[size_t(index)];
+    flag = !flag;
+    emit selectedChanged(index, flag);
+}
+
+bool UdpConfigUploader::btnWriteUdpConfigClick()
+{
+    if (!m_session.ConfigReadOnce) {
+        emit informationRequested(QLatin1String(ReadFirstText), QLatin1String(InformationTitle));
+        return false;
+    }
+    // One write at a time: they share the write list.
+    if (m_session.busy()) {
+        emit informationRequested(
+            QLatin1String(ModuleSession::BusyText), QLatin1String(InformationTitle));
+        return false;
+    }
+    if (!Selected(0) && !Selected(1) && !Selected(2)) {
+        emit errorRequested(QLatin1String(NoGroupText), QLatin1String(ErrorTitle));
+        return false;
+    }
+    if (!buildSelected())
+        return false;
+    emit udpTabRequested();
+    if (m_progress) {
+        m_progress->ShowProgressDialog();
+        m_progress->setPicture(SequenceProgress::Picture::Send);
+        m_progress->setMaximum(int(m_session.WriteList.size()) - 1);
+        m_progress->setCaption(QLatin1String(Caption));
+    }
+    m_link.setBusyCursor(true);
+    qCDebug(lcNetwork) << "udp write started:" << m_session.WriteList.size() << "lines to"
+                       << m_link.ActiveModuleIP();
+    m_uploadUdpConfig_cnt = 0;
+    m_udpUploadReplyLines = 0;
+    setPhase(Phase::Sending);
+    m_TimerUdpConfUpload->start();
+    return true;
+}
+
+bool UdpConfigUploader::buildSelected()
+{
+    m_session.WriteList.clear();
+    for (WriteGroup group : { WriteGroup::Ap, WriteGroup::Sta, WriteGroup::Common }) {
+        if (!Selected(int(group)))
+            continue;
+        emit groupTabRequested(group);
+        if (!m_builders.BuildUdpWriteList(int(group)))
+            return false;
+    }
+    return true;
+}
+
+void UdpConfigUploader::TimerUdpConfUploadTimer()
+{
+    const QStringList &lines = m_session.WriteList;
+    if (m_phase != Phase::Sending)
+        return;
+    if (m_uploadUdpConfig_cnt < lines.size())
+        m_link.sendAt(lines.at(m_uploadUdpConfig_cnt));
+    emit activityTick();
+    m_link.refreshLink();
+    ++m_uploadUdpConfig_cnt;
+    if (m_uploadUdpConfig_cnt < lines.size()) {
+        if (m_progress && m_progress->isOpen())
+            m_progress->setPosition(m_uploadUdpConfig_cnt);
+        return;
+    }
+    lastLineSent();
+}
+
+void UdpConfigUploader::lastLineSent()
+{
+    m_TimerUdpConfUpload->stop();
+    m_link.setBusyCursor(false);
+    m_uploadUdpConfig_cnt = 0;
+    // A dialog the user closed, or one listing errors, ends the upload here.
+    if (!m_progress || !m_progress->isOpen() || m_progress->errors() > 0) {
+        setPhase(Phase::Idle);
+        return;
+    }
+    if (m_settings.read(AppSettings::AutoRestartAferUdpUpload))
+        m_progress->showAlarm(QLatin1String(RestartNotice));
+    setPhase(Phase::Settling);
+    // Answers that arrive while it settles still count.
+    StepSequence(this, m_scheduler).wait(SettleTime).then([this] { settled(); }).start();
+}
+
+void UdpConfigUploader::setPhase(Phase phase)
+{
+    m_phase = phase;
+    m_session.UdpUploadRunning = phase != Phase::Idle;
+}
+
+void UdpConfigUploader::settled()
+{
+    setPhase(Phase::Idle);
+    const bool heard = m_udpUploadReplyLines > 0;
+    qCDebug(lcNetwork) << "udp write ended," << m_udpUploadReplyLines << "lines heard";
+    if (heard) {
+        emit resultLine(QLatin1String(EndLine), true);
+        if (m_settings.read(AppSettings::AutoRestartAferUdpUpload))
+            m_link.sendAt(AtNames::Restart);
+    } else {
+        emit resultLine(QLatin1String(ErrorLine), false);
+    }
+    if (m_progress)
+        m_progress->close();
+}
+
+void UdpConfigUploader::terminalLineAppended()
+{
+    if (m_phase != Phase::Idle)
+        ++m_udpUploadReplyLines;
+}
+
+} // namespace zel

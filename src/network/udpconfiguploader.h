@@ -1,0 +1,105 @@
+#pragma once
+
+#include "common/scheduler.h"
+#include "config/writebuilders.h"
+
+#include <QObject>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+namespace zel {
+
+class ModuleSession;
+class SequenceProgress;
+class SettingsAccess;
+class UdpLink;
+
+// Writing the chosen groups (AP, STA, COMMON) to the active module over UDP. The whole write
+// list goes out at a fixed pace, one datagram per TimerUdpConfUpload tick, without waiting for
+// answers; the module's answers show in the UDP terminal as any datagram does. Whether the
+// module heard is judged afterwards from the lines the UDP terminal received meanwhile, and
+// then, when the user asked for it, the module is restarted.
+//
+//   [idle] --btnWriteUdpConfigClick (read once, a group chosen, groups built)--> [sending]
+//   [sending] one line per 150 ms tick --last line--> [settling] 2.5 s, answers still counted
+//   [settling] --> end line and AT+Z (answers came) or the error line (none) --> [idle]
+class UdpConfigUploader : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr Millis UploadInterval { 150 };
+    static constexpr Millis SettleTime { 2500 };
+    static constexpr int GroupCount = 3;
+    static constexpr const char *ReadFirstText
+        = "You have to read the configuration at least once    ";
+    static constexpr const char *InformationTitle = "Information";
+    static constexpr const char *NoGroupText
+        = "You must select at least one profile AP/STA/COMMON     ";
+    static constexpr const char *ErrorTitle = "Error";
+    static constexpr const char *EndLine = "---- UDP Config upload end -----";
+    static constexpr const char *ErrorLine = "---- UDP Config upload error -----";
+    static constexpr const char *RestartNotice = "REMOTE RESTART AT+Z";
+    static constexpr const char *Caption = "Write UDP config";
+
+    // Everything passed in must outlive the uploader; `progress` may be null.
+    UdpConfigUploader(ModuleSession &session, WriteBuilders &builders, UdpLink &link,
+        Scheduler &scheduler, const SettingsAccess &settings, SequenceProgress *progress,
+        QObject *parent = nullptr);
+    ~UdpConfigUploader() override;
+
+    // The items of the group choice, in the order of their indexes (WriteGroup).
+    static QStringList groupNames();
+    // The flag of a group choice item; kept between uploads, not between runs.
+    bool Selected(int index) const;
+    // ComboBox2, item picked: the item's flag turns over.
+    void toggleSelected(int index);
+
+    // "Write config" of the UDP tab. False when nothing was sent (a box or a mark says why).
+    bool btnWriteUdpConfigClick();
+    // One paced send.
+    void TimerUdpConfUploadTimer();
+    bool uploading() const { return m_phase != Phase::Idle; }
+    // Index of the next write list line to send; 0 when no upload runs.
+    int uploadUdpConfigCnt() const { return m_uploadUdpConfig_cnt; }
+
+    // A line was appended to the UDP terminal (any source): the module may have answered.
+    void terminalLineAppended();
+    int UdpUploadReplyLines() const { return m_udpUploadReplyLines; }
+
+signals:
+    void selectedChanged(int index, bool selected);
+    void informationRequested(const QString &text, const QString &title);
+    void errorRequested(const QString &text, const QString &title);
+    // Bring the group's tab to front before it is built, so that a mark or a warning shows
+    // on it; then the UDP tab once every group is built.
+    void groupTabRequested(zel::WriteGroup group);
+    void udpTabRequested();
+    // The upload's verdict for the UDP terminal: the end line (`heard`) or the error line.
+    void resultLine(const QString &text, bool heard);
+    // StepActivityTicker: a line went out.
+    void activityTick();
+
+private:
+    enum class Phase { Idle, Sending, Settling };
+
+    void setPhase(Phase phase);
+    bool buildSelected();
+    void lastLineSent();
+    void settled();
+
+    ModuleSession &m_session;
+    WriteBuilders &m_builders;
+    UdpLink &m_link;
+    Scheduler &m_scheduler;
+    const SettingsAccess &m_settings;
+    SequenceProgress *m_progress;
+    std::unique_ptr<Timer> m_TimerUdpConfUpload;
+    std::array<bool, GroupCount> m_selected {};
+    Phase m_phase = Phase::Idle;
+    int m_uploadUdpConfig_cnt = 0;
+    int m_udpUploadReplyLines = 0;
+};
+
+} // namespace zel

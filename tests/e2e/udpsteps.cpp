@@ -1,0 +1,81 @@
+#include "udpsteps.h"
+
+#include "app/terminalview.h"
+#include "app/tform1.h"
+#include "config/modulesession.h"
+#include "controltext.h"
+#include "link/rs232link.h"
+#include "modsimexpect.h"
+#include "network/modulediscovery.h"
+#include "network/networkcore.h"
+#include "network/udplink.h"
+#include "networklab.h"
+#include "windows/tfrmprogressbar.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace zel::test {
+
+void findAndOpen(TForm1 &w, const QString &password)
+{
+    auto *terminal = control<TerminalView>(w, "TerminalUDP");
+    terminal->flushQueued();
+    const qsizetype shownBefore = terminal->lines().size();
+    control<QComboBox>(w, "cbxUDPIPs")->setCurrentText(NetworkLab::address(NetworkLab::Pc));
+    control<QLineEdit>(w, "edUdpPass")->setText(password);
+    auto *list = control<QTreeWidget>(w, "lvUDP");
+    // A module that is still restarting misses the discovery; like a user, refresh again.
+    const ModuleDiscovery &discovery = w.network().discovery();
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        control<QPushButton>(w, "BitBtn2")->click();
+        QVERIFY(discovery.collecting());
+        QTRY_VERIFY_WITH_TIMEOUT(!discovery.collecting(), UdpPatience);
+        if (list->topLevelItemCount() == 1)
+            break;
+    }
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QCOMPARE(list->topLevelItem(0)->text(1), NetworkLab::address(0));
+    QTreeWidgetItem *item = list->topLevelItem(0);
+    list->setCurrentItem(item);
+    const QPoint row = list->visualItemRect(item).center();
+    // A double-click is the second click of a pair.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+    QTRY_VERIFY_WITH_TIMEOUT(w.network().link().countdownRunning(), UdpPatience);
+    QCOMPARE(control<QLineEdit>(w, "Edit3")->text(), NetworkLab::address(0));
+    // The module answers the password of the handshake as it answers a discovery. A read
+    // started before that answer is in would take it for the answer to its first query:
+    // like a user, wait until the terminal shows it (after the discovery's own answer).
+    QTRY_VERIFY2_WITH_TIMEOUT(terminal->lines().size() == shownBefore + 2,
+        qPrintable(terminal->lines().mid(shownBefore).join(u'|')), UdpPatience);
+}
+
+void readOverUdp(TForm1 &w)
+{
+    w.link().session().ConfigReadOnce = false;
+    control<QPushButton>(w, "btnReadConfigByUDP")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(w.link().session().ConfigReadOnce, UdpPatience);
+    QTRY_VERIFY_WITH_TIMEOUT(TfrmProgressBar::current() == nullptr, UdpPatience);
+}
+
+void findOpenAndRead(TForm1 &w, const QString &password)
+{
+    findAndOpen(w, password);
+    if (!QTest::currentTestFailed())
+        readOverUdp(w);
+}
+
+QStringList tabMismatches(TForm1 &w, const ModuleState &state)
+{
+    auto *tabs = control<QTabWidget>(w, "PC");
+    for (int tab : { TForm1::TabSta, TForm1::TabAp, TForm1::TabCommon })
+        tabs->setCurrentIndex(tab);
+    return configMismatches(w, expectationsFor(state));
+}
+
+} // namespace zel::test

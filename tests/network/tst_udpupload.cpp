@@ -1,0 +1,261 @@
+// The write of the chosen groups over UDP, in virtual time: the group choice, the checks before
+// anything is sent, the 150 ms pace, the 2.5 s in which answers still count, the end and error
+// lines and the restart.
+#include "config/moduleconfig.h"
+#include "config/modulesession.h"
+#include "fieldexpect.h"
+#include "link/rs232link.h"
+#include "network/udpconfiguploader.h"
+#include "network/udplink.h"
+#include "networkrig.h"
+#include "writeexpect.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zel;
+using namespace WriteExpect;
+
+namespace {
+
+using Uploader = UdpConfigUploader;
+
+struct UploadRig : NetworkRig
+{
+    UploadRig()
+    {
+        const QString problems = presetFields(core.config(), allPresets());
+        if (!problems.isEmpty())
+            qFatal("%s", qPrintable(problems));
+        core.session().ConfigReadOnce = true;
+        network.link().setActiveModuleIP(ModuleIp);
+        QObject::connect(
+            &network.link(), &UdpLink::commandSent, &network, [this](const QString &command) {
+                sent << QStringLiteral("%1 %2").arg(now()).arg(command);
+            });
+        QObject::connect(
+            &uploader(), &Uploader::resultLine, &network, [this](const QString &text, bool heard) {
+                sent << QStringLiteral("%1 %2 %3").arg(now()).arg(heard ? "end:" : "error:", text);
+            });
+        QObject::connect(&uploader(), &Uploader::groupTabRequested, &network,
+            [this](WriteGroup group) { tabs << int(group); });
+        QObject::connect(&uploader(), &Uploader::udpTabRequested, &network, [this] { tabs << -1; });
+        QObject::connect(&uploader(), &Uploader::informationRequested, &network,
+            [this](const QString &text, const QString &title) { boxes << title + ": " + text; });
+        QObject::connect(&uploader(), &Uploader::errorRequested, &network,
+            [this](const QString &text, const QString &title) { boxes << title + ": " + text; });
+        QObject::connect(&core.writeBuilders(), &WriteBuilders::warningRequested, &network,
+            [this](const QString &text, const QString &title) { boxes << title + ": " + text; });
+    }
+
+    Uploader &uploader() { return network.uploader(); }
+    qint64 now() const { return time.now().count(); }
+    void select(std::initializer_list<int> groups)
+    {
+        for (int group : groups)
+            uploader().toggleSelected(group);
+    }
+    // Lets the upload run to its end, answering each line with "+ok" when `answered`.
+    void runUpload(bool answered)
+    {
+        for (int guard = 0; uploader().uploading() && guard < 1000; ++guard) {
+            const qsizetype before = sent.size();
+            advanceBy(10);
+            if (answered && sent.size() > before)
+                receive(QStringLiteral("+ok\r\n\r\n"));
+        }
+    }
+
+    QStringList sent; // "<ms> <command>" and "<ms> end:/error: <line>"
+    QList<int> tabs; // WriteGroup, -1 for the UDP tab
+    QStringList boxes;
+};
+
+} // namespace
+
+class TstUdpUpload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void groupChoiceFlags()
+    {
+        UploadRig rig;
+        QCOMPARE(Uploader::groupNames(), (QStringList { "AP", "STA", "COMMON" }));
+        QSignalSpy changed(&rig.uploader(), &Uploader::selectedChanged);
+        rig.select({ 1 });
+        QVERIFY(rig.uploader().Selected(1));
+        rig.select({ 1 });
+        QVERIFY(!rig.uploader().Selected(1));
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(changed.at(1).at(1).toBool(), false);
+        rig.select({ 3, -1 });
+        QCOMPARE(changed.size(), 2);
+    }
+
+    void refusedBeforeAnythingIsSent_data()
+    {
+        QTest::addColumn<bool>("readOnce");
+        QTest::addColumn<bool>("anyGroup");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("never read")
+            << false << true << "Information: You have to read the configuration at least once    ";
+        QTest::newRow("no group")
+            << true << false << "Error: You must select at least one profile AP/STA/COMMON     ";
+    }
+    void refusedBeforeAnythingIsSent()
+    {
+        QFETCH(bool, readOnce);
+        QFETCH(bool, anyGroup);
+        QFETCH(QString, box);
+        UploadRig rig;
+        rig.core.session().ConfigReadOnce = readOnce;
+        if (anyGroup)
+            rig.select({ 2 });
+        QVERIFY(!rig.uploader().btnWriteUdpConfigClick());
+        QCOMPARE(rig.boxes, QStringList { box });
+        rig.advanceBy(5000);
+        QVERIFY(rig.sent.isEmpty());
+        QCOMPARE(rig.progress.shows, 0);
+    }
+
+    // A failing group stops the build on its own tab: nothing is sent, no later group built.
+    void failingGroupSendsNothing()
+    {
+        UploadRig rig;
+        rig.core.config().setText(Field::cbxChannel, QString());
+        rig.select({ 0, 2 });
+        QVERIFY(!rig.uploader().btnWriteUdpConfigClick());
+        QCOMPARE(rig.boxes, QStringList { "Warning: Please set \"AP Channel\"  " });
+        QCOMPARE(rig.tabs, QList<int> { 0 });
+        QCOMPARE(rig.core.session().WriteList, ApLines.mid(0, 1));
+        rig.advanceBy(5000);
+        QVERIFY(rig.sent.isEmpty());
+        QCOMPARE(rig.progress.shows, 0);
+    }
+
+    // COMMON alone: 12 lines 150 ms apart from the first tick, the bar up to 11, then the end
+    // line 2.5 s after the last send and, with the option, the restart after it.
+    void pacedAndJudged_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("answered, restart") << true << true;
+        QTest::newRow("answered") << true << false;
+        QTest::newRow("silent, restart") << false << true;
+    }
+    void pacedAndJudged()
+    {
+        QFETCH(bool, answered);
+        QFETCH(bool, restart);
+        UploadRig rig;
+        rig.settings.write(AppSettings::AutoRestartAferUdpUpload, restart);
+        rig.select({ 2 });
+        const qint64 start = rig.now();
+        QVERIFY(rig.uploader().btnWriteUdpConfigClick());
+        QCOMPARE(rig.tabs, (QList<int> { 2, -1 }));
+        QCOMPARE(rig.progress.maximum, 11);
+        QCOMPARE(rig.progress.caption, QStringLiteral("Write UDP config"));
+        QCOMPARE(rig.progress.picture, SequenceProgress::Picture::Send);
+        QVERIFY(rig.core.link().view().busyCursor);
+        rig.runUpload(answered);
+
+        QStringList expected;
+        for (int i = 0; i < CommonLines.size(); ++i)
+            expected << QStringLiteral("%1 %2").arg(start + 150 * (i + 1)).arg(CommonLines[i]);
+        const qint64 last = start + 150 * 12;
+        if (answered) {
+            expected << QStringLiteral("%1 end: ---- UDP Config upload end -----").arg(last + 2500);
+            if (restart)
+                expected << QStringLiteral("%1 AT+Z").arg(last + 2500);
+        } else {
+            expected
+                << QStringLiteral("%1 error: ---- UDP Config upload error -----").arg(last + 2500);
+        }
+        QCOMPARE(rig.sent, expected);
+        QCOMPARE(rig.progress.statuses,
+            restart ? QStringList { "REMOTE RESTART AT+Z" } : QStringList {});
+        QVERIFY(!rig.progress.open);
+        QVERIFY(!rig.core.link().view().busyCursor);
+        QCOMPARE(rig.uploader().uploadUdpConfigCnt(), 0);
+        QCOMPARE(rig.uploader().UdpUploadReplyLines(), answered ? 12 : 0);
+    }
+
+    // An answer still counts 2.5 s after the last send; one just after that does not.
+    void lateAnswer_data()
+    {
+        QTest::addColumn<int>("after");
+        QTest::addColumn<bool>("heard");
+        QTest::newRow("2490 ms") << 2490 << true;
+        QTest::newRow("2510 ms") << 2510 << false;
+    }
+    void lateAnswer()
+    {
+        QFETCH(int, after);
+        QFETCH(bool, heard);
+        UploadRig rig;
+        rig.select({ 0, 1, 2 });
+        QVERIFY(rig.uploader().btnWriteUdpConfigClick());
+        QCOMPARE(rig.core.session().WriteList, ApLines + StaLines + CommonLines);
+        QCOMPARE(rig.progress.maximum, 23);
+        rig.advanceBy(150 * 24);
+        QCOMPARE(rig.sent.size(), 24);
+        rig.advanceBy(after);
+        rig.receive(QStringLiteral("+ERR=-2\r\n\r\n")); // an error reply is an answer too
+        rig.advanceBy(100);
+        QVERIFY(!rig.uploader().uploading());
+        QVERIFY(rig.sent.last().endsWith(
+            heard ? QStringLiteral("upload end -----") : QStringLiteral("upload error -----")));
+    }
+
+    // A dialog that counted errors stays open, and nothing is judged or restarted.
+    void dialogWithErrorsStaysOpen()
+    {
+        UploadRig rig;
+        rig.settings.write(AppSettings::AutoRestartAferUdpUpload, true);
+        rig.select({ 1 });
+        QVERIFY(rig.uploader().btnWriteUdpConfigClick());
+        rig.progress.IncError(QStringLiteral("AT+WSKEY"));
+        rig.runUpload(true);
+        rig.advanceBy(5000);
+        QCOMPARE(rig.sent.size(), 6);
+        QVERIFY(rig.progress.open);
+        QVERIFY(rig.progress.statuses.isEmpty());
+    }
+
+    // One write at a time, whichever link it uses: they share the write list.
+    void oneWriteAtATime_data()
+    {
+        QTest::addColumn<bool>("serialFirst");
+        QTest::newRow("udp while udp sends") << false;
+        QTest::newRow("udp while a serial sequence runs") << true;
+    }
+    void oneWriteAtATime()
+    {
+        QFETCH(bool, serialFirst);
+        UploadRig rig;
+        rig.select({ 1 });
+        if (serialFirst) {
+            rig.core.session().ReadStep = 3;
+        } else {
+            QVERIFY(rig.uploader().btnWriteUdpConfigClick());
+            rig.advanceBy(300);
+        }
+        const QStringList before = rig.core.session().WriteList;
+        QVERIFY(!rig.uploader().btnWriteUdpConfigClick());
+        QCOMPARE(
+            rig.boxes, QStringList { QStringLiteral("Information: ") + ModuleSession::BusyText });
+        QCOMPARE(rig.core.session().WriteList, before);
+        if (serialFirst)
+            return;
+        // Nor may a serial write start meanwhile.
+        QVERIFY(rig.core.session().busy());
+        rig.runUpload(true);
+        QCOMPARE(rig.sent.size(), 6 + 1);
+        QCOMPARE(rig.progress.shows, 1);
+        QVERIFY(!rig.core.session().busy());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstUdpUpload)
+#include "tst_udpupload.moc"
