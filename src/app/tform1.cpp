@@ -147,11 +147,6 @@ void TForm1::createComponents(AbstractComPort *port)
     m_serviceGate = new ServiceGate(*m_core, *this, m_ui->Label68, m_settings);
 }
 
-void TForm1::showTab(int index)
-{
-    m_ui->PC->setCurrentIndex(index);
-}
-
 int TForm1::currentTab() const
 {
     return m_ui->PC->currentIndex();

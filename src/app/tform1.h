@@ -108,8 +108,6 @@ public:
     ApPage *apPage();
     CommonPage *commonPage();
     SerialConfigSequencer &serialReader() const { return *m_serialReader; }
-    // Brings a tab to the front, as a click on it does.
-    void showTab(int index);
     int currentTab() const;
     // START, as the "RS232" group's button does with the port and baud boxes.
     void startSerialLink();
