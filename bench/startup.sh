@@ -5,15 +5,20 @@
 # time: the CPU time used up to the map, and the wall time less the main thread's wait for a
 # CPU (both steadier on a busy machine). Then resident memory after 3 s idle, window shown.
 #
-#   bench/startup.sh [RUNS]
+#   bench/startup.sh [--ads] [RUNS]
+#
+# With --ads the program starts with an ads page set (served on 127.0.0.1 by bench-adspage):
+# its window must come up as fast, WebEngine being loaded only once the window is on the screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+ads=""
+if [ "${1:-}" = "--ads" ]; then ads=1; shift; fi
 runs="${1:-15}"
 bin=build/bin
 
 if [ -z "${ZEL_BENCH_IN_XVFB:-}" ]; then
     export ZEL_BENCH_IN_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1600x1000x24" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1600x1000x24" "$0" ${ads:+--ads} "$@"
 fi
 # A user of its own: settings, run-time and temporary files in a fresh folder.
 user="$(mktemp -d)"
@@ -23,6 +28,16 @@ chmod 700 "$user/runtime"
 export XDG_CONFIG_HOME="$user/config" XDG_RUNTIME_DIR="$user/runtime" TMPDIR="$user/tmp"
 # Network time runs as for any user, but asks a port on this PC instead of public servers.
 printf '[General]\nTimeServerList=127.0.0.1:11123\n' > "$user/config/ZEL-WiFi.conf"
+
+server=""
+if [ -n "$ads" ]; then
+    coproc ADSPAGE { exec "$bin/bench-adspage"; }
+    server=$ADSPAGE_PID
+    read -r address <&"${ADSPAGE[0]}"
+    printf '[General]\nAdsPageAddress=%s\n' "$address" >"$user/config/ZEL-WiFi.conf"
+    echo "ads page: $address"
+fi
+trap '[ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$user"' EXIT
 
 prog=("$bin/zelwifi-config")
 bare=("$bin/bench-bare-window")
@@ -68,4 +83,8 @@ echo "resident memory after 3 s at idle:"
 echo "  zelwifi-config  ${prss} KiB"
 echo "  bare window     ${brss} KiB"
 echo "  ratio           $(ratio "$prss" "$brss") (target <= 1.50)"
-echo "WebEngine mapped at start-up: $([ "$pweb" -eq 0 ] && echo no || echo YES)"
+if [ -n "$ads" ]; then
+    echo "WebEngine mapped 3 s after start-up (the ads window): $([ "$pweb" -eq 0 ] && echo no || echo yes)"
+else
+    echo "WebEngine mapped at start-up: $([ "$pweb" -eq 0 ] && echo no || echo YES)"
+fi

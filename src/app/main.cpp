@@ -1,7 +1,10 @@
+#include "app/servicepasswordsetup.h"
 #include "app/tform1.h"
 #include "app/tvxoneinstance.h"
 
 #include <QApplication>
+#include <cstdio>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include "app/unixsignalclose.h"
@@ -9,6 +12,11 @@
 
 int main(int argc, char *argv[])
 {
+    // Run from a terminal by whoever installs the program; no window, no display needed.
+    if (argc == 2 && std::strcmp(argv[1], zel::SetServicePasswordOption) == 0) {
+        QCoreApplication core(argc, argv);
+        return zel::setServicePassword(stdin, stderr);
+    }
     QApplication app(argc, argv);
     // The taskbar text; also the window class the desktop groups the windows by.
     QApplication::setApplicationName(QStringLiteral("VORAN-WiFi"));

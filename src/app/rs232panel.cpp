@@ -85,11 +85,14 @@ void Rs232Panel::bindTerminal(TerminalPage *terminal)
 
 void Rs232Panel::connectRs232Group()
 {
-    connect(m_controls.start, &QPushButton::clicked, this, [this] {
-        m_link.btnStartClick(m_controls.port->currentText(), m_controls.baud->currentText());
-    });
+    connect(m_controls.start, &QPushButton::clicked, this, &Rs232Panel::start);
     connect(m_controls.autoCR, &QCheckBox::clicked, &m_link, &Rs232Link::setAutoCR);
     connect(m_controls.port, &PortComboBox::aboutToDropDown, this, &Rs232Panel::fillPortList);
+}
+
+void Rs232Panel::start()
+{
+    m_link.btnStartClick(m_controls.port->currentText(), m_controls.baud->currentText());
 }
 
 void Rs232Panel::fillPortList()

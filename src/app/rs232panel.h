@@ -41,6 +41,9 @@ public:
     // The "Terminal" tab is built when it is first needed; from then on it follows the link.
     void bindTerminal(TerminalPage *terminal);
 
+    // START with the port and baud boxes' texts.
+    void start();
+
     // Everything the view shows, applied as a whole.
     void apply(const LinkView &view);
 

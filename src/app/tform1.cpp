@@ -2,6 +2,7 @@
 
 #include "appage.h"
 #include "common/appsettings.h"
+#include "common/logging.h"
 #include "common/scheduler.h"
 #include "common/sysinfo.h"
 #include "commonpage.h"
@@ -21,6 +22,7 @@
 #include "progressadapter.h"
 #include "rastericon.h"
 #include "rs232panel.h"
+#include "servicegate.h"
 #include "stapage.h"
 #include "statuspanel.h"
 #include "terminalpage.h"
@@ -31,6 +33,7 @@
 #include "udppanel.h"
 #include "ui_tform1.h"
 #include "uihelpers.h"
+#include "windows/tfrmads.h"
 #include "windows/tfrmprogressbar.h"
 #include "windowtime.h"
 
@@ -90,6 +93,18 @@ TForm1::TForm1(Seams seams, QWidget *parent)
     createComponents(seams);
     fillLocalAddresses();
     readSettings();
+    createAdsWindow();
+}
+
+void TForm1::createAdsWindow()
+{
+    // Hidden until this window is first shown; without an address there is none at all.
+    const QString address = m_settings.read(AppSettings::AdsPageAddress).trimmed();
+    const QUrl url(address);
+    if (TfrmAds::isLoadable(url))
+        m_ads = new TfrmAds(url, Scheduler::instance(), this);
+    else if (!address.isEmpty())
+        qCWarning(lcApp) << "AdsPageAddress is not an http or https address: no ads window";
 }
 
 void TForm1::createComponents(Seams &seams)
@@ -140,6 +155,7 @@ void TForm1::createComponents(Seams &seams)
 
     m_time
         = new WindowTime(*m_config, std::move(seams.ntpNameResolver), Scheduler::instance(), this);
+    m_serviceGate = new ServiceGate(*m_core, *this, m_ui->Label68, m_settings);
 }
 
 TVxTimeSync &TForm1::VxTimeSync1a() const
@@ -152,6 +168,16 @@ void TForm1::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     // Network time starts after the first show, so it never delays the window's appearance.
     m_time->start();
+}
+
+int TForm1::currentTab() const
+{
+    return m_ui->PC->currentIndex();
+}
+
+void TForm1::startSerialLink()
+{
+    m_rs232Panel->start();
 }
 
 void TForm1::handleMessage(const QString &verb)
@@ -255,10 +281,10 @@ void TForm1::setupAbout()
     m_ui->imgLogo->setPixmap(rasterPixmap(QStringLiteral("icon"), 28, devicePixelRatioF()));
     // The panel keeps to its content (its size policy is Maximum): a wide window widens the
     // RS232 and UDP groups rather than leaving a large empty panel.
-    QFont maker = m_ui->lbMaker->font();
+    QFont maker = m_ui->Label68->font();
     maker.setBold(true);
     maker.setPixelSize(13);
-    m_ui->lbMaker->setFont(maker);
+    m_ui->Label68->setFont(maker);
     m_ui->pnlAbout->setStyleSheet(QStringLiteral(
         "#pnlAbout { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #f4f7ff, "
         "stop:1 #dde6fb); border: 1px solid #b9c6e6; border-radius: 3px; }"));

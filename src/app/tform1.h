@@ -23,6 +23,7 @@ class ModuleConfig;
 class ModuleCore;
 class ProfileBackup;
 class ScanResults;
+class ServiceGate;
 class SerialConfigSequencer;
 class StaPage;
 class LinkGroup;
@@ -30,6 +31,7 @@ class ProgressAdapter;
 class Rs232Link;
 class Rs232Panel;
 class TVxFormStorage;
+class TfrmAds;
 class TVxOneInstance;
 class PageTabBar;
 class StatusBarPanel;
@@ -107,6 +109,9 @@ public:
     // The STA tab's scan button follows the port.
     void setScanEnabled(bool enabled);
 
+    ModuleCore &core() const { return *m_core; }
+    // The user's settings store, as the window reads and writes it.
+    SettingsAccess &settings() { return m_settings; }
     ModuleConfig &config() const { return *m_config; }
     NetworkCore &network() const { return *m_network; }
     UdpPage *udpPage() const { return m_udpPage; }
@@ -121,6 +126,12 @@ public:
     WindowTime &windowTime() const { return *m_time; }
     TVxTimeSync &VxTimeSync1a() const;
     ProfileBackup &profileBackup() const { return *m_profileBackup; }
+    int currentTab() const;
+    // START, as the "RS232" group's button does with the port and baud boxes.
+    void startSerialLink();
+    ServiceGate *serviceGate() const { return m_serviceGate; }
+    // The ads window; null when no loadable "AdsPageAddress" is set.
+    TfrmAds *adsWindow() const { return m_ads; }
 
 signals:
     // A tab was shown (the page control's change); later features extend it.
@@ -145,6 +156,7 @@ private:
     void edSTANETportChange();
     void edWiFiPasswordChange();
     void createComponents(Seams &seams);
+    void createAdsWindow();
     void buildPage(int index);
     void buildTerminalPage();
     void buildConfigPages();
@@ -186,6 +198,8 @@ private:
     UdpPage *m_udpPage = nullptr;
     UdpPanel *m_udpPanel = nullptr;
     WindowTime *m_time = nullptr;
+    TfrmAds *m_ads = nullptr;
+    ServiceGate *m_serviceGate = nullptr;
     bool m_scanEnabled = false;
 };
 

@@ -84,6 +84,23 @@ inline constexpr TextSetting UdpDefaultPassword { "UdpDefaultPassword", "KV-B27N
 // none stored means the built-in list.
 inline constexpr BoolSetting NetworkTimeSync { "NetworkTimeSync", true };
 inline constexpr TextSetting TimeServerList { "TimeServerList", "" };
+// The advertising page shown in a small window beside the main window once it is up. Empty (the
+// default) means no ads window at all, and Qt WebEngine is never loaded; only an http or https
+// address is loaded.
+inline constexpr TextSetting AdsPageAddress { "AdsPageAddress", "" };
+
+// The service mode. The unlock checks the entry against this Argon2id verifier
+// (crypto_pwhash_str); the password itself is kept nowhere. Empty: the service mode is not set
+// up on this computer ("zelwifi-config --set-service-password" sets it).
+inline constexpr TextSetting ServicePassword { "ServicePassword", "" };
+// The STA profile of the maker's production network, written by the service window.
+inline constexpr TextSetting ServiceStaSsid { "ServiceStaSsid", "VORAN" };
+inline constexpr TextSetting ServiceStaPass { "ServiceStaPass", "3C9E3C9E3C" };
+// The firmware server of a module upgrade: an HTTP server on the service bench's network.
+inline constexpr TextSetting ServiceUpgradeUrl { "ServiceUpgradeUrl", "http://192.168.1.100/" };
+// The NTP server the default service profile puts into the Common tab: the first address of
+// Cloudflare's public time service, anycast and reachable by IP without a name lookup.
+inline constexpr TextSetting ServiceNtpServer { "ServiceNtpServer", "162.159.200.1" };
 
 // "udp_ip_idx" with its live default.
 QString udpLocalIp();

@@ -10,5 +10,6 @@ Q_LOGGING_CATEGORY(lcConfig, "zel.config", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcNetwork, "zel.network", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcModsim, "zel.modsim", QtWarningMsg)
 Q_LOGGING_CATEGORY(lcTime, "zel.time", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcApp, "zel.app", QtWarningMsg)
 
 } // namespace zel

@@ -17,5 +17,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcConfig) // "zel.config": reading and writing a conf
 Q_DECLARE_LOGGING_CATEGORY(lcNetwork) // "zel.network": discovery and the UDP command channel
 Q_DECLARE_LOGGING_CATEGORY(lcModsim) // "zel.modsim": the simulated module
 Q_DECLARE_LOGGING_CATEGORY(lcTime) // "zel.time": network time queries, the NTP name lookup
+Q_DECLARE_LOGGING_CATEGORY(lcApp) // "zel.app": the application shell, the service and ads windows
 
 } // namespace zel

@@ -22,6 +22,13 @@ inline constexpr QLatin1String NtpTime("AT+NTPTM");
 inline constexpr QLatin1String NtpServer("AT+NTPSER");
 inline constexpr QLatin1String Gmt("AT+GMT");
 inline constexpr QLatin1String Ping("AT+PING");
+
+// The service mode's commands.
+inline constexpr QLatin1String UpgradeUrl("AT+UPURL");
+inline constexpr QLatin1String UpgradeStart("AT+UPST");
+inline constexpr QLatin1String Firmware("AT+CUSTOMER");
+inline constexpr QLatin1String EchoOn("AT+ECHO=ON");
+inline constexpr QLatin1String StoreFactoryDefaults("AT+CFGTF");
 } // namespace AtNames
 
 // End markers: what the serial component delivers as an extra line once a reply ends with it.
@@ -32,6 +39,8 @@ inline constexpr QLatin1String ListEnd("+OK+");
 inline constexpr QLatin1String Answer("+OK=");
 // The answer to a set line of a write.
 inline constexpr QLatin1String SetAnswer("+ok=");
+// The end of the answers to the service mode's commands.
+inline constexpr QLatin1String ServiceAnswer("OK\r\n");
 } // namespace EndMarkers
 
 } // namespace zel

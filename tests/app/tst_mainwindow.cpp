@@ -9,10 +9,12 @@
 #include "common/sysinfo.h"
 #include "config/moduleconfig.h"
 #include "testenvironment.h"
+#include "windows/tfrmads.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +58,47 @@ private slots:
         QVERIFY(!child<QCheckBox>(w, "cbxAutoRestartAferUdpUpload")->isChecked());
         QCOMPARE(w.windowTitle(), QStringLiteral("ZEL WIFI Config ") + VersionText());
         QCOMPARE(w.minimumSize(), QSize(800, 628));
+    }
+
+    void adsWindowFollowsTheAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("created");
+        QTest::newRow("none (the default)") << "" << false;
+        QTest::newRow("blanks") << "   " << false;
+        QTest::newRow("file") << "file:///etc/hostname" << false;
+        QTest::newRow("ftp") << "ftp://127.0.0.1/ads.html" << false;
+        QTest::newRow("http") << "http://127.0.0.1:9/ads.html" << true;
+        QTest::newRow("https") << " https://127.0.0.1:9/ads.html " << true;
+    }
+
+    void adsWindowFollowsTheAddress()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, created);
+        if (!address.isEmpty())
+            AppSettings::AdsPageAddress.write(address);
+        TForm1 w;
+        QCOMPARE(w.adsWindow() != nullptr, created);
+        if (created) {
+            QCOMPARE(w.adsWindow()->parentWidget(), &w);
+            QVERIFY(w.adsWindow()->isWindow());
+            QVERIFY(!w.adsWindow()->isVisible());
+        }
+    }
+
+    // Without an ads address, showing the window never brings Qt WebEngine into the process.
+    void noAdsAddressNoWebEngine()
+    {
+        TForm1 w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(0); // what the first showing posted runs now
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!maps.open(QIODevice::ReadOnly))
+            QSKIP("no /proc/self/maps here");
+        QVERIFY(!maps.readAll().contains("WebEngine"));
+        QVERIFY(!w.adsWindow());
     }
 
     void frameLayout()

@@ -14,6 +14,7 @@
 #include "modulesimulator.h"
 #include "simulatedcomport.h"
 #include "testenvironment.h"
+#include "windowrig.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -33,39 +34,9 @@ class TstMainWindowLink : public QObject
 
     test::IsolatedEnvironment m_env;
 
-    struct Rig
+    struct Rig : test::WindowRig
     {
-        test::VirtualTime time;
-        ModuleSimulator module;
-        SimulatedComPort *port = new SimulatedComPort(&module);
-        TForm1 window { TForm1::Seams { port, &NtpNameLookup::loopbackLookup } };
-
-        Rig() { port->setAvailablePorts({ QStringLiteral("COM1") }); }
-        template<typename T> T *child(const char *name)
-        {
-            return window.findChild<T *>(QString::fromLatin1(name));
-        }
         QColor lamp() { return window.rs232Lamp()->color(); }
-        QStringList log() { return window.terminalPage()->terminal()->lines(); }
-        bool advanceUntil(const std::function<bool()> &done, Millis limit = 10s)
-        {
-            return time.scheduler().advanceUntil(done, limit, 10ms);
-        }
-        void startInAtMode()
-        {
-            child<QPushButton>("btnStart")->click();
-            QVERIFY(advanceUntil([&] { return window.link().state().InATMode; }));
-        }
-        // Everything the module has received so far, as one text.
-        QString received() const
-        {
-            QByteArray bytes;
-            for (const Transcript::Entry &entry : module.transcript().entries()) {
-                if (entry.direction == Transcript::Direction::Received)
-                    bytes += entry.bytes;
-            }
-            return QString::fromLatin1(bytes);
-        }
         // Clicks a one-click query button and lets the module hear it.
         QString sentBy(const char *button)
         {

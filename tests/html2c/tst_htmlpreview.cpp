@@ -1,4 +1,5 @@
 // The HTML preview through the real web view module, loaded as the program loads it.
+#include "browserstandin.h"
 #include "codeeditor.h"
 #include "common/sysinfo.h"
 #include "html2c/webview/webwindow.h"
@@ -8,25 +9,12 @@
 #include "tfrmhtml2c.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QFile>
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
 
 using namespace zel;
-
-// Stands in for the default browser.
-class BrowserStandIn : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 class TstHtmlPreview : public QObject
 {
@@ -36,16 +24,12 @@ private slots:
     void initTestCase()
     {
         m_env = std::make_unique<test::IsolatedEnvironment>();
-        for (const char *scheme : { "http", "https", "file", "mailto" })
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_browser, "open");
         m_window = std::make_unique<TfrmHtml2c>(nullptr, ToolWindowHost());
         m_window->setAttribute(Qt::WA_DeleteOnClose, false);
     }
 
     void cleanupTestCase()
     {
-        for (const char *scheme : { "http", "https", "file", "mailto" })
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
         if (WebWindow *web = HtmlPreview::instance().webWindow())
             delete web->window();
         m_window.reset();
@@ -124,7 +108,7 @@ private slots:
 private:
     std::unique_ptr<test::IsolatedEnvironment> m_env;
     std::unique_ptr<TfrmHtml2c> m_window;
-    BrowserStandIn m_browser;
+    test::BrowserStandIn m_browser;
     MessageBoxCatcher m_boxes;
 };
 

@@ -40,6 +40,16 @@ bool readUdp(const QJsonObject &json, Transcript::Entry *entry)
 
 } // namespace
 
+QByteArray Transcript::bytes(Direction direction) const
+{
+    QByteArray all;
+    for (const Entry &entry : m_entries) {
+        if (entry.direction == direction)
+            all += entry.bytes;
+    }
+    return all;
+}
+
 void Transcript::record(qint64 timeMs, Direction direction, const QByteArray &bytes)
 {
     record(Entry(timeMs, direction, bytes));

@@ -50,6 +50,8 @@ public:
     void record(qint64 timeMs, Direction direction, const QByteArray &bytes);
     void record(const Entry &entry);
     const QList<Entry> &entries() const { return m_entries; }
+    // The bytes of every entry of one direction so far, in order, as one run.
+    QByteArray bytes(Direction direction) const;
     void clear() { m_entries.clear(); }
 
     static QJsonObject toJson(const Entry &entry);

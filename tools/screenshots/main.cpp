@@ -12,6 +12,7 @@
 #include "app/tform1.h"
 #include "app/windowtime.h"
 #include "common/appsettings.h"
+#include "common/scheduler.h"
 #include "config/modulesession.h"
 #include "link/rs232link.h"
 #include "modulesimulator.h"
@@ -20,6 +21,7 @@
 #include "simulatedcomport.h"
 #include "udphost.h"
 #include "udpresponder.h"
+#include "windows/tfrmservice.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -256,6 +258,13 @@ void shootAll(const Options &options)
     // The same tabs drawn by the window itself ("Win tabs style" unticked).
     window.findChild<QCheckBox *>(QStringLiteral("cbWinTabsStyle"))->setChecked(false);
     shoot(window, out, options.sizes.front(), QStringLiteral("-owner-drawn"));
+
+    // The service window as its password opens it, on the same link.
+    zel::TfrmService service(window.core(), zel::Scheduler::instance(), window.settings(), [] {});
+    service.setAttribute(Qt::WA_DeleteOnClose, false);
+    service.show();
+    QApplication::processEvents();
+    service.grab().save(out.filePath(QStringLiteral("service.png")));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QWebEngineLoadingInfo;
 class QWebEngineProfile;
 class QWebEngineView;
 
@@ -28,7 +29,7 @@ public:
     QUrl url() const override;
 
 private:
-    void pageLoaded(bool ok);
+    void loadingChanged(const QWebEngineLoadingInfo &info);
 
     QWebEngineProfile *m_profile = nullptr;
     SilentPage *m_page = nullptr;

@@ -16,11 +16,17 @@ struct WebWindowOptions
     QString caption;
     QSize clientSize { 852, 411 };
     bool stayOnTop = false;
+    // The view is made inside `owner`, filling it, rather than as a window of its own; the owner
+    // then decides when it goes.
+    bool embedded = false;
+    // Every document loaded shows no scroll bars and no border around its body.
+    bool bareBody = false;
 };
 
 // A top-level window holding one silent web view (no script or other dialog boxes). Clicked
 // links to http and https addresses open in the default browser; other links go nowhere. The
-// window deletes itself when closed: watch window() with a QPointer.
+// window deletes itself when closed: watch window() with a QPointer. An embedded one is a child
+// widget of its owner and goes with it.
 class WebWindow
 {
 public:
@@ -35,6 +41,8 @@ public:
     virtual QUrl url() const = 0;
 
     // After every load: true when the page came, false when it failed (then onLoadFailed too).
+    // A page the server answered with an HTTP error status (404, 500, ...) failed; a load that
+    // was stopped (a clicked link kept out of the window) reports nothing.
     std::function<void(bool ok)> onLoadFinished;
     std::function<void(const QUrl &url)> onLoadFailed;
 };
