@@ -1,5 +1,6 @@
 #include "passwordverifier.h"
 
+#include <cerrno>
 #include <sodium.h>
 
 namespace zel::PasswordVerifier {
@@ -33,26 +34,40 @@ private:
 
 } // namespace
 
-QString make(const QString &password)
+QString make(const QString &password, Cost cost)
 {
     if (!ready())
         return {};
+    const bool interactive = cost == Cost::Interactive;
+    const unsigned long long ops
+        = interactive ? crypto_pwhash_OPSLIMIT_INTERACTIVE : crypto_pwhash_OPSLIMIT_MIN;
+    const size_t memory
+        = interactive ? crypto_pwhash_MEMLIMIT_INTERACTIVE : crypto_pwhash_MEMLIMIT_MIN;
     const SecretBytes bytes(password);
     char out[crypto_pwhash_STRBYTES] = {};
-    if (crypto_pwhash_str(out, bytes.data(), bytes.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-            crypto_pwhash_MEMLIMIT_INTERACTIVE)
-        != 0)
+    if (crypto_pwhash_str(out, bytes.data(), bytes.size(), ops, memory) != 0)
         return {};
     return QString::fromLatin1(out);
 }
 
-bool matches(const QString &verifier, const QString &entry)
+Verdict check(const QString &verifier, const QString &entry)
 {
-    if (!ready() || verifier.isEmpty() || verifier.size() >= int(crypto_pwhash_STRBYTES))
-        return false;
+    if (!ready())
+        return Verdict::Failed;
+    if (!looksLikeVerifier(verifier))
+        return Verdict::Mismatch;
     const QByteArray stored = verifier.toLatin1();
     const SecretBytes bytes(entry);
-    return crypto_pwhash_str_verify(stored.constData(), bytes.data(), bytes.size()) == 0;
+    errno = 0;
+    if (crypto_pwhash_str_verify(stored.constData(), bytes.data(), bytes.size()) == 0)
+        return Verdict::Match;
+    // Out of memory for what a check takes: the check did not happen.
+    return errno == ENOMEM ? Verdict::Failed : Verdict::Mismatch;
+}
+
+bool looksLikeVerifier(const QString &verifier)
+{
+    return verifier.startsWith(u"$argon2id$") && verifier.size() < int(crypto_pwhash_STRBYTES);
 }
 
 void wipe(QString &text)

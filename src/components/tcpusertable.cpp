@@ -1,21 +1,13 @@
 #include "tcpusertable.h"
 
 #include "common/fetch.h"
+#include "common/wholefile.h"
 
 #include <QFile>
-#include <QSaveFile>
-#include <cerrno>
-#include <sodium.h>
 
 namespace zel {
 
 namespace {
-
-bool sodiumReady()
-{
-    static const bool ready = sodium_init() >= 0;
-    return ready;
-}
 
 QString verifierPart(const QString &entry)
 {
@@ -83,43 +75,6 @@ void TcpUserTable::setUser(const QString &name, const QString &verifier)
         m_entries << entry;
 }
 
-QString TcpUserTable::makeVerifier(const QString &password, Cost cost)
-{
-    if (!sodiumReady())
-        return {};
-    const QByteArray secret = password.toUtf8();
-    const bool interactive = cost == Cost::Interactive;
-    const unsigned long long ops
-        = interactive ? crypto_pwhash_OPSLIMIT_INTERACTIVE : crypto_pwhash_OPSLIMIT_MIN;
-    const size_t mem
-        = interactive ? crypto_pwhash_MEMLIMIT_INTERACTIVE : crypto_pwhash_MEMLIMIT_MIN;
-    char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, secret.constData(), size_t(secret.size()), ops, mem) != 0)
-        return {};
-    return QString::fromLatin1(out);
-}
-
-TcpUserTable::Verdict TcpUserTable::check(const QString &verifier, const QString &password)
-{
-    if (!sodiumReady())
-        return Verdict::Failed;
-    if (!looksLikeVerifier(verifier))
-        return Verdict::Mismatch; // no password matches what is not a verifier
-    const QByteArray stored = verifier.toLatin1();
-    const QByteArray secret = password.toUtf8();
-    errno = 0;
-    if (crypto_pwhash_str_verify(stored.constData(), secret.constData(), size_t(secret.size()))
-        == 0)
-        return Verdict::Match;
-    // Out of memory for the 64 MiB a check takes: the check did not happen.
-    return errno == ENOMEM ? Verdict::Failed : Verdict::Mismatch;
-}
-
-bool TcpUserTable::looksLikeVerifier(const QString &verifier)
-{
-    return verifier.startsWith(u"$argon2id$") && verifier.size() < crypto_pwhash_STRBYTES;
-}
-
 bool TcpUserTable::readFile(const QString &path, QStringList *entries, QString *error)
 {
     QFile file(path);
@@ -148,20 +103,12 @@ bool TcpUserTable::readFile(const QString &path, QStringList *entries, QString *
 
 bool TcpUserTable::writeFile(const QString &path, const QStringList &entries, QString *error)
 {
-    QSaveFile file(path);
-    // Verifiers are not passwords, but they are what an offline guesser would start from.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        *error = file.errorString();
-        return false;
-    }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QByteArray bytes;
     for (const QString &entry : entries)
-        file.write(entry.toUtf8() + '\n');
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
+        bytes += entry.toUtf8() + '\n';
+    // Verifiers are not passwords, but they are what an offline guesser would start from.
+    *error = WriteWholeFile(path, bytes, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return error->isEmpty();
 }
 
 } // namespace zel

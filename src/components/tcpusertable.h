@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/passwordverifier.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,11 +13,9 @@ namespace zel {
 class TcpUserTable
 {
 public:
-    // What making a verifier costs. Interactive is libsodium's interactive level (about 64 MiB
-    // and a tenth of a second per check), the one for real users; Minimal is for throw-away
-    // tables that are checked many times, such as test fixtures. A verifier keeps its cost, so
-    // a table may mix both.
-    enum class Cost { Interactive, Minimal };
+    // A verifier keeps its cost, so a table may mix both.
+    using Cost = PasswordVerifier::Cost;
+    using Verdict = PasswordVerifier::Verdict;
 
     void setEntries(const QStringList &entries) { m_entries = entries; }
     QStringList entries() const { return m_entries; }
@@ -36,18 +36,24 @@ public:
     // A name the protocol can carry: not empty, no "^", quote or line break, no outer spaces.
     static bool isValidName(const QString &name);
 
-    // A new verifier of `password` with a fresh salt; empty when libsodium fails (out of
-    // memory). Slow by design: call it off the event thread when many are made.
-    static QString makeVerifier(const QString &password, Cost cost = Cost::Interactive);
-    // Whether `password` is the one `verifier` was made from. Slow by design, as makeVerifier.
-    // Failed: the check could not be made (libsodium unusable, or out of memory).
-    enum class Verdict { Match, Mismatch, Failed };
-    static Verdict check(const QString &verifier, const QString &password);
+    // Verifiers as the program makes them everywhere (PasswordVerifier); slow by design, so
+    // made and checked off the event thread when there are many.
+    static QString makeVerifier(const QString &password, Cost cost = Cost::Interactive)
+    {
+        return PasswordVerifier::make(password, cost);
+    }
+    static Verdict check(const QString &verifier, const QString &password)
+    {
+        return PasswordVerifier::check(verifier, password);
+    }
     static bool verify(const QString &verifier, const QString &password)
     {
-        return check(verifier, password) == Verdict::Match;
+        return PasswordVerifier::matches(verifier, password);
     }
-    static bool looksLikeVerifier(const QString &verifier);
+    static bool looksLikeVerifier(const QString &verifier)
+    {
+        return PasswordVerifier::looksLikeVerifier(verifier);
+    }
 
     // A users file: one entry per line, blank lines and lines starting with "#" skipped.
     // False with a reason when the file cannot be read or written; entries that are not
