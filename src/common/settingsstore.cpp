@@ -92,8 +92,16 @@ QString RegReadString(const QString &name, const QString &defaultValue, const QS
 
 bool RegReadBool(const QString &name, bool defaultValue, const QString &keyPath)
 {
-    const auto value = toInteger(readText(name, keyPath));
-    return value ? *value != 0 : defaultValue;
+    const std::optional<QString> text = readText(name, keyPath);
+    if (const auto value = toInteger(text))
+        return *value != 0;
+    // The store holds 0 and 1, but a person editing the settings file writes true or false.
+    const QString word = text.value_or(QString()).trimmed();
+    if (word.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (word.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    return defaultValue;
 }
 
 int RegReadInteger(const QString &name, int defaultValue, const QString &keyPath)

@@ -82,7 +82,10 @@ private slots:
         QTest::addColumn<bool>("boolean");
         QTest::newRow("number then letters") << QByteArray("12a") << 150 << true;
         QTest::newRow("empty") << QByteArray("") << 150 << true;
-        QTest::newRow("word") << QByteArray("true") << 150 << true;
+        QTest::newRow("word") << QByteArray("yes") << 150 << true;
+        // Words as a person editing the file writes them count for on/off values only.
+        QTest::newRow("true") << QByteArray("true") << 150 << true;
+        QTest::newRow("False") << QByteArray("False") << 150 << false;
         QTest::newRow("zero") << QByteArray("0") << 0 << false;
         QTest::newRow("number") << QByteArray("7") << 7 << true;
     }
