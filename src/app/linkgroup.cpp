@@ -1,5 +1,7 @@
 #include "linkgroup.h"
 
+#include "common/webaddress.h"
+
 #include <QDesktopServices>
 #include <QEvent>
 #include <QLabel>
@@ -9,8 +11,7 @@ namespace zel {
 
 bool openWebAddress(const QUrl &url)
 {
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != u"http" && scheme != u"https"))
+    if (!isWebAddress(url))
         return false;
     return QDesktopServices::openUrl(url);
 }

@@ -1,7 +1,8 @@
 #include "tvxsyncthread.h"
 
-#include "components/sntpclient.h"
 #include "common/logging.h"
+#include "common/webaddress.h"
+#include "components/sntpclient.h"
 #include "components/timepage.h"
 #include "components/tvxtimesync.h"
 
@@ -74,7 +75,7 @@ void TVxSyncThread::queryServer()
 void TVxSyncThread::fetchPage()
 {
     const QUrl url = QUrl::fromUserInput(m_host.trimmed());
-    if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https")) {
+    if (!isWebAddress(url)) {
         qCDebug(lcTime) << "not a web address:" << m_host;
         end();
         return;

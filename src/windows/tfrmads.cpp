@@ -1,6 +1,7 @@
 #include "tfrmads.h"
 
 #include "common/logging.h"
+#include "common/webaddress.h"
 #include "html2c/moduleloader.h"
 #include "html2c/webview/webwindow.h"
 
@@ -13,9 +14,7 @@ namespace zel {
 
 bool TfrmAds::isLoadable(const QUrl &address)
 {
-    const QString scheme = address.scheme().toLower();
-    return address.isValid() && !address.host().isEmpty()
-        && (scheme == u"http" || scheme == u"https");
+    return isWebAddress(address) && !address.host().isEmpty();
 }
 
 QPoint TfrmAds::topRightPosition(const QRect &available, const QSize &frame)

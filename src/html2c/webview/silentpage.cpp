@@ -1,5 +1,7 @@
 #include "silentpage.h"
 
+#include "common/webaddress.h"
+
 #include <QDesktopServices>
 #include <QLoggingCategory>
 
@@ -37,8 +39,7 @@ protected:
 
 bool SilentPage::isExternalAddress(const QUrl &url)
 {
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == u"http" || scheme == u"https");
+    return isWebAddress(url);
 }
 
 bool SilentPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
