@@ -4,7 +4,7 @@
 #
 #   cmake -DLAYER=config "-DALLOWED=config;components;common" -DDIR=... -DSTAMP=... -P LayerCheck.cmake
 cmake_minimum_required(VERSION 3.24)
-set(layers common components config link network time html2c windows app)
+set(layers common components config link network time core html2c windows app)
 file(GLOB files ${DIR}/*.h ${DIR}/*.cpp)
 set(faults)
 foreach(file IN LISTS files)

@@ -24,17 +24,18 @@
 // Settings go to a private temporary folder.
 #include "common/manualscheduler.h"
 #include "common/settingsaccess.h"
+#include "config/configcore.h"
 #include "config/configreplyrows.h"
+#include "config/configsequencer.h"
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
 #include "config/scanresults.h"
-#include "config/sequenceprogress.h"
-#include "config/serialconfigsequencer.h"
+#include "config/sequencerun.h"
 #include "config/writebuilders.h"
 #include "link/modulecore.h"
 #include "link/rs232link.h"
 #include "modulesimulator.h"
-#include "network/udpconfigsequencer.h"
+#include "network/udplink.h"
 #include "simulatedcomport.h"
 
 #include <QCoreApplication>
@@ -55,33 +56,6 @@ namespace {
 constexpr qint64 TerminatorWaitMs = 100;
 constexpr int EmptyReadsBeforeMarker = 2;
 
-class NullProgress final : public SequenceProgress
-{
-public:
-    bool isOpen() const override { return m_open; }
-    void IncError(const QString &) override { ++m_errors; }
-    void showRecovery() override { }
-    void showStopped() override { }
-    void showAlarm(const QString &) override { }
-    void setPosition(int) override { }
-    void setDetail(const QString &) override { }
-    void ShowProgressDialog() override
-    {
-        m_open = true;
-        m_errors = 0;
-    }
-    void setPicture(Picture) override { }
-    void setMaximum(int) override { }
-    void setCaption(const QString &) override { }
-    int errors() const override { return m_errors; }
-    void resetErrors() override { m_errors = 0; }
-    void close() override { m_open = false; }
-
-private:
-    bool m_open = false;
-    int m_errors = 0;
-};
-
 struct Result
 {
     bool ok = false;
@@ -101,8 +75,8 @@ template<typename Wait, typename Now> Result runOnce(Mode mode, Wait wait, Now n
     // The bench's own folder holds the settings the START writes (main() points the user's
     // folders there).
     UserSettings settings;
-    NullProgress progress;
-    ModuleCore core(port, Scheduler::instance(), settings, &progress);
+    ConfigCore shared(settings);
+    ModuleCore core(shared, port, Scheduler::instance(), settings);
     ModuleSession &session = core.session();
 
     Result result;
@@ -118,10 +92,11 @@ template<typename Wait, typename Now> Result runOnce(Mode mode, Wait wait, Now n
         firstSend = -1;
         const qint64 pressed = now();
         start();
-        const bool ended = wait([&] { return session.ReadStep == 0; });
+        const bool ended = wait([&] { return session.ReadStep() == 0; });
         result.fromFirstSend += now() - firstSend;
         result.fromButton += now() - pressed;
-        return ended && progress.errors() == 0 && !progress.isOpen();
+        const SequenceRun *run = session.run();
+        return ended && run && run->result().succeeded() && !run->isOpen();
     };
     result.ok = sequence([&] { core.serialReader().Button26Click(); });
     if (mode == Mode::Write) {
@@ -170,7 +145,7 @@ int udpFloor()
 {
     const qsizetype steps = ModuleSession::ReadList().size() + 1;
     std::printf("udp_steps %lld\nudp_floor_ms %lld\n", static_cast<long long>(steps),
-        static_cast<long long>(steps * UdpConfigSequencer::StepInterval.count()));
+        static_cast<long long>(steps * UdpLink::StepInterval.count()));
     return 0;
 }
 
@@ -191,7 +166,7 @@ int main(int argc, char **argv)
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     const Mode mode = argc > 2 && QByteArray(argv[2]) == "write" ? Mode::Write : Mode::Read;
     const qint64 retry = Rs232Link::RetryInterval.count();
-    const qint64 step = SerialConfigSequencer::StepInterval.count();
+    const qint64 step = Rs232Link::StepInterval.count();
     const qint64 marker = EmptyReadsBeforeMarker * TerminatorWaitMs;
 
     int commands = 0;

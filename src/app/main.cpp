@@ -1,6 +1,8 @@
 #include "app/servicepasswordsetup.h"
 #include "app/tform1.h"
 #include "app/tvxoneinstance.h"
+#include "common/scheduler.h"
+#include "core/appcore.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -27,7 +29,10 @@ int main(int argc, char *argv[])
     signalClose.install();
 #endif
 
-    zel::TForm1 window;
+    // The core first: the window binds to it and goes before it.
+    zel::UserSettings settings;
+    zel::AppCore core(settings, zel::Scheduler::instance());
+    zel::TForm1 window(core);
 #ifdef Q_OS_UNIX
     signalClose.watch(&window, window.closeQueryChain());
 #endif

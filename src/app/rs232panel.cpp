@@ -1,6 +1,7 @@
 #include "rs232panel.h"
 
 #include "components/tvxcomport.h"
+#include "config/modulesession.h"
 #include "config/quickcommands.h"
 #include "lamp.h"
 #include "link/modulecore.h"
@@ -59,6 +60,7 @@ Rs232Panel::Rs232Panel(ModuleCore &core, TForm1 &window, const Controls &control
     , m_controls(controls)
 {
     connect(&m_link, &Rs232Link::viewChanged, this, &Rs232Panel::apply);
+    connect(&core.session(), &ModuleSession::moduleBusyChanged, this, &Rs232Panel::setBusyCursor);
     // A line for a terminal nobody has opened yet builds it: the log must be complete when the
     // user looks.
     connect(&m_link, &Rs232Link::terminalLine, this, [this](const QString &text) {
@@ -159,7 +161,6 @@ void Rs232Panel::apply(const LinkView &view)
     if (m_terminal)
         m_terminal->applyLinkView(view);
     m_window.setScanEnabled(view.scanEnabled);
-    setBusyCursor(view.busyCursor);
 }
 
 void Rs232Panel::setBusyCursor(bool busy)

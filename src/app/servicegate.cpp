@@ -94,11 +94,11 @@ void ServiceGate::UnlockServiceMode(Qt::MouseButton button, Qt::KeyboardModifier
     if (!isGesture(button, modifiers))
         return;
     if (!passwordAccepted()) {
-        m_core.session().ServiceMode = false;
+        m_core.session().setServiceMode(false);
         return;
     }
     ShowServiceWindow();
-    m_core.session().ServiceMode = true;
+    m_core.session().setServiceMode(true);
 }
 
 bool ServiceGate::passwordAccepted()

@@ -7,11 +7,13 @@
 #include "common/sysinfo.h"
 #include "commonpage.h"
 #include "components/tvxcomport.h"
+#include "config/configsequencer.h"
 #include "config/moduleconfig.h"
+#include "config/modulesession.h"
 #include "config/profilebackup.h"
 #include "config/scanresults.h"
-#include "config/serialconfigsequencer.h"
 #include "configtabs.h"
+#include "core/networktime.h"
 #include "fonts.h"
 #include "lamp.h"
 #include "link/modulecore.h"
@@ -19,7 +21,7 @@
 #include "linkgroup.h"
 #include "network/networkcore.h"
 #include "pagetabbar.h"
-#include "progressadapter.h"
+#include "progresspresenter.h"
 #include "rastericon.h"
 #include "rs232panel.h"
 #include "servicegate.h"
@@ -34,11 +36,11 @@
 #include "ui_tform1.h"
 #include "uihelpers.h"
 #include "windows/tfrmads.h"
-#include "windows/tfrmprogressbar.h"
-#include "windowtime.h"
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QLayout>
+#include <QPointer>
 #include <QVBoxLayout>
 
 // Resources compiled into a static library are registered only when asked for.
@@ -67,12 +69,28 @@ void setTextColour(QWidget *widget, const QColor &colour)
 } // namespace
 
 TForm1::TForm1(AbstractComPort *port, QWidget *parent)
-    : TForm1(Seams { port, {} }, parent)
+    : TForm1(Seams { port, {}, {} }, parent)
 { }
 
 TForm1::TForm1(Seams seams, QWidget *parent)
     : QMainWindow(parent)
     , m_ui(std::make_unique<Ui::TForm1>())
+    , m_ownSettings(std::make_unique<UserSettings>())
+{
+    m_ownCore = std::make_unique<AppCore>(*m_ownSettings, Scheduler::instance(), std::move(seams));
+    m_appCore = m_ownCore.get();
+    build();
+}
+
+TForm1::TForm1(AppCore &core, QWidget *parent)
+    : QMainWindow(parent)
+    , m_ui(std::make_unique<Ui::TForm1>())
+    , m_appCore(&core)
+{
+    build();
+}
+
+void TForm1::build()
 {
     initAppResources();
     // Before the children exist, so that they are made with it instead of all being told of
@@ -90,7 +108,7 @@ TForm1::TForm1(Seams seams, QWidget *parent)
     setupAbout();
     setupTabs();
     setupStatusBar();
-    createComponents(seams);
+    createComponents();
     fillLocalAddresses();
     readSettings();
     createAdsWindow();
@@ -99,7 +117,7 @@ TForm1::TForm1(Seams seams, QWidget *parent)
 void TForm1::createAdsWindow()
 {
     // Hidden until this window is first shown; without an address there is none at all.
-    const QString address = m_settings.read(AppSettings::AdsPageAddress).trimmed();
+    const QString address = settings().read(AppSettings::AdsPageAddress).trimmed();
     const QUrl url(address);
     if (TfrmAds::isLoadable(url))
         m_ads = new TfrmAds(url, Scheduler::instance(), this);
@@ -107,42 +125,36 @@ void TForm1::createAdsWindow()
         qCWarning(lcApp) << "AdsPageAddress is not an http or https address: no ads window";
 }
 
-void TForm1::createComponents(Seams &seams)
+void TForm1::createComponents()
 {
-    AbstractComPort *port = seams.port;
-    // The serial component, then the form storage and the single-instance guard: their order
-    // is the order of the close chain (the window's own query first, the position saved last).
-    if (port)
-        port->setParent(this);
-    else
-        port = new TVxComPort(this);
-    m_comPort = port;
-    m_progress = std::make_unique<ProgressAdapter>(this);
-    m_core = new ModuleCore(*m_comPort, Scheduler::instance(), m_settings, m_progress.get(), this);
+    AppCore &app = *m_appCore;
+    m_comPort = &app.comPort();
+    m_core = &app.module();
     m_link = &m_core->link();
-    m_config = &m_core->config();
+    m_config = &app.config();
     m_scanResults = &m_core->scanResults();
     m_serialReader = &m_core->serialReader();
-    m_profileBackup = new ProfileBackup(m_core->session(), *m_config, m_settings, this);
+    m_profileBackup = &app.profiles();
+    m_network = &app.network();
+    m_time = &app.time();
+    m_progress = new ProgressPresenter(app.session(), this, this);
     bindConfigModel();
     m_rs232Panel = new Rs232Panel(*m_core, *this,
         { m_ui->btnStart, m_ui->ComboBox1, m_ui->ComboBox4, m_ui->CheckBox4, m_ui->lbDiag1,
             m_ui->lbDiag2 });
-    m_network = new NetworkCore(*m_core, Scheduler::instance(), m_settings, m_progress.get(), this);
     // The "UDP" tab is the one shown first, so its page is built at once.
     m_udpPage = new UdpPage(m_ui->tsUdp);
     placeOnSheet(m_ui->tsUdp, m_udpPage);
-    m_udpPanel = new UdpPanel(*m_network, *this, *m_udpPage, m_settings,
+    m_udpPanel = new UdpPanel(*m_network, *this, *m_udpPage, settings(),
         { m_ui->btnUdpStartStop, m_ui->cbxUDPIPs, m_ui->edUDPRxPort });
-    connect(m_serialReader, &SerialConfigSequencer::informationRequested, this,
-        [](const QString &text, const QString &title) { ShowInfo(text, title); });
     connect(m_core, &ModuleCore::warningRequested, this,
         [](const QString &text, const QString &title) { ShowWarning(text, title); });
     connect(m_core, &ModuleCore::informationRequested, this,
         [](const QString &text, const QString &title) { ShowInfo(text, title); });
     connect(m_link, &Rs232Link::closeRequested, this, &QWidget::close, Qt::QueuedConnection);
-    TfrmProgressBar::setCloseHandler(this, [this] { m_link->progressCloseClicked(); });
 
+    // The serial component, then the form storage and the single-instance guard: their order
+    // is the order of the close chain (the window's own query first, the position saved last).
     m_closeChain.append([this] { return m_link->FormCloseQuery(); });
     if (auto *serial = qobject_cast<TVxComPort *>(m_comPort))
         serial->hookCloseQuery(m_closeChain);
@@ -153,9 +165,7 @@ void TForm1::createComponents(Seams &seams)
     connect(m_oneInstance, &TVxOneInstance::OnMessage, this, &TForm1::handleMessage);
     m_oneInstance->setInstanceName(QString::fromLatin1(InstanceName));
 
-    m_time
-        = new WindowTime(*m_config, std::move(seams.ntpNameResolver), Scheduler::instance(), this);
-    m_serviceGate = new ServiceGate(*m_core, *this, m_ui->Label68, m_settings);
+    m_serviceGate = new ServiceGate(*m_core, *this, m_ui->Label68, settings());
 }
 
 TVxTimeSync &TForm1::VxTimeSync1a() const
@@ -222,7 +232,19 @@ void TForm1::setScanEnabled(bool enabled)
         m_staPage->setScanEnabled(enabled);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The binders and the pages go before the core they are bound to (the window's own core is
+    // a member and would otherwise go first).
+    QList<QPointer<QObject>> binders;
+    for (QObject *child : children()) {
+        if (!child->isWidgetType() && !qobject_cast<QLayout *>(child))
+            binders << child;
+    }
+    for (const QPointer<QObject> &binder : std::as_const(binders))
+        delete binder.data();
+    delete centralWidget();
+}
 
 void TForm1::setupHeader()
 {
@@ -380,7 +402,7 @@ void TForm1::buildTerminalPage()
     refreshQuickHints();
     m_rs232Panel->bindTerminal(m_terminalPage);
     connect(m_terminalPage, &TerminalPage::readConfigClicked, m_serialReader,
-        &SerialConfigSequencer::Button26Click);
+        &ConfigSequencer::Button26Click);
 }
 
 StaPage *TForm1::staPage()
@@ -414,15 +436,16 @@ void TForm1::buildConfigPages()
     m_commonPage = new CommonPage(m_ui->tsCommon);
     placeOnSheet(m_ui->tsCommon, m_commonPage);
     m_configTabs = new ConfigTabs(m_config, m_scanResults, m_staPage, m_apPage, m_commonPage, this);
-    m_time->showOn(m_commonPage);
+    m_commonPage->setNtpServerName(m_time->ntpServerName());
+    connect(
+        m_time, &NetworkTime::ntpServerNameChanged, m_commonPage, &CommonPage::setNtpServerName);
     m_staPage->setScanEnabled(m_scanEnabled);
 
-    connect(m_staPage, &StaPage::readConfigClicked, m_serialReader,
-        &SerialConfigSequencer::Button26Click);
-    connect(m_apPage, &ApPage::readConfigClicked, m_serialReader,
-        &SerialConfigSequencer::Button26Click);
+    connect(
+        m_staPage, &StaPage::readConfigClicked, m_serialReader, &ConfigSequencer::Button26Click);
+    connect(m_apPage, &ApPage::readConfigClicked, m_serialReader, &ConfigSequencer::Button26Click);
     connect(m_commonPage, &CommonPage::readConfigClicked, m_serialReader,
-        &SerialConfigSequencer::Button26Click);
+        &ConfigSequencer::Button26Click);
 
     connect(m_staPage, &StaPage::writeConfigClicked, m_core,
         [this] { m_core->writeGroup(WriteGroup::Sta); });

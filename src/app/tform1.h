@@ -2,7 +2,7 @@
 
 #include "common/closequerychain.h"
 #include "common/settingsaccess.h"
-#include "time/ntpnamelookup.h"
+#include "core/appcore.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -16,6 +16,7 @@ class QLabel;
 namespace zel {
 
 class AbstractComPort;
+class AppCore;
 class ApPage;
 class CommonPage;
 class ConfigTabs;
@@ -24,10 +25,10 @@ class ModuleCore;
 class ProfileBackup;
 class ScanResults;
 class ServiceGate;
-class SerialConfigSequencer;
+class ConfigSequencer;
 class StaPage;
 class LinkGroup;
-class ProgressAdapter;
+class ProgressPresenter;
 class Rs232Link;
 class Rs232Panel;
 class TVxFormStorage;
@@ -43,7 +44,7 @@ class NetworkCore;
 class UdpPage;
 class UdpPanel;
 class TVxTimeSync;
-class WindowTime;
+class NetworkTime;
 
 // The main window: header, connection band, the six tabs and the status bar. It binds the
 // components and controllers to their controls and holds no protocol rule itself.
@@ -60,15 +61,11 @@ public:
     // opens the PC's own ports.
     explicit TForm1(AbstractComPort *port = nullptr, QWidget *parent = nullptr);
 
-    // What the window talks to, for tools and tests that must stay on the PC.
-    struct Seams
-    {
-        // The serial port to drive (the window takes it over); none: the PC's own ports.
-        AbstractComPort *port = nullptr;
-        // Finds the NTP server's host name; none: the platform's reverse lookup.
-        NtpNameLookup::Resolver ntpNameResolver;
-    };
+    // What the window's own core talks to, for tools and tests that must stay on the PC.
+    using Seams = AppCore::Seams;
     explicit TForm1(Seams seams, QWidget *parent = nullptr);
+    // Binds to a core made elsewhere (main()); it must outlive the window.
+    explicit TForm1(AppCore &core, QWidget *parent = nullptr);
     ~TForm1() override;
 
     AbstractComPort &comPort() const { return *m_comPort; }
@@ -109,9 +106,10 @@ public:
     // The STA tab's scan button follows the port.
     void setScanEnabled(bool enabled);
 
+    AppCore &appCore() const { return *m_appCore; }
     ModuleCore &core() const { return *m_core; }
     // The user's settings store, as the window reads and writes it.
-    SettingsAccess &settings() { return m_settings; }
+    SettingsAccess &settings() { return m_appCore->settings(); }
     ModuleConfig &config() const { return *m_config; }
     NetworkCore &network() const { return *m_network; }
     UdpPage *udpPage() const { return m_udpPage; }
@@ -121,9 +119,9 @@ public:
     StaPage *staPage();
     ApPage *apPage();
     CommonPage *commonPage();
-    SerialConfigSequencer &serialReader() const { return *m_serialReader; }
+    ConfigSequencer &serialReader() const { return *m_serialReader; }
     // The NTP server's name and VxTimeSync1a.
-    WindowTime &windowTime() const { return *m_time; }
+    NetworkTime &networkTime() const { return *m_time; }
     TVxTimeSync &VxTimeSync1a() const;
     ProfileBackup &profileBackup() const { return *m_profileBackup; }
     int currentTab() const;
@@ -155,7 +153,8 @@ private:
     void bindConfigModel();
     void edSTANETportChange();
     void edWiFiPasswordChange();
-    void createComponents(Seams &seams);
+    void build();
+    void createComponents();
     void createAdsWindow();
     void buildPage(int index);
     void buildTerminalPage();
@@ -177,9 +176,12 @@ private:
     StatusLamp *m_Panel6 = nullptr;
     StatusLamp *m_pnlUdpStat = nullptr;
     CloseQueryChain m_closeChain;
-    UserSettings m_settings;
+    // The window's own core and its settings, when no core was handed to it.
+    std::unique_ptr<UserSettings> m_ownSettings;
+    std::unique_ptr<AppCore> m_ownCore;
+    AppCore *m_appCore = nullptr;
     AbstractComPort *m_comPort = nullptr;
-    std::unique_ptr<ProgressAdapter> m_progress;
+    ProgressPresenter *m_progress = nullptr;
     ModuleCore *m_core = nullptr;
     // The core's parts, for short.
     Rs232Link *m_link = nullptr;
@@ -192,12 +194,12 @@ private:
     ApPage *m_apPage = nullptr;
     CommonPage *m_commonPage = nullptr;
     ConfigTabs *m_configTabs = nullptr;
-    SerialConfigSequencer *m_serialReader = nullptr;
+    ConfigSequencer *m_serialReader = nullptr;
     ProfileBackup *m_profileBackup = nullptr;
     NetworkCore *m_network = nullptr;
     UdpPage *m_udpPage = nullptr;
     UdpPanel *m_udpPanel = nullptr;
-    WindowTime *m_time = nullptr;
+    NetworkTime *m_time = nullptr;
     TfrmAds *m_ads = nullptr;
     ServiceGate *m_serviceGate = nullptr;
     bool m_scanEnabled = false;

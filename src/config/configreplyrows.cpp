@@ -28,7 +28,7 @@ bool isError(const ReplyContext &reply)
 // the answers to the set lines of a write complete their command and touch nothing.
 bool isPlainQuery(const ModuleSession &session)
 {
-    return session.PendingCommandName == session.PendingCommand;
+    return session.pendingIsPlainQuery();
 }
 
 class Rows
@@ -63,8 +63,8 @@ public:
                 m_scan.FillScanList(lines);
             }
             lines.clear();
-            reply.outcomes.setBusyCursor(false);
-            reply.session.PendingCommandName.clear();
+            reply.session.setModuleBusy(false);
+            reply.session.completePending();
             reply.outcomes.acceptReply();
             reply.outcomes.nextStep();
         } else if (isError(reply)) {
@@ -107,10 +107,9 @@ public:
     {
         if (isAnswer(reply)) {
             reply.outcomes.acceptReply();
-            QString command = reply.session.PendingCommand;
-            reply.session.PendingCommand = Fetch(command, u"=");
+            reply.session.answerAsPlainQuery();
             fill(reply);
-            reply.session.PendingCommandName.clear();
+            reply.session.completePending();
             reply.outcomes.continueClockRefresh();
             reply.outcomes.nextStep();
         } else if (isError(reply)) {
@@ -121,7 +120,7 @@ public:
 private:
     void fill(const ReplyContext &reply)
     {
-        fillFromReply(m_config, m_scan, reply.session.PendingCommandName, reply.line);
+        fillFromReply(m_config, m_scan, reply.session.PendingCommandName(), reply.line);
     }
 
     ModuleConfig &m_config;
@@ -134,7 +133,9 @@ void installConfigRows(ReplyParser &parser, ModuleConfig &config, ScanResults &s
 {
     auto rows = std::make_shared<Rows>(config, scan);
     const auto bind = [rows](void (Rows::*row)(ReplyContext &)) {
-        return [rows, row](ReplyContext &reply) { ((*rows).*row)(reply); };
+        return [rows, row](ReplyContext &reply) {
+            ((*rows).*row)(reply);
+        };
     };
     parser.addRow(AtNames::Scan, bind(&Rows::scan));
     parser.addRow(AtNames::Clients, bind(&Rows::finalAnswer));

@@ -4,11 +4,9 @@
 
 namespace zel {
 
-ModuleSession::ModuleSession(Scheduler &scheduler)
-    : m_tmrGetConfig(scheduler.createTimer())
-{
-    m_tmrGetConfig->setInterval(FirstReadStepInterval);
-}
+ModuleSession::ModuleSession(QObject *parent)
+    : QObject(parent)
+{ }
 
 ModuleSession::~ModuleSession() = default;
 
@@ -27,6 +25,79 @@ const QStringList &ModuleSession::ReadList()
         return out;
     }();
     return list;
+}
+
+void ModuleSession::queueCommand(const QString &line)
+{
+    m_pendingCommand = line;
+    m_pendingCommandName = CommandName(line);
+}
+
+void ModuleSession::completePending()
+{
+    m_pendingCommandName.clear();
+}
+
+void ModuleSession::answerAsPlainQuery()
+{
+    QString command = m_pendingCommand;
+    m_pendingCommand = Fetch(command, u"=");
+}
+
+SequenceRun &ModuleSession::beginRun(SequenceRun::Mode mode, SequenceRun::Channel channel,
+    QStringList list, const QString &caption, int maximum)
+{
+    if (m_run) {
+        m_run->close();
+        // Not at once: the old run may be the one whose signal started this.
+        m_run.release()->deleteLater();
+    }
+    m_run = std::make_unique<SequenceRun>(mode, channel, std::move(list));
+    if (!caption.isEmpty())
+        m_run->setCaption(caption);
+    if (maximum >= 0)
+        m_run->setMaximum(maximum);
+    emit runStarted(m_run.get());
+    return *m_run;
+}
+
+SequenceRun *ModuleSession::openRun() const
+{
+    return m_run && m_run->isOpen() ? m_run.get() : nullptr;
+}
+
+void ModuleSession::countFailure(const QString &commandName)
+{
+    if (SequenceRun *run = openRun())
+        run->fail(commandName);
+}
+
+void ModuleSession::stepOn()
+{
+    completePending();
+    if (m_run)
+        m_run->requestStep();
+}
+
+void ModuleSession::stopRun(const QString &reason)
+{
+    completePending();
+    if (m_run)
+        m_run->stop(reason);
+}
+
+void ModuleSession::dismissRun()
+{
+    if (m_run)
+        m_run->dismiss();
+}
+
+void ModuleSession::setModuleBusy(bool busy)
+{
+    if (busy == m_moduleBusy)
+        return;
+    m_moduleBusy = busy;
+    emit moduleBusyChanged(busy);
 }
 
 QString CommandName(const QString &commandLine)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "common/scheduler.h"
+#include "sequencerun.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -9,53 +10,93 @@
 namespace zel {
 
 // The one record of what the program is doing with the module, shared by both links (serial
-// and UDP), their reply rows and the read and write sequencers: the command waiting for its
-// answer and the running sequence. Everything runs on the main thread, so it is a plain,
-// unlocked record; the link that sends a command fills it, the rows and the sequencers read it.
-class ModuleSession
+// and UDP), their reply rows and the sequencers: the command waiting for its answer, the running
+// read or write, and whether the module is busy. Everything runs on the main thread, so it is a
+// plain, unlocked record; it changes only through the operations below, each named for what the
+// program means by it.
+class ModuleSession : public QObject
 {
-public:
-    // Interval of the first step of a serial read; the later ones come at the sequencer's pace.
-    static constexpr Millis FirstReadStepInterval { 50 };
+    Q_OBJECT
 
-    explicit ModuleSession(Scheduler &scheduler);
-    ~ModuleSession();
-    ModuleSession(const ModuleSession &) = delete;
-    ModuleSession &operator=(const ModuleSession &) = delete;
+public:
+    explicit ModuleSession(QObject *parent = nullptr);
+    ~ModuleSession() override;
 
     // The fixed read list: 38 lines, blank lines included.
     static const QStringList &ReadList();
-    // The list a running sequence walks: WriteList with WriteMode, else ReadList.
-    const QStringList &currentList() const { return WriteMode ? WriteList : ReadList(); }
-    bool sequenceRunning() const { return ReadStep > 0; }
-    // A read or write sequence, or a write over UDP, is under way: a write must not start now,
-    // since they all share WriteList (and the serial ones the step).
-    bool busy() const { return sequenceRunning() || UdpUploadRunning; }
     static constexpr const char *BusyText
         = "Please wait until the configuration read or write in progress has ended.";
 
-    // Step timer of the serial read and write sequence. The serial sequencer installs its step
-    // with setCallback(); the reply rows and the link's time-out handling move it on or stop
-    // it. Single shot in use: the step stops it, the next answer starts it again.
-    Timer &tmrGetConfig() { return *m_tmrGetConfig; }
-
+    // The pending command.
     // Full text of the command waiting for its reply; resent as is on retries.
-    QString PendingCommand;
+    const QString &PendingCommand() const { return m_pendingCommand; }
     // Name the replies are dispatched on (see CommandName()); empty: nothing is pending.
-    QString PendingCommandName;
+    const QString &PendingCommandName() const { return m_pendingCommandName; }
+    bool commandPending() const { return !m_pendingCommandName.isEmpty(); }
+    // `line` becomes the pending command.
+    void queueCommand(const QString &line);
+    // The pending command is answered or given up: nothing is pending.
+    void completePending();
+    // A query with an argument ("AT+GMT=+1") was answered: what follows reads its answer as
+    // that of the bare query.
+    void answerAsPlainQuery();
+    // The pending command is the plain query its name says (a set line has "=" and values).
+    bool pendingIsPlainQuery() const { return m_pendingCommandName == m_pendingCommand; }
+
+    // The read or write in progress.
+    // Starts a run over `list`, replacing the previous one (whose dialog closes). Its dialog
+    // shows `caption` (empty: the read's) and a bar up to `maximum` (negative: the list's size).
+    SequenceRun &beginRun(SequenceRun::Mode mode, SequenceRun::Channel channel, QStringList list,
+        const QString &caption = QString(), int maximum = -1);
+    // The latest run, running or ended; null before the first.
+    SequenceRun *run() const { return m_run.get(); }
+    // The latest run while it is open (its failures still counted and shown), else null.
+    SequenceRun *openRun() const;
+    // A read or write is walking its list (an upload is not: it waits for no answer).
+    bool sequenceRunning() const
+    {
+        return m_run && m_run->running() && m_run->mode() != SequenceRun::Mode::Upload;
+    }
     // 1-based position in the running read or write list; 0 when none runs.
-    int ReadStep = 0;
-    bool WriteMode = false;
-    bool ConfigReadOnce = false;
+    int ReadStep() const { return m_run ? m_run->step() : 0; }
+    bool WriteMode() const { return m_run && m_run->writeMode(); }
+    // Counts a failed command into the open run, if there is one.
+    void countFailure(const QString &commandName);
+    // The pending command is done: a running sequence takes its next line.
+    void stepOn();
+    // The running sequence stops (`reason` is shown), its pending command forgotten.
+    void stopRun(const QString &reason);
+    // The open run's dialog was closed by the user.
+    void dismissRun();
+
+    // A configuration has been read completely at least once: writes and profiles may use it.
+    bool ConfigReadOnce() const { return m_configReadOnce; }
+    void markConfigRead() { m_configReadOnce = true; }
+
     // A service technician watches the answers of a running sequence in the terminal too.
-    bool ServiceMode = false;
-    // The lines of a configuration write, walked instead of ReadList while WriteMode is set.
-    QStringList WriteList;
-    // A write over UDP is sending or settling.
-    bool UdpUploadRunning = false;
+    bool ServiceMode() const { return m_serviceMode; }
+    void setServiceMode(bool on) { m_serviceMode = on; }
+
+    // A read or write sequence, or a write over UDP, is under way: a write must not start now,
+    // since they share the module's attention and the progress dialog.
+    bool busy() const { return m_run && m_run->running(); }
+
+    // The module works on a long command (a scan, a sequence, the close): the hourglass shows.
+    bool moduleBusy() const { return m_moduleBusy; }
+    void setModuleBusy(bool busy);
+
+signals:
+    // A run began; observers (the progress dialog) attach to it.
+    void runStarted(zel::SequenceRun *run);
+    void moduleBusyChanged(bool busy);
 
 private:
-    std::unique_ptr<Timer> m_tmrGetConfig;
+    QString m_pendingCommand;
+    QString m_pendingCommandName;
+    std::unique_ptr<SequenceRun> m_run;
+    bool m_configReadOnce = false;
+    bool m_serviceMode = false;
+    bool m_moduleBusy = false;
 };
 
 // The name a command line is dispatched on: its text before the first "=", and of that the

@@ -18,7 +18,7 @@ ProfileBackup::~ProfileBackup() = default;
 
 bool ProfileBackup::mayRun() const
 {
-    return m_session.ConfigReadOnce;
+    return m_session.ConfigReadOnce();
 }
 
 QString ProfileBackup::saveFolder() const

@@ -4,8 +4,6 @@
 
 namespace zel {
 
-class ProgressSink;
-
 // What a reply row may do about the command it answers. Each link implements it with its own
 // timers and resend rules, so that the same rows serve the serial link and UDP.
 class ReplyOutcomes
@@ -27,10 +25,6 @@ public:
     virtual void nextStep() = 0;
     // The clock refresh goes on with its next query, when one is prepared.
     virtual void continueClockRefresh() = 0;
-    // The hourglass while the module works on a long command.
-    virtual void setBusyCursor(bool busy) = 0;
-    // The progress dialog when one is open, else nullptr.
-    virtual ProgressSink *openProgress() const = 0;
 };
 
 } // namespace zel

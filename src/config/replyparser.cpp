@@ -2,7 +2,6 @@
 
 #include "common/fetch.h"
 #include "modulesession.h"
-#include "progresssink.h"
 #include "replyoutcomes.h"
 
 namespace zel {
@@ -29,13 +28,13 @@ QString ReplyParser::parse(const QString &line)
         m_dialect == Dialect::Udp };
     // The answers of a running sequence land in the tabs, not in the log, unless a service
     // technician wants to watch them.
-    if (!m_session.ServiceMode && m_session.sequenceRunning())
+    if (!m_session.ServiceMode() && m_session.sequenceRunning())
         reply.display.clear();
     showProgress(line, reply.upper);
 
-    if (m_session.PendingCommandName.isEmpty())
+    if (!m_session.commandPending())
         return reply.display;
-    const auto found = m_rows.constFind(m_session.PendingCommandName);
+    const auto found = m_rows.constFind(m_session.PendingCommandName());
     if (found == m_rows.cend())
         return reply.display;
     // A copy: the row may change the table, and must not pull the function from under itself.
@@ -46,19 +45,19 @@ QString ReplyParser::parse(const QString &line)
 
 void ReplyParser::showProgress(const QString &line, const QString &upper)
 {
-    ProgressSink *progress = m_outcomes.openProgress();
-    if (!progress || !m_session.sequenceRunning())
+    SequenceRun *run = m_session.openRun();
+    if (!run || !m_session.sequenceRunning())
         return;
     if (m_dialect == Dialect::Serial && !upper.contains(QLatin1String("+OK=")))
         return;
-    progress->setPosition(m_session.ReadStep);
-    if (m_session.PendingCommandName.isEmpty()) {
-        progress->setDetail(QString());
+    run->setPosition(m_session.ReadStep());
+    if (!m_session.commandPending()) {
+        run->setDetail(QString());
         return;
     }
     QString value = line;
     Fetch(value, u"=");
-    progress->setDetail(m_session.PendingCommandName + QLatin1Char('=') + value);
+    run->setDetail(m_session.PendingCommandName() + QLatin1Char('=') + value);
 }
 
 } // namespace zel

@@ -101,11 +101,9 @@ private:
     bool m_ok = true;
 };
 
-WriteBuilders::WriteBuilders(
-    ModuleConfig &config, QStringList &writeList, const SettingsAccess &settings, QObject *parent)
+WriteBuilders::WriteBuilders(ModuleConfig &config, const SettingsAccess &settings, QObject *parent)
     : QObject(parent)
     , m_config(config)
-    , m_writeList(writeList)
     , m_settings(settings)
 { }
 

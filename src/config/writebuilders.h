@@ -34,10 +34,13 @@ public:
         = "\"%1\" holds a line break or another control character, which would cut the "
           "command short. Please remove it.  ";
 
-    // `writeList` (the session's WriteList) and `config` must outlive the builders; the MAC
-    // change code is read from `settings` at each build.
-    WriteBuilders(ModuleConfig &config, QStringList &writeList, const SettingsAccess &settings,
-        QObject *parent = nullptr);
+    // `config` must outlive the builders; the MAC change code is read from `settings` at each
+    // build.
+    WriteBuilders(ModuleConfig &config, const SettingsAccess &settings, QObject *parent = nullptr);
+
+    // WriteList: the lines built so far, in the order they go out.
+    const QStringList &WriteList() const { return m_writeList; }
+    void clearWriteList() { m_writeList.clear(); }
     ~WriteBuilders() override;
 
     // Empties the write list, then builds the "STA" or the "AP" group.
@@ -71,7 +74,7 @@ private:
     void buildUart(Build &b);
 
     ModuleConfig &m_config;
-    QStringList &m_writeList;
+    QStringList m_writeList;
     const SettingsAccess &m_settings;
 };
 

@@ -27,7 +27,7 @@ void escapeReply(Rs232Link &link, ReplyContext &reply)
         reply.display.clear();
     } else if (isErrorReply(reply)) {
         link.resendAtOnce();
-        reply.session.PendingCommandName.clear();
+        reply.session.completePending();
         reply.display.clear();
     }
 }
@@ -36,7 +36,7 @@ void probeReply(Rs232Link &link, ReplyContext &reply)
 {
     if (lineIs(reply, QLatin1String("+OK"))) {
         link.atModeConfirmed();
-        reply.session.PendingCommandName.clear();
+        reply.session.completePending();
         reply.outcomes.acceptReply();
     } else if (isErrorReply(reply)) {
         link.resendAtOnce();
@@ -48,7 +48,7 @@ void probeReply(Rs232Link &link, ReplyContext &reply)
 void leaveReply(Rs232Link &link, ReplyContext &reply)
 {
     if (lineIs(reply, QLatin1String("+OK+"))) {
-        reply.session.PendingCommandName.clear();
+        reply.session.completePending();
         reply.outcomes.acceptReply();
         link.atModeEnded(true);
     } else if (isErrorReply(reply)) {
@@ -59,7 +59,7 @@ void leaveReply(Rs232Link &link, ReplyContext &reply)
 // The module restarts into transparent mode; whatever it says first ends AT mode.
 void restartReply(Rs232Link &link, ReplyContext &reply)
 {
-    reply.session.PendingCommandName.clear();
+    reply.session.completePending();
     reply.outcomes.acceptReply();
     link.atModeEnded(false);
 }
@@ -69,7 +69,9 @@ void restartReply(Rs232Link &link, ReplyContext &reply)
 void addLinkReplyRows(ReplyParser &parser, Rs232Link &link)
 {
     const auto bind = [&link](void (*row)(Rs232Link &, ReplyContext &)) {
-        return [&link, row](ReplyContext &reply) { row(link, reply); };
+        return [&link, row](ReplyContext &reply) {
+            row(link, reply);
+        };
     };
     parser.addRow(LinkCommands::Escape, bind(escapeReply));
     parser.addRow(LinkCommands::Probe, bind(probeReply));

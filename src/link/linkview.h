@@ -63,8 +63,6 @@ struct LinkView
     bool scanEnabled = false;
     // Status bar panel 4.
     QString statusText;
-    // Hourglass cursor for the whole application.
-    bool busyCursor = false;
     // The two diagnostic labels and the "Auto CR" box, refreshed every second.
     QString retryTimerText;
     QString timeoutTimerText;

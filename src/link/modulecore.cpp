@@ -1,35 +1,51 @@
 #include "modulecore.h"
 
 #include "config/atnames.h"
+#include "config/configcore.h"
 #include "config/configreplyrows.h"
+#include "config/configsequencer.h"
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
 #include "config/scanresults.h"
-#include "config/serialconfigsequencer.h"
 #include "rs232link.h"
 
 namespace zel {
 
-ModuleCore::ModuleCore(AbstractComPort &port, Scheduler &scheduler, SettingsAccess &settings,
-    SequenceProgress *progress, QObject *parent)
+ModuleCore::ModuleCore(ConfigCore &shared, AbstractComPort &port, Scheduler &scheduler,
+    SettingsAccess &settings, QObject *parent)
     : QObject(parent)
-    , m_session(std::make_unique<ModuleSession>(scheduler))
-    , m_config(new ModuleConfig(settings, this))
-    , m_scanResults(new ScanResults(this))
-    , m_link(new Rs232Link(port, *m_session, scheduler, settings, this))
-    , m_writeBuilders(new WriteBuilders(*m_config, m_session->WriteList, settings, this))
-    , m_serialReader(
-          std::make_unique<SerialConfigSequencer>(*m_session, *m_link, *m_scanResults, progress))
+    , m_shared(shared)
+    , m_link(std::make_unique<Rs232Link>(port, shared.session(), scheduler, settings))
+    , m_serialReader(std::make_unique<ConfigSequencer>(
+          shared.session(), *m_link, SequenceRun::Channel::Serial, shared.scanResults(), scheduler))
 {
-    installConfigRows(m_link->replyParser(), *m_config, *m_scanResults);
-    connect(m_writeBuilders, &WriteBuilders::warningRequested, this, &ModuleCore::warningRequested);
+    installConfigRows(m_link->replyParser(), shared.config(), shared.scanResults());
+    connect(
+        &writeBuilders(), &WriteBuilders::warningRequested, this, &ModuleCore::warningRequested);
+    connect(m_serialReader.get(), &ConfigSequencer::informationRequested, this,
+        &ModuleCore::informationRequested);
 }
 
-ModuleCore::~ModuleCore()
+ModuleCore::~ModuleCore() = default;
+
+ModuleSession &ModuleCore::session() const
 {
-    // The link's timers and the reader refer to the session: both go before it.
-    m_serialReader.reset();
-    delete m_link;
+    return m_shared.session();
+}
+
+ModuleConfig &ModuleCore::config() const
+{
+    return m_shared.config();
+}
+
+ScanResults &ModuleCore::scanResults() const
+{
+    return m_shared.scanResults();
+}
+
+WriteBuilders &ModuleCore::writeBuilders() const
+{
+    return m_shared.writeBuilders();
 }
 
 void ModuleCore::scanNetworks()
@@ -40,8 +56,8 @@ void ModuleCore::scanNetworks()
         return;
     }
     m_link->RS232SendString(AtNames::Scan, EndMarkers::ListEnd, true);
-    m_scanResults->clearRows();
-    m_link->setBusyCursor(true);
+    scanResults().clearRows();
+    session().setModuleBusy(true);
 }
 
 void ModuleCore::refreshClients()
@@ -56,7 +72,7 @@ void ModuleCore::refreshSignal()
 
 void ModuleCore::refreshTime()
 {
-    m_link->refreshClock(m_config->text(Field::cbxGmtShift));
+    m_link->refreshClock(config().text(Field::cbxGmtShift));
 }
 
 void ModuleCore::restoreFactoryDefaults()
@@ -76,29 +92,29 @@ bool ModuleCore::writeGroup(WriteGroup group)
     };
     if (!m_link->InATMode())
         return inform(group == WriteGroup::Ap ? NotConnectedApText : NotConnectedText);
-    if (!m_session->ConfigReadOnce)
+    if (!session().ConfigReadOnce())
         return inform(ReadFirstText);
-    if (m_session->busy())
+    if (session().busy())
         return inform(ModuleSession::BusyText);
     bool built = false;
     QString caption;
     switch (group) {
     case WriteGroup::Sta:
-        built = m_writeBuilders->BuildRS232WriteList(QStringLiteral("STA"));
+        built = writeBuilders().BuildRS232WriteList(QStringLiteral("STA"));
         caption = QStringLiteral("Write STA config");
         break;
     case WriteGroup::Ap:
-        built = m_writeBuilders->BuildRS232WriteList(QStringLiteral("AP"));
+        built = writeBuilders().BuildRS232WriteList(QStringLiteral("AP"));
         caption = QStringLiteral("Write AP config");
         break;
     case WriteGroup::Common:
-        built = m_writeBuilders->BuildRS232CommonWriteList();
+        built = writeBuilders().BuildRS232CommonWriteList();
         caption = QStringLiteral("Write COMMON config");
         break;
     }
     if (!built)
         return false;
-    m_serialReader->startSerialWrite(caption);
+    m_serialReader->startWrite(writeBuilders().WriteList(), caption);
     return true;
 }
 

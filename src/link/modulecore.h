@@ -8,35 +8,36 @@
 namespace zel {
 
 class AbstractComPort;
+class ConfigCore;
+class ConfigSequencer;
 class ModuleConfig;
 class ModuleSession;
 class Rs232Link;
 class Scheduler;
 class ScanResults;
-class SequenceProgress;
-class SerialConfigSequencer;
 class SettingsAccess;
 
-// Everything the main window binds to, made and wired in one place: the session shared by the
-// links, the configuration record, the scan results, the serial link with its reply rows, and
-// its read sequencer. The one-line queries of the tabs are here too, so that the window decides
-// no protocol detail (which command, which end marker, in which mode).
+// The serial side, made and wired in one place: the serial link with its reply rows and its
+// read and write sequencer, over the shared configuration core. The one-line queries of the tabs
+// are here too, so that the window decides no protocol detail (which command, which end marker,
+// in which mode).
 class ModuleCore : public QObject
 {
     Q_OBJECT
 
 public:
-    // `progress` (may be null) accompanies the sequences; it must outlive the core.
-    ModuleCore(AbstractComPort &port, Scheduler &scheduler, SettingsAccess &settings,
-        SequenceProgress *progress, QObject *parent = nullptr);
+    // The configuration core and the port must outlive this core.
+    ModuleCore(ConfigCore &shared, AbstractComPort &port, Scheduler &scheduler,
+        SettingsAccess &settings, QObject *parent = nullptr);
     ~ModuleCore() override;
 
-    ModuleSession &session() const { return *m_session; }
-    ModuleConfig &config() const { return *m_config; }
-    ScanResults &scanResults() const { return *m_scanResults; }
+    ConfigCore &shared() const { return m_shared; }
+    ModuleSession &session() const;
+    ModuleConfig &config() const;
+    ScanResults &scanResults() const;
+    WriteBuilders &writeBuilders() const;
     Rs232Link &link() const { return *m_link; }
-    SerialConfigSequencer &serialReader() const { return *m_serialReader; }
-    WriteBuilders &writeBuilders() const { return *m_writeBuilders; }
+    ConfigSequencer &serialReader() const { return *m_serialReader; }
 
     static constexpr const char *NotConnectedText
         = "Module isn't in AT command mode or not connected    ";
@@ -70,13 +71,10 @@ signals:
     void informationRequested(const QString &text, const QString &title);
 
 private:
-    std::unique_ptr<ModuleSession> m_session;
-    ModuleConfig *m_config;
-    ScanResults *m_scanResults;
-    Rs232Link *m_link;
-    WriteBuilders *m_writeBuilders;
-    // Declared last: it stops the session's step timer as it goes.
-    std::unique_ptr<SerialConfigSequencer> m_serialReader;
+    ConfigCore &m_shared;
+    std::unique_ptr<Rs232Link> m_link;
+    // Declared last: it stops its step timer as it goes, before the link.
+    std::unique_ptr<ConfigSequencer> m_serialReader;
 };
 
 } // namespace zel

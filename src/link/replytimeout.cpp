@@ -3,7 +3,7 @@
 #include "common/logging.h"
 #include "common/stepsequence.h"
 #include "config/modulesession.h"
-#include "config/progresssink.h"
+#include "config/sequencerun.h"
 #include "rs232link.h"
 
 namespace zel {
@@ -15,7 +15,7 @@ ReplyTimeout::ReplyTimeout(Rs232Link &link)
 void ReplyTimeout::expire()
 {
     CommandState &state = m_link.linkState();
-    const QString name = m_link.m_session.PendingCommandName;
+    const QString name = m_link.m_session.PendingCommandName();
     if (name.isEmpty())
         return;
     if (name == LinkCommands::Escape) {
@@ -28,9 +28,8 @@ void ReplyTimeout::expire()
         return;
     }
     // A refused command was counted at its third refusal; this time-out only ends it.
-    ProgressSink *progress = m_link.openProgress();
-    if (progress && !m_link.refusalCounted())
-        progress->IncError(name);
+    if (!m_link.refusalCounted())
+        m_link.m_session.countFailure(name);
     ++state.ReplyTimeoutCount;
     if (state.ReplyTimeoutCount == Rs232Link::RecoveryTimeoutCount
         && name == LinkCommands::ReadLanguage) {
@@ -45,8 +44,8 @@ void ReplyTimeout::expire()
 void ReplyTimeout::recoverConnection(const QString &commandName)
 {
     qCDebug(lcLink) << "escaping again to regain AT mode";
-    if (ProgressSink *progress = m_link.openProgress()) {
-        progress->showRecovery();
+    if (SequenceRun *run = m_link.m_session.openRun()) {
+        run->recover();
         m_link.linkState().ReplyTimeoutCount = 0;
     }
     Rs232Link *link = &m_link;
@@ -65,7 +64,7 @@ void ReplyTimeout::recoverConnection(const QString &commandName)
         .then(send(LinkCommands::EscapeConfirm))
         .then([this, link, commandName] {
             // A reply or a closed port may have settled the command during the escape.
-            if (link->m_session.PendingCommandName == commandName)
+            if (link->m_session.PendingCommandName() == commandName)
                 finish();
         })
         .start();
@@ -93,13 +92,9 @@ void ReplyTimeout::stopRead()
     CommandState &state = m_link.linkState();
     ModuleSession &session = m_link.m_session;
     state.ReplyTimeoutCount = 0;
-    session.PendingCommandName.clear();
-    session.tmrGetConfig().stop();
-    session.ReadStep = 0;
-    if (ProgressSink *progress = m_link.openProgress()) {
-        progress->showStopped();
+    session.stopRun(QLatin1String(SequenceRun::StoppedText));
+    if (session.openRun())
         state.SerialInputMuted = true;
-    }
 }
 
 // True when a running read takes over: its sequencer queues the next line.
@@ -107,19 +102,19 @@ bool ReplyTimeout::giveUp()
 {
     CommandState &state = m_link.linkState();
     ModuleSession &session = m_link.m_session;
-    const QString name = session.PendingCommandName;
+    const QString name = session.PendingCommandName();
     m_link.appendToTerminal(name + QLatin1String(" - TIMEOUT"));
     m_link.m_tmrRetryAT->setEnabled(true);
     if (name == LinkCommands::Probe)
         m_link.atModeEnded(false);
-    if (m_link.openProgress() && session.sequenceRunning()) {
-        session.tmrGetConfig().setEnabled(true);
+    if (session.sequenceRunning()) {
+        session.run()->requestStep();
         return true;
     }
-    session.PendingCommandName.clear();
+    session.completePending();
     state.ReplyState = Rs232Link::TimeoutsPerCommand;
     state.RetryCount = 0;
-    m_link.setBusyCursor(false);
+    session.setModuleBusy(false);
     return false;
 }
 

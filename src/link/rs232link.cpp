@@ -5,7 +5,7 @@
 #include "common/stepsequence.h"
 #include "components/abstractcomport.h"
 #include "config/modulesession.h"
-#include "config/progresssink.h"
+#include "config/sequencerun.h"
 #include "linkreplyrows.h"
 
 #include <exception>
@@ -47,13 +47,38 @@ Rs232Link::Rs232Link(AbstractComPort &port, ModuleSession &session, Scheduler &s
     m_view.setDiagnostics(false, false, m_port.AutoCR());
     m_published = m_view;
     m_timer1->start();
+    connect(&m_session, &ModuleSession::runStarted, this, &Rs232Link::watchRun);
 }
 
 Rs232Link::~Rs232Link() = default;
 
-ProgressSink *Rs232Link::openProgress() const
+void Rs232Link::watchRun(SequenceRun *run)
 {
-    return m_progress && m_progress->isOpen() ? m_progress : nullptr;
+    const bool udpRead
+        = run->channel() == SequenceRun::Channel::Udp && run->mode() == SequenceRun::Mode::Read;
+    if (udpRead)
+        m_state.SerialInputMuted = true;
+    connect(run, &SequenceRun::ended, this, [this, run, udpRead] {
+        if (udpRead && run->state() == SequenceRun::State::Done) {
+            stopRetry();
+            m_state.SerialInputMuted = false;
+        }
+    });
+    // The dialog's close button: the sequence is over, input is shown again.
+    connect(run, &SequenceRun::dismissed, this, [this] {
+        m_tmrRetryAT->stop();
+        m_state.SerialInputMuted = false;
+        m_session.setModuleBusy(false);
+    });
+}
+
+QString Rs232Link::endMarkerFor(const QString &line, bool writeMode) const
+{
+    if (writeMode)
+        return EndMarkers::SetAnswer;
+    if (line == AtNames::Scan)
+        return EndMarkers::ListEnd;
+    return QString();
 }
 
 void Rs232Link::RS232SendString(const QString &data, const QString &atend, bool writeCR)
@@ -63,10 +88,9 @@ void Rs232Link::RS232SendString(const QString &data, const QString &atend, bool 
     m_state.RetryCount = 0;
     m_state.ReplyState = TimeoutsPerCommand;
     m_refusalCounted = false;
-    m_session.PendingCommandName = CommandName(data);
-    m_session.PendingCommand = data;
+    m_session.queueCommand(data);
     // The name only: the rest of a set line may be a password.
-    qCDebug(lcLink) << "pending:" << m_session.PendingCommandName << "end marker" << atend;
+    qCDebug(lcLink) << "pending:" << m_session.PendingCommandName() << "end marker" << atend;
     m_tmrRetryAT->setEnabled(true);
 }
 
@@ -110,7 +134,7 @@ void Rs232Link::continueClockRefresh()
 
 void Rs232Link::escapeAnswered()
 {
-    m_session.PendingCommandName.clear();
+    m_session.completePending();
     m_tmrTimeout->stop();
     m_tmrRetryAT->setEnabled(true);
     setSendStringEnabled(true);
@@ -135,8 +159,8 @@ void Rs232Link::refuseReply()
         return;
     // Sent three times and refused three times: counted now, and the next time-out gives it up
     // without counting it again.
-    if (ProgressSink *progress = openProgress()) {
-        progress->IncError(m_session.PendingCommandName);
+    if (m_session.openRun()) {
+        m_session.countFailure(m_session.PendingCommandName());
         m_refusalCounted = true;
     }
     m_state.ReplyState = 1;
@@ -148,11 +172,7 @@ void Rs232Link::refuseReply()
 
 void Rs232Link::nextStep()
 {
-    m_session.PendingCommandName.clear();
-    if (!m_session.sequenceRunning())
-        return;
-    m_session.tmrGetConfig().stop();
-    m_session.tmrGetConfig().start();
+    m_session.stepOn();
 }
 
 QString Rs232Link::ParseRS232Reply(const QString &line)
@@ -166,25 +186,25 @@ void Rs232Link::tmrRetryATTimer()
 {
     m_tmrRetryAT->stop();
     m_tmrRetryAT->setInterval(RetryInterval);
-    if (m_session.PendingCommandName.isEmpty()) {
+    if (!m_session.commandPending()) {
         m_tmrRetryAT->start();
         return;
     }
-    m_port.SendStringEx(m_session.PendingCommand, m_state.ExpectedReplyEnd, m_state.SendWithCR);
+    m_port.SendStringEx(m_session.PendingCommand(), m_state.ExpectedReplyEnd, m_state.SendWithCR);
     ++m_state.RetryCount;
     if (m_state.RetryCount <= TimeoutsPerCommand) {
         m_tmrTimeout->start(ReplyTimeoutInterval);
         return;
     }
     // Only error replies get a command this far; it is dropped without a word.
-    m_session.PendingCommandName.clear();
+    m_session.completePending();
     m_tmrTimeout->stop();
 }
 
 void Rs232Link::tmrTimeoutTimer()
 {
     m_tmrTimeout->stop();
-    qCDebug(lcLink) << "reply time-out:" << m_session.PendingCommandName << "sent"
+    qCDebug(lcLink) << "reply time-out:" << m_session.PendingCommandName() << "sent"
                     << m_state.RetryCount << "times," << m_state.ReplyTimeoutCount << "counted";
     m_replyTimeout.expire();
 }
@@ -243,8 +263,8 @@ void Rs232Link::OnDisconnected()
     if (m_session.sequenceRunning())
         m_replyTimeout.stopRead();
     // No answer can come now to the command the hourglass was waiting for.
-    m_view.busyCursor = false;
-    m_session.PendingCommandName.clear();
+    m_session.setModuleBusy(false);
+    m_session.completePending();
     // An escape cut short would otherwise queue its probe on a closed port and end in a
     // time-out line; the closing steps still have to run.
     const int step = m_state.DeferredStep;
@@ -300,12 +320,6 @@ void Rs232Link::atModeEnded(bool leftByEntm)
 void Rs232Link::setSendStringEnabled(bool enabled)
 {
     m_view.sendStringEnabled = enabled;
-    publishView();
-}
-
-void Rs232Link::setBusyCursor(bool busy)
-{
-    m_view.busyCursor = busy;
     publishView();
 }
 
@@ -396,15 +410,6 @@ void Rs232Link::setAutoCR(bool autoCR)
     m_port.setAutoCR(autoCR);
 }
 
-void Rs232Link::progressCloseClicked()
-{
-    m_session.tmrGetConfig().stop();
-    m_tmrRetryAT->stop();
-    m_session.ReadStep = 0;
-    m_state.SerialInputMuted = false;
-    setBusyCursor(false);
-}
-
 bool Rs232Link::FormCloseQuery()
 {
     m_timer1->stop();
@@ -415,7 +420,7 @@ bool Rs232Link::FormCloseQuery()
             m_view.lamp = Lamp::Yellow;
             RS232SendString(LinkCommands::LeaveAtMode, QString(), true);
             startDeferredStep(DeferredSteps::CloseWindow);
-            setBusyCursor(true);
+            m_session.setModuleBusy(true);
             return false;
         }
     }

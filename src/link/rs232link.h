@@ -15,7 +15,7 @@ namespace zel {
 
 class AbstractComPort;
 class ModuleSession;
-class ProgressSink;
+class SequenceRun;
 class SettingsAccess;
 
 // The main window's control of the serial link to the module: opening and closing the port,
@@ -47,6 +47,9 @@ class Rs232Link : public QObject, public ReplyOutcomes, public CommandChannel
 
 public:
     static constexpr Millis RetryInterval { 500 };
+    // The pace of a read or write over this link: its first line, then each next one.
+    static constexpr Millis FirstStepInterval { 50 };
+    static constexpr Millis StepInterval { 20 };
     static constexpr Millis ErrorRetryInterval { 10 };
     static constexpr Millis ReplyTimeoutInterval { 1500 };
     static constexpr Millis FirstReplyTimeoutInterval { 2000 };
@@ -79,14 +82,14 @@ public:
     QString ParseRS232Reply(const QString &line);
 
     // CommandChannel
+    StepPolicy stepPolicy() const override { return { FirstStepInterval, StepInterval }; }
     bool inCommandMode() const override { return m_state.InATMode; }
     void sendCommand(const QString &line, const QString &endMarker) override;
+    // A set line of a write ends with the set answer's marker, the scan with the list's.
+    QString endMarkerFor(const QString &line, bool writeMode) const override;
     // A START or a read begins afresh: time-outs counted before no longer bring on a recovery
     // or a stop, and input muted by an earlier stopped read is heard again.
     void beginAfresh() override;
-    void setBusyCursor(bool busy) override;
-    void setProgressSink(ProgressSink *sink) override { m_progress = sink; }
-    ProgressSink *openProgress() const override;
 
     // ReplyOutcomes
     // A reply completed the pending command (the row clears PendingCommandName itself).
@@ -133,8 +136,6 @@ public:
     void setSerialInputMuted(bool muted) { m_state.SerialInputMuted = muted; }
     // No send of the pending command is due any more (a read over UDP ended).
     void stopRetry();
-    // The progress dialog's close button: the serial sequence stops, input is shown again.
-    void progressCloseClicked();
     // The window's close query: false refuses this close (AT mode is left first, and
     // closeRequested() asks again about a second later).
     bool FormCloseQuery();
@@ -175,6 +176,9 @@ private:
     void OnRxString(const QString &received);
 
     void closePort();
+    // A run began on either link: input is muted while one runs over UDP or a stopped one is
+    // open, and heard again when it is done or dismissed.
+    void watchRun(SequenceRun *run);
     void startDeferredStep(int step);
     void publishView();
 
@@ -187,7 +191,6 @@ private:
     LinkView m_published;
     ReplyParser m_parser;
     ReplyTimeout m_replyTimeout;
-    ProgressSink *m_progress = nullptr;
     // The last port error ("<code> - <text>") since START; the close it causes repeats it.
     QString m_portError;
     bool m_refusalCounted = false;

@@ -3,8 +3,8 @@
 #include "common/logging.h"
 #include "components/abstractcomport.h"
 #include "config/atnames.h"
+#include "config/configsequencer.h"
 #include "config/modulesession.h"
-#include "config/serialconfigsequencer.h"
 #include "config/serviceprofile.h"
 #include "modulecore.h"
 #include "rs232link.h"
@@ -41,8 +41,8 @@ void ServiceSteps::readConfig()
     emit pageRequested(Page::Terminal);
     Rs232Link &link = m_core.link();
     if (link.InATMode()) {
-        m_core.session().ServiceMode = true;
-        m_core.serialReader().startSerialRead();
+        m_core.session().setServiceMode(true);
+        m_core.serialReader().startRead();
         return;
     }
     // START on an open port would close it: an open port gets the escape into AT mode instead.
@@ -116,7 +116,7 @@ bool ServiceSteps::writeServiceStation(const QString &ssid, const QString &key)
     // Checked before the profile goes in, so that a refused write leaves the tab as it was.
     if (!m_core.link().InATMode())
         return inform(ModuleCore::NotConnectedText);
-    if (!m_core.session().ConfigReadOnce)
+    if (!m_core.session().ConfigReadOnce())
         return inform(ModuleCore::ReadFirstText);
     ServiceProfile::setStation(m_core.config(), ssid, key);
     return m_core.writeGroup(WriteGroup::Sta);
@@ -137,7 +137,7 @@ void ServiceSteps::storeFactoryDefaults()
 void ServiceSteps::windowClosed()
 {
     m_timer1->stop();
-    m_core.session().ServiceMode = false;
+    m_core.session().setServiceMode(false);
 }
 
 } // namespace zel

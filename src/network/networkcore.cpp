@@ -3,31 +3,30 @@
 #include "common/logging.h"
 #include "common/settingsaccess.h"
 #include "components/tvxtcpsrv.h"
+#include "config/configcore.h"
+#include "config/configsequencer.h"
 #include "config/modulesession.h"
 #include "gpiopwmcontrol.h"
-#include "link/modulecore.h"
-#include "link/rs232link.h"
 #include "modulediscovery.h"
-#include "udpconfigsequencer.h"
 #include "udpconfiguploader.h"
 #include "udplink.h"
 #include "udpprotocol.h"
 
 namespace zel {
 
-NetworkCore::NetworkCore(ModuleCore &core, Scheduler &scheduler, SettingsAccess &settings,
-    SequenceProgress *progress, QObject *parent)
+NetworkCore::NetworkCore(ConfigCore &shared, Scheduler &scheduler, SettingsAccess &settings,
+    std::unique_ptr<TvxTCPSrv> server, QObject *parent)
     : QObject(parent)
-    , m_core(core)
+    , m_shared(shared)
     , m_settings(settings)
-    , m_server(std::make_unique<TvxTCPSrv>())
+    , m_server(server ? std::move(server) : std::make_unique<TvxTCPSrv>())
     , m_discovery(std::make_unique<ModuleDiscovery>(scheduler))
-    , m_link(std::make_unique<UdpLink>(*m_server, core.session(), core.link(), core.config(),
-          core.scanResults(), scheduler))
-    , m_reader(std::make_unique<UdpConfigSequencer>(
-          core.session(), *m_link, core.scanResults(), progress))
+    , m_link(std::make_unique<UdpLink>(
+          *m_server, shared.session(), shared.config(), shared.scanResults(), scheduler))
+    , m_reader(std::make_unique<ConfigSequencer>(
+          shared.session(), *m_link, SequenceRun::Channel::Udp, shared.scanResults(), scheduler))
     , m_uploader(std::make_unique<UdpConfigUploader>(
-          core.session(), core.writeBuilders(), *m_link, scheduler, settings, progress))
+          shared.session(), shared.writeBuilders(), *m_link, scheduler, settings))
     , m_gpio(std::make_unique<GpioPwmControl>(*m_server, *m_link, scheduler))
     , m_storedNetPort(settings.read(AppSettings::UdpTxPort))
     , m_storedRxPort(settings.read(AppSettings::UdpRxPort))
@@ -44,6 +43,12 @@ NetworkCore::NetworkCore(ModuleCore &core, Scheduler &scheduler, SettingsAccess 
     connect(m_server.get(), &TvxTCPSrv::OnUDPStatus, this, &NetworkCore::vxTCPSrv1UDPStatus);
     connect(m_discovery.get(), &ModuleDiscovery::listReady, this, &NetworkCore::moduleListReady);
     connect(m_link.get(), &UdpLink::serviceEcho, this, &NetworkCore::udpTerminalLine);
+}
+
+void NetworkCore::btnReadConfigByUDPClick()
+{
+    qCDebug(lcNetwork) << "udp read started from" << m_link->ActiveModuleIP();
+    m_reader->beginRead();
 }
 
 NetworkCore::~NetworkCore()
@@ -177,8 +182,8 @@ void NetworkCore::showInTerminals(const QString &text)
         m_discovery->collect(text);
         return;
     }
-    const ModuleSession &session = m_core.session();
-    if (!text.isEmpty() && session.PendingCommandName.toUpper().startsWith(QLatin1String("AT+")))
+    const ModuleSession &session = m_shared.session();
+    if (!text.isEmpty() && session.PendingCommandName().toUpper().startsWith(QLatin1String("AT+")))
         emit rs232TerminalLine(text);
 }
 

@@ -1,27 +1,28 @@
 #pragma once
 
+#include "components/tvxtcpsrv.h"
+
 #include <QObject>
 #include <QString>
 #include <memory>
 
 namespace zel {
 
+class ConfigCore;
+class ConfigSequencer;
 class GpioPwmControl;
-class ModuleCore;
 class ModuleDiscovery;
 class Scheduler;
-class SequenceProgress;
 class SettingsAccess;
 class TvxTCPSrv;
-class UdpConfigSequencer;
 class UdpConfigUploader;
 class UdpLink;
 
 // The UDP side of the program, made and wired in one place: the UDP server, module discovery,
 // the command link to the selected module with its read sequencer, and the GPIO/PWM control.
-// It shares the serial core's session, configuration record and scan results, so that a read
-// over UDP fills the same tabs through the same reply rows. Every received datagram is routed
-// here (vxTCPSrv1GetPacketUDP); the window binds to the signals and calls the operations.
+// It shares the configuration core (session, record, scan results) with the serial side, so
+// that a read over UDP fills the same tabs through the same reply rows. Every received datagram is
+// routed here (vxTCPSrv1GetPacketUDP); the window binds to the signals and calls the operations.
 class NetworkCore : public QObject
 {
     Q_OBJECT
@@ -30,14 +31,17 @@ public:
     // The item of the local-address list that binds every interface.
     static constexpr const char *AllInterfacesItem = "0.0.0.0 All";
 
-    NetworkCore(ModuleCore &core, Scheduler &scheduler, SettingsAccess &settings,
-        SequenceProgress *progress, QObject *parent = nullptr);
+    // `server` is the UDP server to drive (none: one of its own).
+    NetworkCore(ConfigCore &shared, Scheduler &scheduler, SettingsAccess &settings,
+        std::unique_ptr<TvxTCPSrv> server = {}, QObject *parent = nullptr);
     ~NetworkCore() override;
 
     TvxTCPSrv &server() const { return *m_server; }
     ModuleDiscovery &discovery() const { return *m_discovery; }
     UdpLink &link() const { return *m_link; }
-    UdpConfigSequencer &reader() const { return *m_reader; }
+    ConfigSequencer &reader() const { return *m_reader; }
+    // "Read config" of the UDP tab: the whole read from the active module.
+    void btnReadConfigByUDPClick();
     // The write of the chosen groups ("Write config" and its group choice).
     UdpConfigUploader &uploader() const { return *m_uploader; }
     GpioPwmControl &gpio() const { return *m_gpio; }
@@ -84,12 +88,12 @@ private:
     bool fromNetPort(const QString &peerIP, quint16 peerPort) const;
     void showInTerminals(const QString &text);
 
-    ModuleCore &m_core;
+    ConfigCore &m_shared;
     SettingsAccess &m_settings;
     std::unique_ptr<TvxTCPSrv> m_server;
     std::unique_ptr<ModuleDiscovery> m_discovery;
     std::unique_ptr<UdpLink> m_link;
-    std::unique_ptr<UdpConfigSequencer> m_reader;
+    std::unique_ptr<ConfigSequencer> m_reader;
     std::unique_ptr<UdpConfigUploader> m_uploader;
     std::unique_ptr<GpioPwmControl> m_gpio;
     QString m_storedNetPort;

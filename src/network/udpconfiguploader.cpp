@@ -5,21 +5,19 @@
 #include "common/stepsequence.h"
 #include "config/atnames.h"
 #include "config/modulesession.h"
-#include "config/sequenceprogress.h"
+#include "config/sequencerun.h"
 #include "udplink.h"
 
 namespace zel {
 
 UdpConfigUploader::UdpConfigUploader(ModuleSession &session, WriteBuilders &builders, UdpLink &link,
-    Scheduler &scheduler, const SettingsAccess &settings, SequenceProgress *progress,
-    QObject *parent)
+    Scheduler &scheduler, const SettingsAccess &settings, QObject *parent)
     : QObject(parent)
     , m_session(session)
     , m_builders(builders)
     , m_link(link)
     , m_scheduler(scheduler)
     , m_settings(settings)
-    , m_progress(progress)
     , m_TimerUdpConfUpload(scheduler.createTimer())
 {
     m_TimerUdpConfUpload->setInterval(UploadInterval);
@@ -49,7 +47,7 @@ void UdpConfigUploader::toggleSelected(int index)
 
 bool UdpConfigUploader::btnWriteUdpConfigClick()
 {
-    if (!m_session.ConfigReadOnce) {
+    if (!m_session.ConfigReadOnce()) {
         emit informationRequested(QLatin1String(ReadFirstText), QLatin1String(InformationTitle));
         return false;
     }
@@ -66,14 +64,11 @@ bool UdpConfigUploader::btnWriteUdpConfigClick()
     if (!buildSelected())
         return false;
     emit udpTabRequested();
-    if (m_progress) {
-        m_progress->ShowProgressDialog();
-        m_progress->setPicture(SequenceProgress::Picture::Send);
-        m_progress->setMaximum(int(m_session.WriteList.size()) - 1);
-        m_progress->setCaption(QLatin1String(Caption));
-    }
-    m_link.setBusyCursor(true);
-    qCDebug(lcNetwork) << "udp write started:" << m_session.WriteList.size() << "lines to"
+    m_lines = m_builders.WriteList();
+    m_run = &m_session.beginRun(SequenceRun::Mode::Upload, SequenceRun::Channel::Udp, m_lines,
+        QLatin1String(Caption), int(m_lines.size()) - 1);
+    m_session.setModuleBusy(true);
+    qCDebug(lcNetwork) << "udp write started:" << m_lines.size() << "lines to"
                        << m_link.ActiveModuleIP();
     m_uploadUdpConfig_cnt = 0;
     m_udpUploadReplyLines = 0;
@@ -84,7 +79,7 @@ bool UdpConfigUploader::btnWriteUdpConfigClick()
 
 bool UdpConfigUploader::buildSelected()
 {
-    m_session.WriteList.clear();
+    m_builders.clearWriteList();
     for (WriteGroup group : { WriteGroup::Ap, WriteGroup::Sta, WriteGroup::Common }) {
         if (!Selected(int(group)))
             continue;
@@ -97,7 +92,7 @@ bool UdpConfigUploader::buildSelected()
 
 void UdpConfigUploader::TimerUdpConfUploadTimer()
 {
-    const QStringList &lines = m_session.WriteList;
+    const QStringList &lines = m_lines;
     if (m_phase != Phase::Sending)
         return;
     if (m_uploadUdpConfig_cnt < lines.size())
@@ -106,8 +101,8 @@ void UdpConfigUploader::TimerUdpConfUploadTimer()
     m_link.refreshLink();
     ++m_uploadUdpConfig_cnt;
     if (m_uploadUdpConfig_cnt < lines.size()) {
-        if (m_progress && m_progress->isOpen())
-            m_progress->setPosition(m_uploadUdpConfig_cnt);
+        if (m_run && m_run->isOpen())
+            m_run->setPosition(m_uploadUdpConfig_cnt);
         return;
     }
     lastLineSent();
@@ -116,15 +111,17 @@ void UdpConfigUploader::TimerUdpConfUploadTimer()
 void UdpConfigUploader::lastLineSent()
 {
     m_TimerUdpConfUpload->stop();
-    m_link.setBusyCursor(false);
+    m_session.setModuleBusy(false);
     m_uploadUdpConfig_cnt = 0;
     // A dialog the user closed, or one listing errors, ends the upload here.
-    if (!m_progress || !m_progress->isOpen() || m_progress->errors() > 0) {
+    if (!m_run || !m_run->isOpen() || m_run->errors() > 0) {
         setPhase(Phase::Idle);
+        if (m_run)
+            m_run->finish();
         return;
     }
     if (m_settings.read(AppSettings::AutoRestartAferUdpUpload))
-        m_progress->showAlarm(QLatin1String(RestartNotice));
+        m_run->showAlarm(QLatin1String(RestartNotice));
     setPhase(Phase::Settling);
     // Answers that arrive while it settles still count.
     StepSequence(this, m_scheduler).wait(SettleTime).then([this] { settled(); }).start();
@@ -133,7 +130,6 @@ void UdpConfigUploader::lastLineSent()
 void UdpConfigUploader::setPhase(Phase phase)
 {
     m_phase = phase;
-    m_session.UdpUploadRunning = phase != Phase::Idle;
 }
 
 void UdpConfigUploader::settled()
@@ -148,8 +144,10 @@ void UdpConfigUploader::settled()
     } else {
         emit resultLine(QLatin1String(ErrorLine), false);
     }
-    if (m_progress)
-        m_progress->close();
+    if (m_run) {
+        m_run->finish();
+        m_run->close();
+    }
 }
 
 void UdpConfigUploader::moduleAnswered()

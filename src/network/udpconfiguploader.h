@@ -4,6 +4,7 @@
 #include "config/writebuilders.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <array>
 #include <memory>
@@ -11,7 +12,7 @@
 namespace zel {
 
 class ModuleSession;
-class SequenceProgress;
+class SequenceRun;
 class SettingsAccess;
 class UdpLink;
 
@@ -45,8 +46,7 @@ public:
 
     // Everything passed in must outlive the uploader; `progress` may be null.
     UdpConfigUploader(ModuleSession &session, WriteBuilders &builders, UdpLink &link,
-        Scheduler &scheduler, const SettingsAccess &settings, SequenceProgress *progress,
-        QObject *parent = nullptr);
+        Scheduler &scheduler, const SettingsAccess &settings, QObject *parent = nullptr);
     ~UdpConfigUploader() override;
 
     // The items of the group choice, in the order of their indexes (WriteGroup).
@@ -61,6 +61,8 @@ public:
     // One paced send.
     void TimerUdpConfUploadTimer();
     bool uploading() const { return m_phase != Phase::Idle; }
+    // The lines of the running (or last) upload.
+    const QStringList &lines() const { return m_lines; }
     // Index of the next write list line to send; 0 when no upload runs.
     int uploadUdpConfigCnt() const { return m_uploadUdpConfig_cnt; }
 
@@ -94,7 +96,9 @@ private:
     UdpLink &m_link;
     Scheduler &m_scheduler;
     const SettingsAccess &m_settings;
-    SequenceProgress *m_progress;
+    QStringList m_lines;
+    // Another run may take the dialog's place meanwhile (a serial read).
+    QPointer<SequenceRun> m_run;
     std::unique_ptr<Timer> m_TimerUdpConfUpload;
     std::array<bool, GroupCount> m_selected {};
     Phase m_phase = Phase::Idle;

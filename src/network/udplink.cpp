@@ -5,25 +5,22 @@
 #include "config/atnames.h"
 #include "config/configreplyrows.h"
 #include "config/modulesession.h"
-#include "config/progresssink.h"
 #include "config/scanresults.h"
-#include "link/rs232link.h"
+#include "config/sequencerun.h"
 #include "udpprotocol.h"
 
 namespace zel {
 
-UdpLink::UdpLink(TvxTCPSrv &server, ModuleSession &session, Rs232Link &serial,
-    ModuleConfig &config, ScanResults &scan, Scheduler &scheduler, QObject *parent)
+UdpLink::UdpLink(TvxTCPSrv &server, ModuleSession &session, ModuleConfig &config, ScanResults &scan,
+    Scheduler &scheduler, QObject *parent)
     : QObject(parent)
     , m_server(server)
     , m_session(session)
-    , m_serial(serial)
     , m_scan(scan)
     , m_scheduler(scheduler)
     , m_parser(session, *this, ReplyParser::Dialect::Udp)
     , m_rmrUdpTimeOut(scheduler.createTimer())
     , m_tmrUdpTimeout(scheduler.createTimer())
-    , m_tmrUdpGetConfig(scheduler.createTimer())
 {
     installConfigRows(m_parser, config, scan);
     // The scan over UDP ends with an empty datagram rather than an end marker.
@@ -120,7 +117,7 @@ bool UdpLink::swallowKeepAliveAnswer(const QString &text)
 
 void UdpLink::ParseUdpReply(const QString &text)
 {
-    if (m_session.ServiceMode)
+    if (m_session.ServiceMode())
         emit serviceEcho(text);
     m_tmrUdpTimeout->stop();
     m_tmrUdpTimeout->start();
@@ -129,7 +126,7 @@ void UdpLink::ParseUdpReply(const QString &text)
 
 void UdpLink::scanRow(ReplyContext &reply)
 {
-    if (!reply.session.sequenceRunning() || reply.session.PendingCommand != AtNames::Scan)
+    if (!reply.session.sequenceRunning() || reply.session.PendingCommand() != AtNames::Scan)
         return;
     QStringList &lines = m_scan.scanList();
     if (!reply.line.isEmpty()) {
@@ -153,24 +150,17 @@ void UdpLink::tmrUdpTimeoutTimer()
 {
     m_tmrUdpTimeout->stop();
     m_tmrUdpTimeout->setInterval(ReplyTimeoutInterval);
-    if (ProgressSink *progress = openProgress())
-        progress->IncError(m_session.PendingCommandName);
+    m_session.countFailure(m_session.PendingCommandName());
     ++m_readTimeouts;
-    qCDebug(lcNetwork) << "udp reply time-out" << m_readTimeouts << m_session.PendingCommandName;
-    m_session.PendingCommandName.clear();
+    qCDebug(lcNetwork) << "udp reply time-out" << m_readTimeouts << m_session.PendingCommandName();
     if (m_readTimeouts < MaxReadTimeouts) {
-        m_tmrUdpGetConfig->start();
+        m_session.stepOn();
         return;
     }
     m_readTimeouts = 0;
     m_reading = false;
-    m_tmrUdpGetConfig->stop();
-    m_session.ReadStep = 0;
-    if (ProgressSink *progress = openProgress()) {
-        progress->showStopped();
-        m_serial.setSerialInputMuted(true);
-    }
-    setBusyCursor(false);
+    m_session.stopRun(QLatin1String(SequenceRun::StoppedText));
+    m_session.setModuleBusy(false);
 }
 
 bool UdpLink::readRunning() const
@@ -178,43 +168,24 @@ bool UdpLink::readRunning() const
     return m_reading && m_session.sequenceRunning();
 }
 
-void UdpLink::beginRead()
-{
-    m_reading = true;
-    m_readTimeouts = 0;
-    m_serial.setSerialInputMuted(true);
-}
-
-void UdpLink::endRead()
+void UdpLink::sequenceDone()
 {
     m_reading = false;
     m_tmrUdpTimeout->stop();
-    m_serial.stopRetry();
-    m_serial.setSerialInputMuted(false);
 }
 
 void UdpLink::sendCommand(const QString &line, const QString &endMarker)
 {
     Q_UNUSED(endMarker) // a datagram is one answer; nothing marks its end
-    m_session.PendingCommand = line;
-    m_session.PendingCommandName = CommandName(line);
+    m_session.queueCommand(line);
     sendAt(line);
     m_tmrUdpTimeout->start();
 }
 
 void UdpLink::beginAfresh()
 {
+    m_reading = true;
     m_readTimeouts = 0;
-}
-
-void UdpLink::setBusyCursor(bool busy)
-{
-    m_serial.setBusyCursor(busy);
-}
-
-ProgressSink *UdpLink::openProgress() const
-{
-    return m_progress && m_progress->isOpen() ? m_progress : nullptr;
 }
 
 void UdpLink::holdReplyTimeout()
@@ -225,11 +196,7 @@ void UdpLink::holdReplyTimeout()
 
 void UdpLink::nextStep()
 {
-    m_session.PendingCommandName.clear();
-    if (!m_session.sequenceRunning())
-        return;
-    m_tmrUdpGetConfig->stop();
-    m_tmrUdpGetConfig->start();
+    m_session.stepOn();
 }
 
 } // namespace zel

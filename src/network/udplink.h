@@ -12,7 +12,6 @@ namespace zel {
 
 class ModuleConfig;
 class ModuleSession;
-class Rs232Link;
 class ScanResults;
 class TvxTCPSrv;
 
@@ -42,13 +41,12 @@ public:
     // Reply time-outs that stop a read.
     static constexpr int MaxReadTimeouts = 3;
 
-    UdpLink(TvxTCPSrv &server, ModuleSession &session, Rs232Link &serial, ModuleConfig &config,
-        ScanResults &scan, Scheduler &scheduler, QObject *parent = nullptr);
+    UdpLink(TvxTCPSrv &server, ModuleSession &session, ModuleConfig &config, ScanResults &scan,
+        Scheduler &scheduler, QObject *parent = nullptr);
     ~UdpLink() override;
 
     TvxTCPSrv &server() const { return m_server; }
     ModuleSession &session() const { return m_session; }
-    Rs232Link &serial() const { return m_serial; }
 
     // The target of every AT command; empty when no module is selected.
     QString ActiveModuleIP() const { return m_activeIp; }
@@ -78,23 +76,24 @@ public:
     void ParseUdpReply(const QString &text);
     int UdpReadTimeoutCount() const { return m_readTimeouts; }
 
-    // The UDP step timer (tmrUdpGetConfig); the sequencer installs its step on it.
-    Timer &tmrUdpGetConfig() { return *m_tmrUdpGetConfig; }
+    // The reply watchdog of a read (tmrUdpTimeout).
     Timer &tmrUdpTimeout() { return *m_tmrUdpTimeout; }
-    // A UDP read starts: no time-outs counted, serial input muted.
-    void beginRead();
     // A read over this link is running (not a serial one).
     bool readRunning() const;
-    // The read reached its end: the watchdog is off and serial input is heard again.
-    void endRead();
 
     // CommandChannel
+    static constexpr Millis StepInterval { 50 };
+    StepPolicy stepPolicy() const override { return { StepInterval, StepInterval }; }
     bool inCommandMode() const override { return !m_activeIp.isEmpty(); }
     void sendCommand(const QString &line, const QString &endMarker) override;
+    // A datagram is one answer; nothing marks its end.
+    QString endMarkerFor(const QString &, bool) const override { return QString(); }
+    // A UDP read starts: no time-outs counted.
     void beginAfresh() override;
-    void setBusyCursor(bool busy) override;
-    void setProgressSink(ProgressSink *sink) override { m_progress = sink; }
-    ProgressSink *openProgress() const override;
+    // Every step keeps the module's UDP command mode alive.
+    void beforeStep() override { refreshLink(); }
+    // The read reached its end: the watchdog is off.
+    void sequenceDone() override;
 
     // ReplyOutcomes
     void acceptReply() override { }
@@ -120,11 +119,9 @@ private:
 
     TvxTCPSrv &m_server;
     ModuleSession &m_session;
-    Rs232Link &m_serial;
     ScanResults &m_scan;
     Scheduler &m_scheduler;
     ReplyParser m_parser;
-    ProgressSink *m_progress = nullptr;
     QString m_activeIp;
     int m_countdown = -1;
     bool m_maintain = false;
@@ -133,7 +130,6 @@ private:
     bool m_reading = false;
     std::unique_ptr<Timer> m_rmrUdpTimeOut;
     std::unique_ptr<Timer> m_tmrUdpTimeout;
-    std::unique_ptr<Timer> m_tmrUdpGetConfig;
 };
 
 } // namespace zel

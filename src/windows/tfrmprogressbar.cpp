@@ -28,18 +28,6 @@ QPointer<TfrmProgressBar> &openDialog()
     return dialog;
 }
 
-struct CloseHandler
-{
-    QPointer<QObject> context;
-    std::function<void()> run;
-};
-
-CloseHandler &closeHandler()
-{
-    static CloseHandler handler;
-    return handler;
-}
-
 int roundHalfToEven(double value)
 {
     const double below = std::floor(value);
@@ -119,11 +107,6 @@ TfrmProgressBar *TfrmProgressBar::current()
     return openDialog();
 }
 
-void TfrmProgressBar::setCloseHandler(QObject *context, std::function<void()> handler)
-{
-    closeHandler() = CloseHandler { context, std::move(handler) };
-}
-
 QPoint TfrmProgressBar::centredPosition(const QRect &mainWindow, const QSize &dialog)
 {
     return { mainWindow.left() + roundHalfToEven(mainWindow.width() / 2.0 - dialog.width() / 2.0),
@@ -164,9 +147,7 @@ void TfrmProgressBar::btnCloseClick()
 
 void TfrmProgressBar::endSequence()
 {
-    const CloseHandler &handler = closeHandler();
-    if (handler.run && handler.context)
-        handler.run();
+    emit closedByUser();
     // Whatever waiting cursor the sequence set is over.
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();

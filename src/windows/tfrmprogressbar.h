@@ -1,10 +1,7 @@
 #pragma once
 
-#include "config/sequenceprogress.h"
-
 #include <QColor>
 #include <QDialog>
-#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -25,16 +22,13 @@ class TfrmProgressBar : public QDialog
     Q_OBJECT
 
 public:
-    using Picture = SequenceProgress::Picture;
+    enum class Picture { Read, Send };
 
     // Closes any open dialog, then shows a fresh one centred over `mainWindow` (over the
     // primary screen without one) and makes it current().
     static TfrmProgressBar *ShowProgressDialog(QWidget *mainWindow);
     // The open dialog; null while none is open. Check it before every use.
     static TfrmProgressBar *current();
-    // What "close" does to the link once the dialog has closed. Set once; it is skipped after
-    // `context` has been destroyed.
-    static void setCloseHandler(QObject *context, std::function<void()> handler);
     // Top-left of a dialog of `dialog` size centred over a window with frame `mainWindow`;
     // halves round to the nearest even number.
     static QPoint centredPosition(const QRect &mainWindow, const QSize &dialog);
@@ -46,7 +40,7 @@ public:
 
     // Counts one failed command and lists its name (several failures, several entries).
     void IncError(const QString &pendingCommandName);
-    // Failed commands of the running sequence; the sequences close the dialog only at 0.
+    // Failed commands shown (the run counts them; the dialog shows its count).
     int errors = 0;
 
     // The status line (Label1).
@@ -64,6 +58,10 @@ public:
 
     // Escape (and reject()) leave it open: only close() ends it.
     void reject() override { }
+
+signals:
+    // "close", or the window manager's close, once a command has failed: the run is over.
+    void closedByUser();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -93,10 +93,7 @@ private slots:
         QCOMPARE(column->indexOf(child<QGroupBox>(w, "grTools")), column->indexOf(group) + 1);
     }
 
-    void refusedBeforeARead_data()
-    {
-        addButtonRows();
-    }
+    void refusedBeforeARead_data() { addButtonRows(); }
 
     void refusedBeforeARead()
     {
@@ -114,7 +111,7 @@ private slots:
     void saveThenLoad()
     {
         TForm1 w;
-        w.link().session().ConfigReadOnce = true;
+        w.link().session().markConfigRead();
         ModuleConfig &config = w.config();
         config.setText(Field::edSSID, QStringLiteral("Żółta łódź"));
         config.setText(Field::edWiFiPassword, QStringLiteral("tajne"));
@@ -163,16 +160,13 @@ private slots:
         QCOMPARE(m_dialogs[3].folder, folder);
     }
 
-    void cancelChangesNothing_data()
-    {
-        addButtonRows();
-    }
+    void cancelChangesNothing_data() { addButtonRows(); }
 
     void cancelChangesNothing()
     {
         QFETCH(QString, button);
         TForm1 w;
-        w.link().session().ConfigReadOnce = true;
+        w.link().session().markConfigRead();
         w.config().setText(Field::edSSID, QStringLiteral("kept"));
         click(w, qPrintable(button)); // no answer queued: Cancel
         QCOMPARE(m_dialogs.size(), 1);
@@ -210,7 +204,7 @@ private slots:
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
         TForm1 w;
-        w.link().session().ConfigReadOnce = true;
+        w.link().session().markConfigRead();
         w.config().setText(Field::edSSID, QStringLiteral("kept"));
         m_answers << file(name);
         click(w, qPrintable(button));

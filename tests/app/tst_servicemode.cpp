@@ -60,13 +60,13 @@ class TstServiceMode : public QObject
         // The running read or write has walked its list.
         bool sequenceDone(Millis limit = std::chrono::seconds(60))
         {
-            return advanceUntil([&] { return session().ReadStep == 0; }, limit);
+            return advanceUntil([&] { return session().ReadStep() == 0; }, limit);
         }
         // In AT mode, configuration read once through the service window.
         void readThroughServiceWindow()
         {
             click("Button3");
-            QVERIFY(advanceUntil([&] { return session().ConfigReadOnce; }, 60s));
+            QVERIFY(advanceUntil([&] { return session().ConfigReadOnce(); }, 60s));
             QVERIFY(sequenceDone());
         }
     };
@@ -137,7 +137,7 @@ private slots:
         QTest::mousePress(rig.maker(), button, modifiers);
         QCOMPARE(m_asked, asks ? 1 : 0);
         QCOMPARE(rig.service() != nullptr, asks);
-        QCOMPARE(rig.session().ServiceMode, asks);
+        QCOMPARE(rig.session().ServiceMode(), asks);
         if (asks)
             QCOMPARE(rig.window.currentTab(), int(TForm1::TabTerminal));
         QVERIFY(m_messages.isEmpty());
@@ -155,12 +155,12 @@ private slots:
     {
         QFETCH(std::optional<QString>, entry);
         Rig rig;
-        rig.session().ServiceMode = true;
+        rig.session().setServiceMode(true);
         m_entries = { entry };
         QTest::mousePress(rig.maker(), Qt::RightButton, Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(m_asked, 1);
         QVERIFY(!rig.service());
-        QVERIFY(!rig.session().ServiceMode);
+        QVERIFY(!rig.session().ServiceMode());
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(rig.window.currentTab(), int(TForm1::TabUdp));
     }
@@ -274,7 +274,7 @@ private slots:
         QVERIFY(!first);
         QVERIFY(rig.service());
         QCOMPARE(rig.serviceChild<QLineEdit>("edSSID")->text(), QStringLiteral("VORAN"));
-        QVERIFY(rig.session().ServiceMode);
+        QVERIFY(rig.session().ServiceMode());
         QCOMPARE(rig.window.currentTab(), int(TForm1::TabTerminal));
         int open = 0;
         for (QWidget *top : QApplication::topLevelWidgets())
@@ -288,7 +288,7 @@ private slots:
         unlock(rig);
         QPointer<TfrmService> service = rig.service();
         QVERIFY(service->close());
-        QVERIFY(!rig.session().ServiceMode);
+        QVERIFY(!rig.session().ServiceMode());
         QTRY_VERIFY(!service);
         QVERIFY(!rig.gate().serviceWindow());
     }
@@ -313,7 +313,7 @@ private slots:
             rig.time.advanceBy(ServiceSteps::AtModeWaitInterval);
             QCOMPARE(steps.AtModeWaitTicks(), 41);
             QVERIFY(!steps.waitingForAtMode());
-            QCOMPARE(rig.session().ReadStep, 0);
+            QCOMPARE(rig.session().ReadStep(), 0);
             QVERIFY(m_messages.isEmpty());
             // The port stays open: the second read asks for AT mode again rather than pressing
             // START, which would close it.
@@ -335,14 +335,14 @@ private slots:
         rig.window.showTab(TForm1::TabUdp);
         rig.click("Button3");
         QCOMPARE(rig.window.currentTab(), int(TForm1::TabTerminal));
-        QVERIFY(rig.advanceUntil([&] { return rig.session().ReadStep > 0; }));
-        QVERIFY(rig.session().ServiceMode);
+        QVERIFY(rig.advanceUntil([&] { return rig.session().ReadStep() > 0; }));
+        QVERIFY(rig.session().ServiceMode());
         QVERIFY(!rig.service()->steps().waitingForAtMode());
-        QVERIFY(rig.advanceUntil([&] { return rig.session().ReadStep >= 8; }));
+        QVERIFY(rig.advanceUntil([&] { return rig.session().ReadStep() >= 8; }));
         QVERIFY(rig.log().contains(QStringLiteral("+ok=AP")));
         rig.service()->close();
         const qsizetype shown = rig.log().size();
-        QVERIFY(rig.advanceUntil([&] { return rig.session().ConfigReadOnce; }, 30s));
+        QVERIFY(rig.advanceUntil([&] { return rig.session().ConfigReadOnce(); }, 30s));
         QCOMPARE(rig.log().size(), shown);
     }
 
@@ -468,7 +468,7 @@ private slots:
         QCOMPARE(config.text(Field::cbxEncrypt), QStringLiteral("AES"));
         QCOMPARE(config.text(Field::cbxWorkMode), QStringLiteral("STA"));
         QCOMPARE(config.radio(Field::rbSTADHCP), ModuleConfig::Radio::First);
-        QVERIFY(rig.session().WriteMode);
+        QVERIFY(rig.session().WriteMode());
         QVERIFY(rig.sequenceDone());
         QVERIFY(m_messages.isEmpty());
         const ModuleState &module = rig.module.state();
@@ -491,7 +491,7 @@ private slots:
         rig.click("BitBtn7");
         for (const char *group : { "Button6", "Button7", "Button8" }) {
             rig.click(group);
-            QVERIFY2(rig.session().WriteMode, group);
+            QVERIFY2(rig.session().WriteMode(), group);
             QVERIFY2(rig.sequenceDone(), group);
         }
         QCOMPARE(rig.window.currentTab(), int(TForm1::TabTerminal));

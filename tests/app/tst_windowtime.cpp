@@ -1,11 +1,11 @@
 // The window's network time: the NTP server's name under its address, and VxTimeSync1a.
 #include "app/commonpage.h"
 #include "app/tform1.h"
-#include "app/windowtime.h"
 #include "chronyserver.h"
 #include "common/appsettings.h"
 #include "components/tvxtimesync.h"
 #include "config/moduleconfig.h"
+#include "core/networktime.h"
 #include "heldresolver.h"
 #include "testenvironment.h"
 
@@ -63,7 +63,7 @@ private slots:
         if (pageFirst)
             QCOMPARE(ntpCaption(w), QStringLiteral("ntp server name"));
         names.finish(found);
-        QTEST(w.windowTime().ntpServerName(), "shown");
+        QTEST(w.networkTime().ntpServerName(), "shown");
         w.findChild<QTabWidget *>(QStringLiteral("PC"))->setCurrentIndex(TForm1::TabCommon);
         QTEST(ntpCaption(w), "shown");
     }
@@ -103,7 +103,7 @@ private slots:
     {
         QFETCH(QString, stored);
         AppSettings::TimeServerList.write(stored);
-        QTEST(WindowTime::storedTimeServers(), "servers");
+        QTEST(NetworkTime::storedTimeServers(), "servers");
         TForm1 w;
         QTEST(w.VxTimeSync1a().TimeServerList(), "servers");
     }

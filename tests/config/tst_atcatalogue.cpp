@@ -1,9 +1,9 @@
 // The AT command catalogue as data: command names, reply splitting, the TX power conversions
 // and the set-line form, and its agreement with ModuleConfig's descriptor table.
 #include "config/atcatalogue.h"
-#include "config/modulesession.h"
+#include "config/configsequencer.h"
 #include "config/moduleconfig.h"
-#include "config/serialconfigsequencer.h"
+#include "config/modulesession.h"
 #include "link/commandstate.h"
 
 #include <QTest>
@@ -19,13 +19,20 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("name");
-        QTest::newRow("query") << "AT+WMODE" << "AT+WMODE";
-        QTest::newRow("set") << "AT+WMODE=STA" << "AT+WMODE";
-        QTest::newRow("set with commas") << "AT+WSKEY=WPA2PSK,AES,key=1" << "AT+WSKEY";
-        QTest::newRow("question mark") << "AT+RST?" << "AT+RST";
-        QTest::newRow("query with argument") << "AT+GMT=2" << "AT+GMT";
-        QTest::newRow("blanks") << " AT+WAP =11BGN" << "AT+WAP";
-        QTest::newRow("escape") << "+++" << "+++";
+        QTest::newRow("query") << "AT+WMODE"
+                               << "AT+WMODE";
+        QTest::newRow("set") << "AT+WMODE=STA"
+                             << "AT+WMODE";
+        QTest::newRow("set with commas") << "AT+WSKEY=WPA2PSK,AES,key=1"
+                                         << "AT+WSKEY";
+        QTest::newRow("question mark") << "AT+RST?"
+                                       << "AT+RST";
+        QTest::newRow("query with argument") << "AT+GMT=2"
+                                             << "AT+GMT";
+        QTest::newRow("blanks") << " AT+WAP =11BGN"
+                                << "AT+WAP";
+        QTest::newRow("escape") << "+++"
+                                << "+++";
     }
     void commandName()
     {
@@ -38,11 +45,16 @@ private slots:
     {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("value");
-        QTest::newRow("plain") << "+ok=STA" << "STA";
-        QTest::newRow("blanks") << "+ok= STA " << "STA";
-        QTest::newRow("second equals kept") << "+ok=a=b" << "a=b";
-        QTest::newRow("error") << "+ERR=-1" << "-1";
-        QTest::newRow("no equals") << "+ok" << "";
+        QTest::newRow("plain") << "+ok=STA"
+                               << "STA";
+        QTest::newRow("blanks") << "+ok= STA "
+                                << "STA";
+        QTest::newRow("second equals kept") << "+ok=a=b"
+                                            << "a=b";
+        QTest::newRow("error") << "+ERR=-1"
+                               << "-1";
+        QTest::newRow("no equals") << "+ok"
+                                   << "";
     }
     void replyValue()
     {
@@ -57,28 +69,35 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("fields");
         QTest::newRow("key keeps its comma")
-            << "AT+WSKEY" << "WPA2PSK,AES,ab,cd" << QStringList { "WPA2PSK", "AES", "ab,cd" };
+            << "AT+WSKEY"
+            << "WPA2PSK,AES,ab,cd" << QStringList { "WPA2PSK", "AES", "ab,cd" };
         QTest::newRow("ssid of AT+WAP cannot")
-            << "AT+WAP" << "11BGN,My,Net,CH6" << QStringList { "11BGN", "My", "Net" };
-        QTest::newRow("ssid rest") << "AT+WSSSID" << "My,Net" << QStringList { "My,Net" };
-        QTest::newRow("dns first only")
-            << "AT+WSDNS" << "8.8.8.8,1.1.1.1" << QStringList { "8.8.8.8" };
-        QTest::newRow("missing fields empty")
-            << "AT+WANN" << "DHCP" << QStringList { "DHCP", "", "", "" };
+            << "AT+WAP"
+            << "11BGN,My,Net,CH6" << QStringList { "11BGN", "My", "Net" };
+        QTest::newRow("ssid rest") << "AT+WSSSID"
+                                   << "My,Net" << QStringList { "My,Net" };
+        QTest::newRow("dns first only") << "AT+WSDNS"
+                                        << "8.8.8.8,1.1.1.1" << QStringList { "8.8.8.8" };
+        QTest::newRow("missing fields empty") << "AT+WANN"
+                                              << "DHCP" << QStringList { "DHCP", "", "", "" };
         QTest::newRow("blanks around fields")
-            << "AT+UART" << "115200 , 8 ,1,NONE,NFC"
-            << QStringList { "115200", "8", "1", "NONE", "NFC" };
+            << "AT+UART"
+            << "115200 , 8 ,1,NONE,NFC" << QStringList { "115200", "8", "1", "NONE", "NFC" };
         QTest::newRow("date split by blank")
-            << "AT+NTPTM" << "2015-05-19 09:03:51 Tuesday"
-            << QStringList { "2015-05-19", "09:03:51", "Tuesday" };
-        QTest::newRow("gmt") << "AT+GMT" << "2015-05-19 11:03:51"
-                             << QStringList { "2015-05-19", "11:03:51" };
-        QTest::newRow("signal") << "AT+WSLQ" << "Normal connection,72%" << QStringList { "72" };
-        QTest::newRow("signal without level") << "AT+WSLQ" << "Disconnected" << QStringList { "" };
-        QTest::newRow("clients end at the first empty")
-            << "AT+WALK" << "a,b,,c" << QStringList { "a", "b" };
-        QTest::newRow("clients empty first") << "AT+WALK" << ",a" << QStringList {};
-        QTest::newRow("scan lines") << "AT+WSCAN" << "" << QStringList {};
+            << "AT+NTPTM"
+            << "2015-05-19 09:03:51 Tuesday" << QStringList { "2015-05-19", "09:03:51", "Tuesday" };
+        QTest::newRow("gmt") << "AT+GMT"
+                             << "2015-05-19 11:03:51" << QStringList { "2015-05-19", "11:03:51" };
+        QTest::newRow("signal") << "AT+WSLQ"
+                                << "Normal connection,72%" << QStringList { "72" };
+        QTest::newRow("signal without level") << "AT+WSLQ"
+                                              << "Disconnected" << QStringList { "" };
+        QTest::newRow("clients end at the first empty") << "AT+WALK"
+                                                        << "a,b,,c" << QStringList { "a", "b" };
+        QTest::newRow("clients empty first") << "AT+WALK"
+                                             << ",a" << QStringList {};
+        QTest::newRow("scan lines") << "AT+WSCAN"
+                                    << "" << QStringList {};
     }
     void splitValue()
     {

@@ -16,22 +16,13 @@ namespace {
 
 struct Rig : LinkRig
 {
-    Rig()
-    {
-        installConfigRows(link.replyParser(), config, scan);
-        // The stepper's place: count its ticks instead of walking a list.
-        session.tmrGetConfig().setCallback([this] {
-            session.tmrGetConfig().stop();
-            ++steps;
-        });
-    }
+    Rig() { installConfigRows(link.replyParser(), config, scan); }
     // A line received from the module, as the port delivers it.
     void reply(const QString &line) { port.receive(line); }
-    bool busy() const { return link.view().busyCursor; }
+    bool busy() const { return session.moduleBusy(); }
 
     ModuleConfig config { settings };
     ScanResults scan;
-    int steps = 0;
 };
 
 } // namespace
@@ -48,12 +39,12 @@ private slots:
     void everyRowIsRegistered()
     {
         Rig rig;
-        for (const char *name : { "AT+WMODE", "AT+WSSSID", "AT+WSMAC", "AT+WSKEY", "AT+WANN",
-                 "AT+NETP", "AT+WSDNS", "AT+WAP", "AT+LANN", "AT+WADHCP", "AT+WAKEY",
-                 "AT+WAMAC", "AT+NTPEN", "AT+TXPWR", "AT+UART", "AT+UARTF", "AT+UARTFT",
-                 "AT+UARTFL", "AT+UARTTE", "AT+PLANG", "AT+WEBU", "AT+MID", "AT+WRMID",
-                 "AT+ASWD", "AT+WSCAN", "AT+WALK", "AT+WSLQ", "AT+NTPTM", "AT+NTPSER", "AT+GMT",
-                 "+++", "AT+", "AT+ENTM", "AT+Z" })
+        for (const char *name :
+            { "AT+WMODE", "AT+WSSSID", "AT+WSMAC", "AT+WSKEY", "AT+WANN", "AT+NETP", "AT+WSDNS",
+                "AT+WAP", "AT+LANN", "AT+WADHCP", "AT+WAKEY", "AT+WAMAC", "AT+NTPEN", "AT+TXPWR",
+                "AT+UART", "AT+UARTF", "AT+UARTFT", "AT+UARTFL", "AT+UARTTE", "AT+PLANG", "AT+WEBU",
+                "AT+MID", "AT+WRMID", "AT+ASWD", "AT+WSCAN", "AT+WALK", "AT+WSLQ", "AT+NTPTM",
+                "AT+NTPSER", "AT+GMT", "+++", "AT+", "AT+ENTM", "AT+Z" })
             QVERIFY2(rig.link.replyParser().hasRow(QLatin1String(name)), name);
     }
 
@@ -65,14 +56,14 @@ private slots:
         QVERIFY(rig.internals.tmrTimeout().isActive());
         rig.reply(QStringLiteral("+ok=STA"));
         QCOMPARE(rig.config.text(Field::cbxWorkMode), QStringLiteral("STA"));
-        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(rig.session.PendingCommandName().isEmpty());
         QVERIFY(!rig.internals.tmrTimeout().isActive());
-        QVERIFY(rig.session.tmrGetConfig().isActive());
+        QVERIFY(rig.stepRequests > 0);
         QVERIFY(rig.terminal.isEmpty());
         QCOMPARE(rig.progress.detail, QStringLiteral("AT+WMODE=STA"));
         QCOMPARE(rig.progress.position, 1);
         rig.advance(100ms);
-        QCOMPARE(rig.steps, 1);
+        QCOMPARE(rig.stepRequests, 1);
     }
 
     void answerOutsideAReadIsOnlyShown()
@@ -81,13 +72,13 @@ private slots:
         rig.reply(QStringLiteral("+ok=STA"));
         QCOMPARE(rig.terminal, QStringList { "+ok=STA" });
         QCOMPARE(rig.config.choiceIndex(Field::cbxWorkMode), -1);
-        QVERIFY(!rig.session.tmrGetConfig().isActive());
+        QVERIFY(rig.stepRequests == 0);
     }
 
     void serviceModeEchoesDuringARead()
     {
         Rig rig;
-        rig.session.ServiceMode = true;
+        rig.session.setServiceMode(true);
         rig.startReadWith(QStringLiteral("AT+WMODE"));
         rig.reply(QStringLiteral("+ok=AP"));
         QCOMPARE(rig.terminal, QStringList { "+ok=AP" });
@@ -98,14 +89,12 @@ private slots:
     void setLineAnswerTouchesNoField()
     {
         Rig rig;
-        rig.progress.open = true;
-        rig.session.ReadStep = 1;
-        rig.session.WriteMode = true;
+        rig.runAt(1, true);
         rig.link.RS232SendString(QStringLiteral("AT+WMODE=STA"), QStringLiteral("+ok="), true);
         rig.reply(QStringLiteral("+ok="));
         QCOMPARE(rig.config.choiceIndex(Field::cbxWorkMode), -1);
-        QVERIFY(rig.session.PendingCommandName.isEmpty());
-        QVERIFY(rig.session.tmrGetConfig().isActive());
+        QVERIFY(rig.session.PendingCommandName().isEmpty());
+        QVERIFY(rig.stepRequests > 0);
     }
 
     void unrelatedLineOnlyRestartsTheTimeout()
@@ -115,7 +104,7 @@ private slots:
         rig.advance(600ms);
         rig.advance(1000ms);
         rig.reply(QStringLiteral("rubbish"));
-        QCOMPARE(rig.session.PendingCommandName, QStringLiteral("AT+WSSSID"));
+        QCOMPARE(rig.session.PendingCommandName(), QStringLiteral("AT+WSSSID"));
         rig.advance(1000ms); // 2000 ms after the send, but only 1000 after the last line
         QCOMPARE(rig.progress.errors, 0);
         rig.advance(600ms);
@@ -147,16 +136,15 @@ private slots:
         QCOMPARE(rig.progress.errors, 1); // the time-out that ends it does not count it again
         QCOMPARE(rig.progress.errorNames, QStringList { "AT+WSSSID" });
         QCOMPARE(rig.terminal, QStringList { "AT+WSSSID - TIMEOUT" });
-        QCOMPARE(rig.steps, 1); // the read goes on
+        QCOMPARE(rig.stepRequests, 1); // the read goes on
         QVERIFY(rig.config.text(Field::edSSID).isEmpty());
     }
 
     void scanDuringARead()
     {
         Rig rig;
-        rig.link.setBusyCursor(true);
-        rig.progress.open = true;
-        rig.session.ReadStep = 17;
+        rig.session.setModuleBusy(true);
+        rig.runAt(17);
         rig.link.RS232SendString(QStringLiteral("AT+WSCAN"), QStringLiteral("+OK+"), true);
         rig.reply(QStringLiteral("+ok="));
         rig.reply(QStringLiteral("Ch,SSID,BSSID,Security,Indicator"));
@@ -164,14 +152,14 @@ private slots:
         rig.reply(QStringLiteral("11,Workshop,02:00:00:00:00:02,WPAPSK/TKIP,45"));
         QVERIFY(rig.scan.rows().isEmpty());
         QCOMPARE(rig.scan.scanList().size(), 3);
-        QVERIFY(!rig.session.tmrGetConfig().isActive());
+        QVERIFY(rig.stepRequests == 0);
         rig.reply(QStringLiteral("+OK+"));
         QCOMPARE(rig.scan.rows().size(), 2);
         QCOMPARE(rig.scan.rows()[0].ssid, QStringLiteral("Office"));
         QCOMPARE(rig.scan.rows()[1].signal, QStringLiteral("45 %"));
         QVERIFY(rig.scan.scanList().isEmpty());
-        QVERIFY(rig.session.PendingCommandName.isEmpty());
-        QVERIFY(rig.session.tmrGetConfig().isActive());
+        QVERIFY(rig.session.PendingCommandName().isEmpty());
+        QVERIFY(rig.stepRequests > 0);
         QVERIFY(!rig.busy());
         QVERIFY(rig.terminal.isEmpty());
     }
@@ -205,7 +193,7 @@ private slots:
         rig.reply(QStringLiteral("+ok="));
         rig.reply(QStringLiteral("+OK+"));
         QCOMPARE(rig.scan.rows().size(), 1);
-        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(rig.session.PendingCommandName().isEmpty());
     }
 
     void clientsOutsideARead()
@@ -215,10 +203,10 @@ private slots:
         rig.advance(600ms);
         rig.reply(QStringLiteral("+ok=a,b,,c"));
         QCOMPARE(rig.scan.clients(), QStringList({ "a", "b" }));
-        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(rig.session.PendingCommandName().isEmpty());
         QVERIFY(!rig.internals.tmrTimeout().isActive());
         QVERIFY(!rig.internals.tmrRetryAT().isActive());
-        QVERIFY(!rig.session.tmrGetConfig().isActive());
+        QVERIFY(rig.stepRequests == 0);
         QCOMPARE(rig.terminal, QStringList { "+ok=a,b,,c" });
     }
 
@@ -233,7 +221,7 @@ private slots:
         QCOMPARE(rig.config.signalLevel(), 72);
         QCOMPARE(rig.link.state().ReplyState, 3);
         QCOMPARE(rig.link.state().RetryCount, 0);
-        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(rig.session.PendingCommandName().isEmpty());
         QVERIFY(!rig.internals.tmrRetryAT().isActive());
     }
 
@@ -243,15 +231,16 @@ private slots:
         rig.link.RS232SendString(QStringLiteral("AT+NTPTM"), QString(), true);
         rig.reply(QStringLiteral("+ok=2015-05-19 09:03:51 Tuesday"));
         QCOMPARE(rig.config.text(Field::edNTPDay), QStringLiteral("Tuesday"));
-        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(rig.session.PendingCommandName().isEmpty());
         rig.link.RS232SendString(QStringLiteral("AT+NTPSER"), QStringLiteral("+OK="), true);
         rig.reply(QStringLiteral("+ok=192.0.2.1"));
         QCOMPARE(rig.config.text(Field::edNtpSer), QStringLiteral("192.0.2.1"));
         // A set line of NTPSER is answered without touching the field.
-        rig.link.RS232SendString(QStringLiteral("AT+NTPSER=10.0.0.1"), QStringLiteral("+ok="), true);
+        rig.link.RS232SendString(
+            QStringLiteral("AT+NTPSER=10.0.0.1"), QStringLiteral("+ok="), true);
         rig.reply(QStringLiteral("+ok="));
         QCOMPARE(rig.config.text(Field::edNtpSer), QStringLiteral("192.0.2.1"));
-        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(rig.session.PendingCommandName().isEmpty());
     }
 
     // The clock refresh: AT+GMT=<shift> answered, Timer2 at step 7 is started and
@@ -267,8 +256,8 @@ private slots:
         rig.reply(QStringLiteral("+ok=2015-05-19 11:03:51"));
         QCOMPARE(rig.config.text(Field::edGmtDate), QStringLiteral("2015-05-19"));
         QCOMPARE(rig.config.text(Field::edGmtTime), QStringLiteral("11:03:51"));
-        QCOMPARE(rig.session.PendingCommand, QStringLiteral("AT+GMT"));
-        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QCOMPARE(rig.session.PendingCommand(), QStringLiteral("AT+GMT"));
+        QVERIFY(rig.session.PendingCommandName().isEmpty());
         QVERIFY(rig.internals.Timer2().isActive());
         rig.advance(1600ms);
         QCOMPARE(rig.port.sendTimes(QStringLiteral("AT+NTPSER")).size(), 1);

@@ -281,13 +281,12 @@ private slots:
 
     void backupRefusesBeforeARead()
     {
-        ManualScheduler scheduler;
-        ModuleSession session(scheduler);
+        ModuleSession session;
         test::MemorySettings settings;
         ModuleConfig config(settings);
         ProfileBackup backup(session, config, settings);
         QVERIFY(!backup.mayRun());
-        session.ConfigReadOnce = true;
+        session.markConfigRead();
         QVERIFY(backup.mayRun());
         QCOMPARE(QLatin1String(ProfileBackup::NotReadText),
             QLatin1String("You have to read the configuration at least once    "));
@@ -296,8 +295,7 @@ private slots:
 
     void backupStoresTheFolders()
     {
-        ManualScheduler scheduler;
-        ModuleSession session(scheduler);
+        ModuleSession session;
         test::MemorySettings settings;
         ModuleConfig config(settings);
         ProfileBackup backup(session, config, settings);

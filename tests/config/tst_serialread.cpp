@@ -2,16 +2,16 @@
 // in virtual time: the link controller, the configuration rows and the stepper together, with
 // a recording progress dialog.
 #include "config/configreplyrows.h"
+#include "config/configsequencer.h"
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
 #include "config/scanresults.h"
-#include "config/serialconfigsequencer.h"
 #include "fieldexpect.h"
 #include "link/rs232link.h"
 #include "memorysettings.h"
 #include "modsimexpect.h"
 #include "modulesimulator.h"
-#include "recordingprogress.h"
+#include "runrecorder.h"
 #include "simulatedcomport.h"
 #include "testenvironment.h"
 
@@ -33,7 +33,7 @@ struct ReadRig
             &link, &Rs232Link::terminalLine, [this](const QString &line) { terminal << line; });
         QObject::connect(
             &port, &AbstractComPort::OnSendStr, [this](const QString &line) { sent << line; });
-        QObject::connect(&sequencer, &SerialConfigSequencer::informationRequested,
+        QObject::connect(&sequencer, &ConfigSequencer::informationRequested,
             [this](
                 const QString &text, const QString &title) { information << title + ": " + text; });
     }
@@ -57,12 +57,13 @@ struct ReadRig
     ModuleSimulator module;
     SimulatedComPort port { &module };
     test::MemorySettings settings;
-    ModuleSession session { time.scheduler() };
+    ModuleSession session;
     Rs232Link link { port, session, time.scheduler(), settings };
     ModuleConfig config { settings };
     ScanResults scan;
-    RecordingSequenceProgress progress;
-    SerialConfigSequencer sequencer { session, link, scan, &progress };
+    RunRecorder progress { session };
+    ConfigSequencer sequencer { session, link, SequenceRun::Channel::Serial, scan,
+        time.scheduler() };
     QStringList terminal;
     QStringList sent;
     QStringList information;
@@ -86,10 +87,10 @@ private slots:
         QCOMPARE(rig.information,
             QStringList { "Information: Module isn't in AT command mode, please set it on "
                           "RS232 config tab.   " });
-        QCOMPARE(rig.session.ReadStep, 0);
+        QCOMPARE(rig.session.ReadStep(), 0);
         QCOMPARE(rig.progress.shows, 0);
-        QVERIFY(!rig.session.tmrGetConfig().isActive());
-        QVERIFY(!rig.link.view().busyCursor);
+        QVERIFY(!rig.sequencer.tmrGetConfig().isActive());
+        QVERIFY(!rig.session.moduleBusy());
     }
 
     void everyQueryAnswered_data()
@@ -109,18 +110,18 @@ private slots:
         QVERIFY(rig.information.isEmpty());
         QVERIFY(rig.progress.open);
         QCOMPARE(rig.progress.maximum, 38);
-        QCOMPARE(rig.progress.picture, SequenceProgress::Picture::Read);
-        QVERIFY(rig.link.view().busyCursor);
-        QVERIFY(rig.advanceUntil([&] { return rig.session.ConfigReadOnce; }));
+        QCOMPARE(rig.progress.picture, RunRecorder::Picture::Read);
+        QVERIFY(rig.session.moduleBusy());
+        QVERIFY(rig.advanceUntil([&] { return rig.session.ConfigReadOnce(); }));
         const qint64 took = rig.time.now().count() - started;
 
-        QCOMPARE(rig.session.ReadStep, 0);
+        QCOMPARE(rig.session.ReadStep(), 0);
         QVERIFY(!rig.progress.open);
         QCOMPARE(rig.progress.closes, 1);
         QCOMPARE(rig.progress.position, rig.progress.maximum);
         QVERIFY(rig.progress.errorNames.isEmpty());
-        QVERIFY(!rig.link.view().busyCursor);
-        QVERIFY(!rig.session.tmrGetConfig().isActive());
+        QVERIFY(!rig.session.moduleBusy());
+        QVERIFY(!rig.sequencer.tmrGetConfig().isActive());
         // Every query went out once (AT+PLANG twice), blank lines sent nothing.
         for (const QString &line : ModuleSession::ReadList()) {
             if (!line.isEmpty())
@@ -172,19 +173,19 @@ private slots:
             rig.sent.clear();
             rig.terminal.clear();
             rig.sequencer.Button26Click();
-            QVERIFY(rig.advanceUntil([&] { return rig.session.ReadStep == 0; }));
+            QVERIFY(rig.advanceUntil([&] { return rig.session.ReadStep() == 0; }));
             QVERIFY2(rig.progress.statuses.isEmpty(), qPrintable(rig.progress.statuses.join(u'|')));
         }
 
-        QVERIFY(rig.session.ConfigReadOnce);
+        QVERIFY(rig.session.ConfigReadOnce());
         QCOMPARE(rig.sent.size(), 31);
         QCOMPARE(rig.sends(QStringLiteral("AT+WSDNS")), 3);
         QVERIFY(rig.progress.open);
         QCOMPARE(rig.progress.closes, reads - 1);
-        QCOMPARE(rig.progress.errors(), 1);
+        QCOMPARE(rig.progress.errors, 1);
         QCOMPARE(rig.progress.errorNames, QStringList { "AT+WSDNS" });
         QCOMPARE(rig.terminal, QStringList { "AT+WSDNS - TIMEOUT" });
-        QVERIFY(!rig.link.view().busyCursor);
+        QVERIFY(!rig.session.moduleBusy());
         // The failed command left its field; every other one was read.
         QVERIFY(rig.config.text(Field::edDNSserver).isEmpty());
         QStringList others = expectationsFor(customState());
@@ -210,7 +211,7 @@ private slots:
         QVERIFY(rig.enterAtMode());
         for (int read = 0; read < earlierReads; ++read) {
             rig.sequencer.Button26Click();
-            QVERIFY(rig.advanceUntil([&] { return rig.session.ReadStep == 0; }));
+            QVERIFY(rig.advanceUntil([&] { return rig.session.ReadStep() == 0; }));
         }
         rig.sent.clear();
         rig.terminal.clear();
@@ -225,11 +226,11 @@ private slots:
             "AT+WMODE", "AT+WMODE", "AT+WMODE", "AT+WSSSID", "AT+WSSSID", "AT+WSSSID", "AT+WSKEY",
             "AT+WSKEY" };
         QCOMPARE(rig.sent, expectedSends);
-        QCOMPARE(rig.session.ReadStep, 0);
+        QCOMPARE(rig.session.ReadStep(), 0);
         QVERIFY(rig.link.state().SerialInputMuted);
-        QCOMPARE(rig.session.ConfigReadOnce, earlierReads > 0);
+        QCOMPARE(rig.session.ConfigReadOnce(), earlierReads > 0);
         QVERIFY(rig.progress.open);
-        QCOMPARE(rig.progress.errorCount, 9);
+        QCOMPARE(rig.progress.errors, 9);
         rig.time.advanceBy(10s);
         QCOMPARE(rig.sent, expectedSends); // nothing more from the list
 
@@ -239,8 +240,7 @@ private slots:
         rig.link.sendDirect(QStringLiteral("AT+WMODE"), QString(), true);
         rig.time.advanceBy(1s);
         QCOMPARE(rig.terminal.size(), shown);
-        rig.progress.close();
-        rig.link.progressCloseClicked();
+        rig.session.dismissRun();
         QVERIFY(!rig.link.state().SerialInputMuted);
         rig.link.sendDirect(QStringLiteral("AT+WMODE"), QString(), true);
         rig.time.advanceBy(1s);
@@ -259,8 +259,8 @@ private slots:
         rig.module.setSilent(false);
         rig.sequencer.Button26Click();
         QVERIFY(!rig.link.state().SerialInputMuted);
-        QVERIFY(rig.advanceUntil([&] { return rig.session.ConfigReadOnce; }));
-        QCOMPARE(rig.progress.errorCount, 0);
+        QVERIFY(rig.advanceUntil([&] { return rig.session.ConfigReadOnce(); }));
+        QCOMPARE(rig.progress.errors, 0);
         QVERIFY(!rig.progress.open);
     }
 
@@ -272,13 +272,12 @@ private slots:
         QVERIFY(rig.enterAtMode());
         rig.sequencer.Button26Click();
         QVERIFY(rig.advanceUntil([&] { return rig.sends(QStringLiteral("AT+WMODE")) == 1; }));
-        rig.progress.close();
-        rig.link.progressCloseClicked();
+        rig.session.dismissRun();
         rig.time.advanceBy(10s);
         QCOMPARE(rig.sent.last(), QStringLiteral("AT+WMODE"));
         QCOMPARE(rig.config.choiceIndex(Field::cbxWorkMode), -1);
-        QCOMPARE(rig.session.ReadStep, 0);
-        QVERIFY(!rig.session.ConfigReadOnce);
+        QCOMPARE(rig.session.ReadStep(), 0);
+        QVERIFY(!rig.session.ConfigReadOnce());
     }
 
     // The module vanishes mid-read: the read stops at once instead of waiting for answers that
@@ -290,11 +289,11 @@ private slots:
         rig.module.setUnplugAfter(rig.module.counters().commandLines + 3);
         rig.sequencer.Button26Click();
         QVERIFY(rig.advanceUntil([&] { return !rig.port.Active(); }, 30s));
-        QCOMPARE(rig.session.ReadStep, 0);
+        QCOMPARE(rig.session.ReadStep(), 0);
         QVERIFY(rig.progress.open);
         QCOMPARE(rig.progress.statuses.last(), QStringLiteral("Reading stopped!"));
-        QVERIFY(!rig.session.ConfigReadOnce);
-        QVERIFY(!rig.link.view().busyCursor);
+        QVERIFY(!rig.session.ConfigReadOnce());
+        QVERIFY(!rig.session.moduleBusy());
         const QStringList sent = rig.sent;
         rig.time.advanceBy(30s);
         QCOMPARE(rig.sent, sent);
@@ -313,20 +312,25 @@ private slots:
         test::MemorySettings settings;
         SimulatedComPort port;
         ScanResults scan;
-        ModuleSession session(time.scheduler());
+        ModuleSession session;
         const auto makeLink = [&] {
             return std::make_unique<Rs232Link>(port, session, time.scheduler(), settings);
         };
+        const auto makeSequencer = [&](Rs232Link &link) {
+            return std::make_unique<ConfigSequencer>(
+                session, link, SequenceRun::Channel::Serial, scan, time.scheduler());
+        };
         auto link = makeLink();
-        auto sequencer = std::make_unique<SerialConfigSequencer>(session, *link, scan, nullptr);
+        auto sequencer = makeSequencer(*link);
         link.reset();
         sequencer.reset();
         link = makeLink();
-        sequencer = std::make_unique<SerialConfigSequencer>(session, *link, scan, nullptr);
+        sequencer = makeSequencer(*link);
+        session.beginRun(SequenceRun::Mode::Read, SequenceRun::Channel::Serial, {});
         sequencer.reset();
-        session.tmrGetConfig().start();
-        time.advanceBy(100ms); // ticks into no step: the sequencer is gone
-        QCOMPARE(session.ReadStep, 0);
+        session.stepOn(); // asks a sequencer that is gone
+        time.advanceBy(100ms);
+        QVERIFY(session.sequenceRunning());
     }
 
     void secondReadReplacesTheDialog()
@@ -338,9 +342,9 @@ private slots:
         rig.sequencer.Button26Click();
         QCOMPARE(rig.progress.shows, 2);
         QCOMPARE(rig.progress.closes, 1);
-        QCOMPARE(rig.session.ReadStep, 1);
-        QVERIFY(rig.advanceUntil([&] { return rig.session.ConfigReadOnce; }));
-        QCOMPARE(rig.progress.errorCount, 0);
+        QCOMPARE(rig.session.ReadStep(), 1);
+        QVERIFY(rig.advanceUntil([&] { return rig.session.ConfigReadOnce(); }));
+        QCOMPARE(rig.progress.errors, 0);
     }
 };
 

@@ -1,16 +1,17 @@
 // Writing a group over the serial link against the in-process simulated module, in virtual
 // time: the core's write entry point, the builders, the stepper's write mode, the link's
 // resends and time-outs, and the module's set commands, with a recording progress dialog.
+#include "config/configcore.h"
+#include "config/configsequencer.h"
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
-#include "config/serialconfigsequencer.h"
 #include "fieldexpect.h"
 #include "link/modulecore.h"
 #include "link/rs232link.h"
 #include "memorysettings.h"
 #include "modsimexpect.h"
 #include "modulesimulator.h"
-#include "recordingprogress.h"
+#include "runrecorder.h"
 #include "simulatedcomport.h"
 #include "testenvironment.h"
 #include "writeexpect.h"
@@ -50,7 +51,7 @@ struct WriteRig
     [[nodiscard]] bool read()
     {
         core.serialReader().Button26Click();
-        return advanceUntil([this] { return session().ReadStep == 0; });
+        return advanceUntil([this] { return session().ReadStep() == 0; });
     }
     [[nodiscard]] bool write(WriteGroup group)
     {
@@ -58,7 +59,7 @@ struct WriteRig
         terminal.clear();
         if (!core.writeGroup(group))
             return false;
-        return advanceUntil([this] { return session().ReadStep == 0; });
+        return advanceUntil([this] { return session().ReadStep() == 0; });
     }
     ModuleSession &session() { return core.session(); }
     ModuleConfig &config() { return core.config(); }
@@ -71,8 +72,9 @@ struct WriteRig
     ModuleSimulator module { ModuleState::factoryDefaults(), fixedClockOptions() };
     SimulatedComPort port { &module };
     test::MemorySettings settings;
-    RecordingSequenceProgress progress;
-    ModuleCore core { port, time.scheduler(), settings, &progress };
+    ConfigCore shared { settings };
+    RunRecorder progress { shared.session() };
+    ModuleCore core { shared, port, time.scheduler(), settings };
     QStringList boxes;
     QStringList terminal;
     QStringList sent;
@@ -138,7 +140,7 @@ private slots:
         QCOMPARE(rig.progress.shows, 0);
         rig.time.advanceBy(5s);
         QVERIFY(rig.sent.isEmpty());
-        QCOMPARE(rig.session().ReadStep, 0);
+        QCOMPARE(rig.session().ReadStep(), 0);
     }
 
     // A write does not start while a read runs: both would walk the one step counter.
@@ -149,12 +151,12 @@ private slots:
         QVERIFY(rig.read());
         rig.core.serialReader().Button26Click();
         rig.time.advanceBy(std::chrono::milliseconds(2000));
-        QVERIFY(rig.session().ReadStep > 1);
+        QVERIFY(rig.session().ReadStep() > 1);
         QVERIFY(!rig.core.writeGroup(WriteGroup::Sta));
         QCOMPARE(
             rig.boxes, QStringList { QStringLiteral("Information: ") + ModuleSession::BusyText });
-        QVERIFY(!rig.session().WriteMode);
-        QVERIFY(rig.advanceUntil([&] { return rig.session().ReadStep == 0; }));
+        QVERIFY(!rig.session().WriteMode());
+        QVERIFY(rig.advanceUntil([&] { return rig.session().ReadStep() == 0; }));
         QVERIFY(!rig.progress.open);
     }
 
@@ -182,13 +184,13 @@ private slots:
 
         QVERIFY(rig.write(WriteGroup(group)));
         QCOMPARE(rig.progress.caption, caption);
-        QCOMPARE(rig.progress.picture, SequenceProgress::Picture::Send);
+        QCOMPARE(rig.progress.picture, RunRecorder::Picture::Send);
         QCOMPARE(rig.progress.maximum, lines);
         QCOMPARE(rig.progress.position, lines);
         QVERIFY(!rig.progress.open);
         QVERIFY(rig.progress.errorNames.isEmpty());
-        QVERIFY(!rig.core.link().view().busyCursor);
-        QCOMPARE(rig.sent, rig.session().WriteList);
+        QVERIFY(!rig.core.session().moduleBusy());
+        QCOMPARE(rig.sent, rig.core.writeBuilders().WriteList());
         QVERIFY2(rig.terminal.isEmpty(), qPrintable(rig.terminal.join(u'|')));
 
         ModuleState expected = WriteExpect::roundTripEdits(before);
@@ -227,9 +229,9 @@ private slots:
 
         rig.sent.clear();
         rig.core.serialReader().Button26Click();
-        QVERIFY(!rig.session().WriteMode);
+        QVERIFY(!rig.session().WriteMode());
         QCOMPARE(rig.progress.maximum, 38);
-        QVERIFY(rig.advanceUntil([&] { return rig.session().ReadStep == 0; }));
+        QVERIFY(rig.advanceUntil([&] { return rig.session().ReadStep() == 0; }));
         QCOMPARE(rig.sent.first(), QStringLiteral("AT+PLANG"));
         QVERIFY(!rig.sent.contains(QStringLiteral("AT+WSSSID=Lab Net,2")));
         problems = rig.fieldProblems(expected);
@@ -246,12 +248,12 @@ private slots:
         editTabs(rig.config());
         rig.module.setErrorCommands({ QStringLiteral("AT+WSKEY") });
         QVERIFY(rig.write(WriteGroup::Sta));
-        QCOMPARE(rig.sent.count(rig.session().WriteList.at(2)), 3);
+        QCOMPARE(rig.sent.count(rig.core.writeBuilders().WriteList().at(2)), 3);
         QCOMPARE(rig.sent.size(), 6 + 2);
         QVERIFY(rig.progress.open);
-        QCOMPARE(rig.progress.errorCount, 1);
+        QCOMPARE(rig.progress.errors, 1);
         QCOMPARE(rig.progress.errorNames, QStringList { "AT+WSKEY" });
-        QVERIFY(!rig.core.link().view().busyCursor);
+        QVERIFY(!rig.core.session().moduleBusy());
         QCOMPARE(rig.module.state().staSsid, QStringLiteral("Lab Net,2"));
         QCOMPARE(rig.module.state().staKey, ModuleState::factoryDefaults().staKey);
         QCOMPARE(rig.module.state().wanAddress, QStringLiteral("192.168.5.20"));
@@ -269,10 +271,10 @@ private slots:
         QVERIFY(rig.core.writeGroup(WriteGroup::Common));
         QVERIFY(rig.advanceUntil(
             [&] { return rig.progress.statuses.contains(QStringLiteral("Reading stopped!")); }));
-        QCOMPARE(rig.progress.errorCount, 9);
-        QCOMPARE(rig.session().ReadStep, 0);
+        QCOMPARE(rig.progress.errors, 9);
+        QCOMPARE(rig.session().ReadStep(), 0);
         QCOMPARE(rig.sent.size(), 9);
-        QCOMPARE(rig.sent.mid(0, 3), QStringList(3, rig.session().WriteList.at(0)));
+        QCOMPARE(rig.sent.mid(0, 3), QStringList(3, rig.core.writeBuilders().WriteList().at(0)));
     }
 
     // A value with a line break in it never reaches the module: nothing is sent at all.

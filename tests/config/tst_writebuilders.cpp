@@ -3,9 +3,9 @@
 #include "config/moduleconfig.h"
 #include "config/writebuilders.h"
 #include "fieldexpect.h"
-#include "writeexpect.h"
 #include "memorysettings.h"
 #include "testenvironment.h"
+#include "writeexpect.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -35,7 +35,6 @@ class TstWriteBuilders : public QObject
     std::unique_ptr<test::IsolatedEnvironment> m_env;
     std::unique_ptr<test::MemorySettings> m_settings;
     std::unique_ptr<ModuleConfig> m_config;
-    QStringList m_writeList;
     std::unique_ptr<WriteBuilders> m_builders;
 
     void preset(const QStringList &presets)
@@ -74,9 +73,10 @@ private slots:
     {
         m_settings = std::make_unique<test::MemorySettings>();
         m_config = std::make_unique<ModuleConfig>(*m_settings);
-        m_writeList = QStringList { QStringLiteral("AT+LEFTOVER") };
-        m_builders = std::make_unique<WriteBuilders>(*m_config, m_writeList, *m_settings);
+        m_builders = std::make_unique<WriteBuilders>(*m_config, *m_settings);
         preset(allPresets());
+        // Lines left over from an earlier build, which a serial build must not send.
+        QVERIFY(m_builders->BuildUdpWriteList(int(WriteGroup::Ap)));
     }
 
     void cleanup()
@@ -191,7 +191,7 @@ private slots:
         QSignalSpy warnings(m_builders.get(), &WriteBuilders::warningRequested);
 
         QCOMPARE(buildRs232(WriteGroup(group)), built);
-        QCOMPARE(m_writeList, lines);
+        QCOMPARE(m_builders->WriteList(), lines);
         QCOMPARE(warnings.size(), warning.isEmpty() ? 0 : 1);
         if (!warning.isEmpty()) {
             QCOMPARE(warnings.at(0).at(0).toString(), warning);
@@ -201,9 +201,9 @@ private slots:
 
         for (const QString &name : marked)
             m_config->setWarning(*ModuleConfig::fieldForObjectName(name), false);
-        m_writeList = QStringList { QStringLiteral("AT+EARLIER") };
+        m_builders->clearWriteList();
         QCOMPARE(m_builders->BuildUdpWriteList(group), built);
-        QCOMPARE(m_writeList, QStringList { "AT+EARLIER" } + lines);
+        QCOMPARE(m_builders->WriteList(), lines);
     }
 
     void warningColourGoesWithTheNextChange()
@@ -232,12 +232,12 @@ private slots:
             m_settings->write(AppSettings::MacChangeCode, code);
         preset({ "enabled:edWSMAC=1", "edWSMAC=02AABBCCDDEE" });
         QVERIFY(m_builders->BuildRS232WriteList(QStringLiteral("STA")));
-        QCOMPARE(m_writeList.size(), 7);
-        QCOMPARE(m_writeList.at(2), line);
+        QCOMPARE(m_builders->WriteList().size(), 7);
+        QCOMPARE(m_builders->WriteList().at(2), line);
         QVERIFY(!m_config->isEnabled(Field::edWSMAC));
 
         QVERIFY(m_builders->BuildRS232WriteList(QStringLiteral("STA")));
-        QCOMPARE(m_writeList, StaLines);
+        QCOMPARE(m_builders->WriteList(), StaLines);
     }
 
     // The MAC line is spent even when a later step fails.
@@ -246,7 +246,7 @@ private slots:
         preset({ "enabled:edWSMAC=1", "edWSMAC=02AABBCCDDEE", "cbxAuth=" });
         QSignalSpy warnings(m_builders.get(), &WriteBuilders::warningRequested);
         QVERIFY(!m_builders->BuildRS232WriteList(QStringLiteral("STA")));
-        QCOMPARE(m_writeList,
+        QCOMPARE(m_builders->WriteList(),
             (QStringList { "AT+WMODE=APSTA", "AT+WSSSID=Office", "AT+WSMAC=1234,02AABBCCDDEE" }));
         QVERIFY(!m_config->isEnabled(Field::edWSMAC));
         QCOMPARE(warnings.size(), 1);
@@ -272,20 +272,20 @@ private slots:
         QFETCH(bool, macUnlocked);
         if (macUnlocked)
             preset({ "enabled:edWSMAC=1", "edWSMAC=02AABBCCDDEE" });
-        m_writeList.clear();
+        m_builders->clearWriteList();
         for (WriteGroup group : { WriteGroup::Ap, WriteGroup::Sta, WriteGroup::Common })
             QVERIFY(m_builders->BuildUdpWriteList(int(group)));
         QStringList sta = StaLines;
         if (macUnlocked)
             sta.insert(2, QStringLiteral("AT+WSMAC=1234,02AABBCCDDEE"));
-        QCOMPARE(m_writeList, ApLines + sta + CommonLines);
-        QCOMPARE(m_writeList.size(), macUnlocked ? 25 : 24);
+        QCOMPARE(m_builders->WriteList(), ApLines + sta + CommonLines);
+        QCOMPARE(m_builders->WriteList().size(), macUnlocked ? 25 : 24);
     }
 
     void unknownGroupBuildsNothing()
     {
         QVERIFY(!m_builders->BuildRS232WriteList(QStringLiteral("COMMON")));
-        QVERIFY(m_writeList.isEmpty());
+        QVERIFY(m_builders->WriteList().isEmpty());
         QVERIFY(!m_builders->BuildUdpWriteList(3));
     }
 

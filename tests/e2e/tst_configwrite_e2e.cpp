@@ -10,6 +10,7 @@
 #include "messageboxcatcher.h"
 #include "modsimexpect.h"
 #include "modsimprocess.h"
+#include "sequencewait.h"
 #include "testenvironment.h"
 #include "time/ntpnamelookup.h"
 #include "transcript.h"
@@ -57,12 +58,7 @@ class TstConfigWriteE2e : public QObject
     test::IsolatedEnvironment m_env;
 
     // The sequence ran to its end and its dialog closed by itself: no command failed.
-    [[nodiscard]] static bool sequenceEnded(TForm1 &w)
-    {
-        return QTest::qWaitFor(
-            [&] { return w.link().session().ReadStep == 0 && !TfrmProgressBar::current(); },
-            Patience);
-    }
+    [[nodiscard]] static bool sequenceEnded(TForm1 &w) { return test::sequenceEnded(w, Patience); }
 
 private slots:
     void writeAndReadBack_data()
@@ -112,7 +108,7 @@ private slots:
 
         // A new read uses the read list and shows the written values.
         w.findChild<QPushButton *>(QStringLiteral("Button33"))->click();
-        QVERIFY(!w.link().session().WriteMode);
+        QVERIFY(!w.link().session().WriteMode());
         QVERIFY(sequenceEnded(w));
         mismatches = test::configMismatches(w, expectationsFor(expected));
         QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(u'\n')));
@@ -125,7 +121,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(boxes.texts().size(), 1, Patience);
         QVERIFY(boxes.texts().first().contains(QStringLiteral("control character")));
         QCOMPARE(password->palette().color(QPalette::Base), QColor(255, 215, 215));
-        QCOMPARE(w.link().session().ReadStep, 0);
+        QCOMPARE(w.link().session().ReadStep(), 0);
 
         sim.stop();
         const std::optional<ModuleState> saved = ModuleState::loadFile(stateFile);

@@ -107,10 +107,10 @@ private slots:
         QVERIFY(service);
 
         click(service, "Button3"); // the port is closed: START, AT mode, then the read
-        QTRY_VERIFY_WITH_TIMEOUT(w.link().session().ConfigReadOnce, Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(w.link().session().ConfigReadOnce(), Patience);
         QVERIFY(test::sequenceEnded(w, Patience));
         click(service, "Button2");
-        QVERIFY(w.link().session().WriteMode);
+        QVERIFY(w.link().session().WriteMode());
         QVERIFY(test::sequenceEnded(w, Patience));
         click(service, "BitBtn7");
         QCOMPARE(w.currentTab(), int(TForm1::TabSta));
@@ -134,7 +134,7 @@ private slots:
         click(service, "BitBtn6"); // 8b "at mode"
         QTest::qWait(3000);
         click(service, "Button3");
-        QTRY_VERIFY_WITH_TIMEOUT(w.link().session().ReadStep > 0, Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(w.link().session().ReadStep() > 0, Patience);
         QVERIFY(test::sequenceEnded(w, Patience));
         QCOMPARE(w.config().text(Field::edAPssid), QStringLiteral("VORAN-WIFI232-T"));
         QCOMPARE(w.config().text(Field::cbxWorkMode), QStringLiteral("AP"));

@@ -128,15 +128,15 @@ private slots:
             return;
 
         control<QPushButton>(w, "btnReadConfigByUDP")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(w.link().session().ReadStep > 6, Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(w.link().session().ReadStep() > 6, Patience);
         const qint64 pid = sim.process().processId();
         ::kill(pid_t(pid), SIGSTOP); // the module falls silent
-        QTRY_VERIFY_WITH_TIMEOUT(w.link().session().ReadStep == 0, Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(w.link().session().ReadStep() == 0, Patience);
         QVERIFY(TfrmProgressBar::current());
         auto *status = TfrmProgressBar::current()->findChild<QLabel *>(QStringLiteral("Label1"));
         QVERIFY(status);
         QCOMPARE(status->text(), QStringLiteral("Reading stopped!"));
-        QVERIFY(!w.link().session().ConfigReadOnce);
+        QVERIFY(!w.link().session().ConfigReadOnce());
 
         // The three queries it owes are answered late, outside any read: they reach only the
         // terminal, and the next read starts clean.

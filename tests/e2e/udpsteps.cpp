@@ -3,6 +3,7 @@
 #include "app/terminalview.h"
 #include "app/tform1.h"
 #include "config/modulesession.h"
+#include "config/sequencerun.h"
 #include "controltext.h"
 #include "link/rs232link.h"
 #include "modsimexpect.h"
@@ -57,9 +58,10 @@ void findAndOpen(TForm1 &w, const QString &password)
 
 void readOverUdp(TForm1 &w)
 {
-    w.link().session().ConfigReadOnce = false;
     control<QPushButton>(w, "btnReadConfigByUDP")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(w.link().session().ConfigReadOnce, UdpPatience);
+    const QPointer<SequenceRun> run = w.link().session().run();
+    QVERIFY(run && run->running());
+    QTRY_VERIFY_WITH_TIMEOUT(run && run->state() == SequenceRun::State::Done, UdpPatience);
     QTRY_VERIFY_WITH_TIMEOUT(TfrmProgressBar::current() == nullptr, UdpPatience);
 }
 

@@ -2,25 +2,6 @@
 
 using namespace std::chrono_literals;
 
-void RecordingProgress::IncError(const QString &commandName)
-{
-    ++errors;
-    errorNames << commandName;
-    errorsHidden = false;
-}
-
-void RecordingProgress::showRecovery()
-{
-    status = QStringLiteral("Attempt to solve connection problems ... ");
-    errorsHidden = true;
-    errors = 0;
-}
-
-void RecordingProgress::showStopped()
-{
-    status = QStringLiteral("Reading stopped!");
-}
-
 LinkRig::LinkRig()
 {
     QObject::connect(
@@ -31,8 +12,6 @@ LinkRig::LinkRig()
     QObject::connect(&link, &zel::Rs232Link::replyParserFailed,
         [this](const QString &text) { parserErrors << text; });
     QObject::connect(&link, &zel::Rs232Link::viewChanged, [this] { ++viewChanges; });
-    link.setProgressSink(&progress);
-    progress.open = false;
 }
 
 void LinkRig::start()
@@ -53,9 +32,20 @@ bool LinkRig::enterAtMode()
 
 void LinkRig::startReadWith(const QString &query)
 {
-    progress.open = true;
-    session.ReadStep = 1;
+    runAt(1);
     link.RS232SendString(query, QString(), true);
+}
+
+void LinkRig::runAt(int readStep, bool write)
+{
+    if (readStep <= 0)
+        return;
+    zel::SequenceRun &run
+        = session.beginRun(write ? zel::SequenceRun::Mode::Write : zel::SequenceRun::Mode::Read,
+            zel::SequenceRun::Channel::Serial, zel::ModuleSession::ReadList());
+    QObject::connect(&run, &zel::SequenceRun::stepWanted, [this] { ++stepRequests; });
+    QString line;
+    while (run.step() < readStep && run.takeLine(line)) { }
 }
 
 namespace modules {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "config/modulesession.h"
-#include "config/progresssink.h"
+#include "config/sequencerun.h"
 #include "fakecomport.h"
 #include "link/rs232link.h"
 #include "memorysettings.h"
+#include "runrecorder.h"
 #include "testenvironment.h"
 
 #include <QStringList>
@@ -31,27 +32,6 @@ private:
 
 } // namespace zel
 
-// The progress dialog as the link sees it, recording what was done to it.
-class RecordingProgress : public zel::ProgressSink
-{
-public:
-    bool isOpen() const override { return open; }
-    void IncError(const QString &commandName) override;
-    void showRecovery() override;
-    void showStopped() override;
-    void setPosition(int value) override { position = value; }
-    void setDetail(const QString &text) override { detail = text; }
-
-    bool open = true;
-    int errors = 0;
-    QStringList errorNames;
-    bool errorsHidden = false;
-    // "" until a status text was shown; the texts the dialog adapter would show.
-    QString status;
-    int position = -1;
-    QString detail;
-};
-
 // Virtual time, a scripted port and the link under test, with the window's side recorded.
 struct LinkRig
 {
@@ -64,16 +44,18 @@ struct LinkRig
     [[nodiscard]] bool enterAtMode();
     void advance(zel::Millis span) { time.advanceBy(span); }
     qint64 now() const { return time.now().count(); }
-    // Queues a read query as a running serial read would, with the progress dialog open.
+    // Queues a read query as a running serial read would, with its run open.
     void startReadWith(const QString &query);
+    // A serial read (or with `write` a write) runs, at `readStep` of the read list (0: none).
+    void runAt(int readStep, bool write = false);
 
     zel::test::VirtualTime time; // first: the link's timers die before it
     FakeComPort port;
     zel::test::MemorySettings settings;
-    zel::ModuleSession session { time.scheduler() };
+    zel::ModuleSession session;
     zel::Rs232Link link { port, session, time.scheduler(), settings };
     zel::Rs232LinkInternals internals { link };
-    RecordingProgress progress;
+    RunRecorder progress { session };
 
     QStringList terminal;
     int terminalClears = 0;
@@ -81,6 +63,8 @@ struct LinkRig
     int closeRequests = 0;
     QStringList parserErrors;
     int viewChanges = 0;
+    // The next steps the runs asked their sequencer for.
+    int stepRequests = 0;
 };
 
 // Scripted modules.

@@ -59,7 +59,7 @@ private slots:
 
         const LinkView &view = rig.link.view();
         QVERIFY(rig.link.state().InATMode);
-        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(rig.session.PendingCommandName().isEmpty());
         QCOMPARE(view.lamp, Lamp::LimeGreen);
         QVERIFY(view.commandGroupsEnabled);
         QCOMPARE(view.commonGroupColour(), std::optional<Rgb>(Rgb { 221, 255, 221 }));
@@ -124,7 +124,7 @@ private slots:
         QVERIFY(rig.enterAtMode());
         QVERIFY(!rig.link.FormCloseQuery());
         QCOMPARE(rig.link.state().ClosingStep, 1);
-        QVERIFY(rig.link.view().busyCursor);
+        QVERIFY(rig.session.moduleBusy());
         QCOMPARE(rig.link.view().lamp, Lamp::Yellow);
         QVERIFY(!rig.internals.Timer1().isActive());
 
@@ -155,7 +155,7 @@ private slots:
         QVERIFY(rig.link.FormCloseQuery());
         QVERIFY(!rig.port.Active());
         QVERIFY(rig.port.sent().isEmpty());
-        QVERIFY(!rig.link.view().busyCursor);
+        QVERIFY(!rig.session.moduleBusy());
     }
 
     void closeGoesOnWhenLeavingAtModeTimesOut()
@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(view.statusText, "RS232 connection closed - error 5 - Input/output error");
         QVERIFY(rig.terminalClears > clears);
         QVERIFY(!rig.link.state().InATMode);
-        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(rig.session.PendingCommandName().isEmpty());
         QVERIFY(!rig.internals.tmrRetryAT().isActive());
         QVERIFY(!rig.internals.tmrTimeout().isActive());
 
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(rig.link.state().DeferredStep, DeferredSteps::SendA);
         QCOMPARE(rig.port.droppedSends(), 0);
         QVERIFY2(rig.terminal.isEmpty(), qPrintable(rig.terminal.join(u'|')));
-        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(rig.session.PendingCommandName().isEmpty());
         QVERIFY(!rig.internals.tmrRetryAT().isActive());
     }
 
@@ -344,7 +344,7 @@ private slots:
                       rig.link.restartModule();
                   } };
         press[button]();
-        QCOMPARE(rig.session.PendingCommandName, command);
+        QCOMPARE(rig.session.PendingCommandName(), command);
         QVERIFY(rig.port.sent().isEmpty());
         rig.advance(500ms);
         QCOMPARE(rig.port.sent().size(), 1);
@@ -380,7 +380,7 @@ private slots:
         rig.port.receive(reply);
         const LinkView &view = rig.link.view();
         QVERIFY(!rig.link.state().InATMode);
-        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(rig.session.PendingCommandName().isEmpty());
         QVERIFY(!rig.internals.tmrTimeout().isActive());
         QVERIFY(!view.commandGroupsEnabled);
         QCOMPARE(view.atPanel, atPanel);
@@ -399,7 +399,7 @@ private slots:
         QCOMPARE(rig.port.sentTexts(), QStringList({ "AT+WMODE", "abc" }));
         QCOMPARE(rig.port.sent().at(1).atend, ">");
         QVERIFY(!rig.port.sent().at(1).withCR);
-        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(rig.session.PendingCommandName().isEmpty());
         QCOMPARE(rig.terminal, QStringList({ "+ok=STA", "+ok=STA" }));
     }
 
@@ -430,7 +430,7 @@ private slots:
             QCOMPARE(sent.withCR, sent.text == "AT+ENTM");
             QVERIFY(sent.atend.isEmpty());
         }
-        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(rig.session.PendingCommandName().isEmpty());
     }
 
     void clockRefreshStepQueuesNtpServer()
@@ -440,7 +440,7 @@ private slots:
         rig.internals.Timer2().setInterval(Rs232Link::DeferredStepInterval);
         rig.internals.Timer2().start();
         rig.advance(1s);
-        QCOMPARE(rig.session.PendingCommand, "AT+NTPSER");
+        QCOMPARE(rig.session.PendingCommand(), "AT+NTPSER");
         QCOMPARE(rig.link.state().ExpectedReplyEnd, "+OK=");
         QVERIFY(rig.link.state().SendWithCR);
         QCOMPARE(rig.link.state().DeferredStep, 0);

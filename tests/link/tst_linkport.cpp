@@ -32,13 +32,15 @@ private slots:
             << "/dev/ttyZEL-missing" << int(QSerialPort::DeviceNotFoundError)
             << "No such file or directory";
         QTest::newRow("/dev/null") << "/dev/null" << int(QSerialPort::UnsupportedOperationError)
-                                   << notATty + ". /dev/null is not a serial port: pick the "
-                                                "adapter's device (for example /dev/ttyUSB0 or "
-                                                "one under /dev/serial/by-id).";
+                                   << notATty
+                + ". /dev/null is not a serial port: pick the "
+                  "adapter's device (for example /dev/ttyUSB0 or "
+                  "one under /dev/serial/by-id).";
         QTest::newRow("regular file")
             << "regular-file" << int(QSerialPort::UnsupportedOperationError)
-            << notATty + ". %1 is not a serial port: pick the adapter's device (for example "
-                         "/dev/ttyUSB0 or one under /dev/serial/by-id).";
+            << notATty
+                + ". %1 is not a serial port: pick the adapter's device (for example "
+                  "/dev/ttyUSB0 or one under /dev/serial/by-id).";
     }
     void openFailureStaysInTheStatus()
     {
@@ -54,7 +56,7 @@ private slots:
         }
         TVxComPort port;
         test::MemorySettings settings;
-        ModuleSession session(Scheduler::instance());
+        ModuleSession session;
         Rs232Link link(port, session, Scheduler::instance(), settings);
         QStringList shown { link.view().statusText };
         connect(&link, &Rs232Link::viewChanged, this, [&](const LinkView &view) {

@@ -47,8 +47,8 @@ private slots:
         QCOMPARE(CommandName(line), name);
         LinkRig rig;
         rig.link.RS232SendString(line, QString(), true);
-        QCOMPARE(rig.session.PendingCommandName, name);
-        QCOMPARE(rig.session.PendingCommand, line);
+        QCOMPARE(rig.session.PendingCommandName(), name);
+        QCOMPARE(rig.session.PendingCommand(), line);
     }
 
     void receivedLines_data()
@@ -87,8 +87,8 @@ private slots:
         LinkRig rig;
         if (!pending.isEmpty())
             rig.link.RS232SendString(pending, QString(), pending != "+++");
-        rig.session.ReadStep = readStep;
-        rig.session.ServiceMode = serviceMode;
+        rig.runAt(readStep);
+        rig.session.setServiceMode(serviceMode);
         rig.port.receive(received);
         QCOMPARE(rig.terminal, shown.isEmpty() ? QStringList() : QStringList { shown });
         QCOMPARE(rig.link.state().InATMode, atMode);
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(rig.ticks, 0);
         QCOMPARE(rig.viewChanges, views);
         QVERIFY(!rig.internals.tmrTimeout().isActive());
-        QCOMPARE(rig.session.PendingCommandName, "AT+MID");
+        QCOMPARE(rig.session.PendingCommandName(), "AT+MID");
     }
 
     void addedRowCompletesAReadStep()
@@ -124,23 +124,17 @@ private slots:
                 reply.outcomes.nextStep();
             }
         });
-        int steps = 0;
-        rig.session.tmrGetConfig().setCallback([&] {
-            rig.session.tmrGetConfig().stop();
-            ++steps;
-        });
         rig.startReadWith("AT+WMODE=STA");
-        rig.session.ReadStep = 3;
+        rig.runAt(3);
         rig.port.receive("+ok= STA\r\n");
 
         QCOMPARE(seen, QStringList({ "+ok= STA" }));
-        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(rig.session.PendingCommandName().isEmpty());
         QVERIFY(!rig.internals.tmrTimeout().isActive());
         QCOMPARE(rig.progress.position, 3);
         QCOMPARE(rig.progress.detail, "AT+WMODE=STA");
         QVERIFY(rig.terminal.isEmpty());
-        rig.advance(ModuleSession::FirstReadStepInterval);
-        QCOMPARE(steps, 1);
+        QCOMPARE(rig.stepRequests, 1);
     }
 
     void progressDetailOnlyForValueReplies_data()
@@ -154,7 +148,7 @@ private slots:
         QTest::newRow("nothing pending") << ""
                                          << "+ok=x" << 1 << "";
         QTest::newRow("no value") << "AT+WSSSID"
-                                  << "+ok" << -1 << "unchanged";
+                                  << "+ok" << 0 << "unchanged";
     }
     void progressDetailOnlyForValueReplies()
     {
@@ -165,7 +159,7 @@ private slots:
         LinkRig rig;
         rig.startReadWith(pending.isEmpty() ? QStringLiteral("AT+X") : pending);
         if (pending.isEmpty())
-            rig.session.PendingCommandName.clear();
+            rig.session.completePending();
         rig.progress.detail = "unchanged";
         rig.port.receive(received);
         QCOMPARE(rig.progress.position, position);

@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(rig.link.view().lamp, portOpens ? Lamp::Yellow : Lamp::Grey);
         const CommandState &state = rig.link.state();
         QVERIFY(!state.InATMode);
-        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(rig.session.PendingCommandName().isEmpty());
         QCOMPARE(state.ReplyState, 3);
         QCOMPARE(state.RetryCount, 0);
         QCOMPARE(state.ReplyTimeoutCount, 3);
@@ -90,7 +90,7 @@ private slots:
 
         rig.advance(10s);
         QCOMPARE(rig.port.sendTimes(command).size(), sends);
-        QVERIFY(rig.session.PendingCommandName.isEmpty());
+        QVERIFY(rig.session.PendingCommandName().isEmpty());
         QCOMPARE(rig.terminal.count(reply), shown);
         QVERIFY(!rig.terminal.join('\n').contains("TIMEOUT"));
     }
@@ -118,7 +118,9 @@ private slots:
         LinkRig rig;
         QVERIFY(rig.enterAtMode());
         rig.startReadWith(query);
-        rig.progress.open = dialogOpen;
+        // The user closed the dialog of a running read: failures are no longer counted.
+        if (!dialogOpen)
+            rig.session.run()->close();
         rig.internals.state().ReplyTimeoutCount = countBefore;
         rig.advance(500ms);
         QCOMPARE(rig.port.sentTexts(), QStringList({ query }));
@@ -158,15 +160,16 @@ private slots:
         QVERIFY(rig.enterAtMode());
         // A minimal read stepper: each step queues the next query of the list.
         QStringList queries { "AT+WMODE", "AT+WSSSID", "AT+WSKEY", "AT+WANN" };
-        Timer &stepper = rig.session.tmrGetConfig();
-        stepper.setCallback([&] {
-            stepper.stop();
+        rig.runAt(1);
+        SequenceRun &run = *rig.session.run();
+        const auto step = [&] {
+            QString line;
+            run.takeLine(line);
             rig.link.RS232SendString(queries.takeFirst(), QString(), true);
-            ++rig.session.ReadStep;
-        });
-        rig.progress.open = true;
-        rig.session.ReadStep = 1;
-        stepper.start();
+        };
+        QObject::connect(&run, &SequenceRun::stepWanted,
+            [&] { rig.time.scheduler().singleShot(20ms, &rig.link, step); });
+        step();
         rig.advance(30s);
 
         // Three commands, three time-outs each: the first two are given up and the read moves
@@ -180,10 +183,9 @@ private slots:
         QCOMPARE(rig.progress.status, "Reading stopped!");
         const CommandState &state = rig.link.state();
         QVERIFY(state.SerialInputMuted);
-        QCOMPARE(rig.session.ReadStep, 0);
+        QCOMPARE(rig.session.ReadStep(), 0);
         QCOMPARE(state.ReplyTimeoutCount, 0);
-        QVERIFY(rig.session.PendingCommandName.isEmpty());
-        QVERIFY(!stepper.isActive());
+        QVERIFY(rig.session.PendingCommandName().isEmpty());
 
         const int sent = rig.port.sent().size();
         rig.advance(10s);
@@ -194,7 +196,7 @@ private slots:
         rig.port.receive("+ok=STA");
         QCOMPARE(rig.ticks, ticks);
         QCOMPARE(rig.terminal.size(), 2);
-        rig.link.progressCloseClicked();
+        rig.session.dismissRun();
         QVERIFY(!state.SerialInputMuted);
         rig.port.receive("+ok=STA");
         QCOMPARE(rig.terminal.last(), "+ok=STA");
@@ -266,11 +268,6 @@ private slots:
         rig.port.setResponder([](const FakeComPort::Sent &sent) {
             return sent.text == "AT+WSSSID" ? QStringList { "+ERR=-2" } : QStringList {};
         });
-        int steps = 0;
-        rig.session.tmrGetConfig().setCallback([&] {
-            rig.session.tmrGetConfig().stop();
-            ++steps;
-        });
         rig.startReadWith("AT+WSSSID");
         rig.advance(600ms);
         const QList<qint64> times = rig.port.sendTimes("AT+WSSSID");
@@ -287,7 +284,7 @@ private slots:
         QCOMPARE(rig.progress.errors, 1);
         QCOMPARE(rig.progress.errorNames, QStringList({ "AT+WSSSID" }));
         rig.advance(100ms);
-        QCOMPARE(steps, 1);
+        QCOMPARE(rig.stepRequests, 1);
         QCOMPARE(rig.port.sendTimes("AT+WSSSID").size(), 3);
     }
 };

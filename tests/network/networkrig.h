@@ -1,10 +1,11 @@
 #pragma once
 
+#include "config/configcore.h"
 #include "fakecomport.h"
 #include "link/modulecore.h"
 #include "memorysettings.h"
 #include "network/networkcore.h"
-#include "recordingprogress.h"
+#include "runrecorder.h"
 #include "testenvironment.h"
 
 #include <QStringList>
@@ -34,9 +35,10 @@ struct NetworkRig
     zel::test::VirtualTime time;
     zel::test::MemorySettings settings;
     FakeComPort port;
-    RecordingSequenceProgress progress;
-    zel::ModuleCore core { port, time.scheduler(), settings, &progress };
-    zel::NetworkCore network { core, time.scheduler(), settings, &progress };
+    zel::ConfigCore shared { settings };
+    RunRecorder progress { shared.session() };
+    zel::ModuleCore core { shared, port, time.scheduler(), settings };
+    zel::NetworkCore network { shared, time.scheduler(), settings };
     QStringList udpLines;
     QStringList rs232Lines;
 };

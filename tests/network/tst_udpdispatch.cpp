@@ -2,13 +2,13 @@
 // the discovery's 400 ms, the link countdown with its keep-alive, the read over UDP with its
 // watchdog, the GPIO read-back and the PWM debounce.
 #include "common/wirecodec.h"
+#include "config/configsequencer.h"
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
 #include "config/scanresults.h"
 #include "link/rs232link.h"
 #include "network/gpiopwmcontrol.h"
 #include "network/modulediscovery.h"
-#include "network/udpconfigsequencer.h"
 #include "network/udplink.h"
 #include "networkrig.h"
 
@@ -25,10 +25,10 @@ class TstUdpDispatch : public QObject
     static void answerRead(NetworkRig &rig, const std::function<QString(const QString &)> &answer)
     {
         ModuleSession &session = rig.core.session();
-        for (int guard = 0; session.ReadStep > 0 && guard < 10000; ++guard) {
+        for (int guard = 0; session.ReadStep() > 0 && guard < 10000; ++guard) {
             rig.advanceBy(10);
-            if (!session.PendingCommandName.isEmpty())
-                rig.receive(answer(session.PendingCommandName) + QStringLiteral("\r\n"));
+            if (!session.PendingCommandName().isEmpty())
+                rig.receive(answer(session.PendingCommandName()) + QStringLiteral("\r\n"));
         }
     }
 
@@ -171,7 +171,7 @@ private slots:
         NetworkRig rig;
         rig.network.link().setActiveModuleIP(NetworkRig::ModuleIp);
         ModuleConfig &config = rig.core.config();
-        rig.network.reader().btnReadConfigByUDPClick();
+        rig.network.btnReadConfigByUDPClick();
         QVERIFY(rig.progress.open);
         answerRead(rig, [&rig](const QString &name) {
             if (name == QLatin1String("AT+WSSSID")) {
@@ -185,11 +185,11 @@ private slots:
                 return QString(); // an empty scan: its end at once
             return QStringLiteral("+ok=");
         });
-        QVERIFY(rig.core.session().ConfigReadOnce);
+        QVERIFY(rig.core.session().ConfigReadOnce());
         QCOMPARE(config.text(Field::edSSID), QStringLiteral("HomeNet"));
         QCOMPARE(config.text(Field::edModuleID), QStringLiteral("-1"));
         QCOMPARE(rig.udpLines, QStringList { QStringLiteral("+ok=Intruder") });
-        QCOMPARE(rig.progress.errorCount, 0);
+        QCOMPARE(rig.progress.errors, 0);
         QVERIFY(!rig.progress.open);
         QVERIFY(!rig.core.link().state().SerialInputMuted);
     }
@@ -198,7 +198,7 @@ private slots:
     {
         NetworkRig rig;
         rig.network.link().setActiveModuleIP(NetworkRig::ModuleIp);
-        rig.network.reader().btnReadConfigByUDPClick();
+        rig.network.btnReadConfigByUDPClick();
         ModuleSession &session = rig.core.session();
         bool scanned = false;
         answerRead(rig, [&](const QString &name) {
@@ -213,12 +213,12 @@ private slots:
             return QString();
         });
         QVERIFY(scanned);
-        QVERIFY(session.ConfigReadOnce);
+        QVERIFY(session.ConfigReadOnce());
         const auto rows = rig.core.scanResults().rows();
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows.at(0).ssid, QStringLiteral("Net A"));
         QCOMPARE(rows.at(1).security, QStringLiteral("OPEN/NONE"));
-        QCOMPARE(rig.progress.errorCount, 0);
+        QCOMPARE(rig.progress.errors, 0);
     }
 
     void threeTimeOutsStopTheRead()
@@ -226,30 +226,30 @@ private slots:
         NetworkRig rig;
         rig.network.link().setActiveModuleIP(NetworkRig::ModuleIp);
         ModuleSession &session = rig.core.session();
-        rig.network.reader().btnReadConfigByUDPClick();
+        rig.network.btnReadConfigByUDPClick();
         rig.advanceBy(50);
-        QCOMPARE(session.PendingCommandName, QStringLiteral("AT+PLANG"));
+        QCOMPARE(session.PendingCommandName(), QStringLiteral("AT+PLANG"));
         rig.advanceBy(2499);
-        QCOMPARE(rig.progress.errorCount, 0);
+        QCOMPARE(rig.progress.errors, 0);
         rig.advanceBy(1);
-        QCOMPARE(rig.progress.errorCount, 1);
+        QCOMPARE(rig.progress.errors, 1);
         // The read goes on with the next query; the silent one is not sent again.
         rig.advanceBy(50);
-        QCOMPARE(session.PendingCommandName, QStringLiteral("AT+WMODE"));
+        QCOMPARE(session.PendingCommandName(), QStringLiteral("AT+WMODE"));
         rig.advanceBy(2500 + 100 + 2500);
-        QCOMPARE(rig.progress.errorCount, 3);
-        QCOMPARE(session.ReadStep, 0);
-        QVERIFY(session.PendingCommandName.isEmpty());
+        QCOMPARE(rig.progress.errors, 3);
+        QCOMPARE(session.ReadStep(), 0);
+        QVERIFY(session.PendingCommandName().isEmpty());
         QVERIFY(rig.progress.statuses.contains(QStringLiteral("Reading stopped!")));
         QVERIFY(rig.core.link().state().SerialInputMuted);
-        QVERIFY(!session.ConfigReadOnce);
+        QVERIFY(!session.ConfigReadOnce());
         // A late answer changes nothing, and a later read works.
         rig.receive(QStringLiteral("+ok=late"));
-        rig.network.reader().btnReadConfigByUDPClick();
+        rig.network.btnReadConfigByUDPClick();
         answerRead(rig, [](const QString &name) {
             return name == QLatin1String("AT+WSCAN") ? QString() : QStringLiteral("+ok=");
         });
-        QVERIFY(session.ConfigReadOnce);
+        QVERIFY(session.ConfigReadOnce());
         QVERIFY(!rig.core.link().state().SerialInputMuted);
     }
 
@@ -261,7 +261,9 @@ private slots:
         gpio.setNetPort(QStringLiteral("6789"));
         QList<QPair<int, bool>> states;
         connect(&rig.network, &NetworkCore::gpioStateRead, &rig.network,
-            [&states](int index, bool high) { states.append({ index, high }); });
+            [&states](int index, bool high) {
+                states.append({ index, high });
+            });
         gpio.readAll();
         rig.receive(QStringLiteral("1\r\n"), NetworkRig::ModuleIp, 6789);
         rig.receive(QStringLiteral("1"), NetworkRig::OtherIp, 6789); // not the module

@@ -1,7 +1,7 @@
 // The UDP side of the core over real sockets, between a "pc" and a "module" network namespace:
 // what leaves for the module's command and network ports, in which order and framing.
+#include "config/configcore.h"
 #include "fakecomport.h"
-#include "link/modulecore.h"
 #include "memorysettings.h"
 #include "network/gpiopwmcontrol.h"
 #include "network/modulediscovery.h"
@@ -89,17 +89,19 @@ private slots:
         QVERIFY(pc.isValid());
         MemorySettings settings;
         FakeComPort port;
-        ModuleCore core(port, Scheduler::instance(), settings, nullptr);
-        NetworkCore network(core, Scheduler::instance(), settings, nullptr);
+        ConfigCore shared(settings);
+        NetworkCore network(shared, Scheduler::instance(), settings);
         QSignalSpy listReady(&network, &NetworkCore::moduleListReady);
 
         // "Refresh" with the server stopped starts it and still broadcasts the password.
-        network.refresh(localItem, QStringLiteral("0"), QString(), QStringLiteral("KV-B27NOVELMIXTER"));
+        network.refresh(
+            localItem, QStringLiteral("0"), QString(), QStringLiteral("KV-B27NOVELMIXTER"));
         QVERIFY(network.serverActive());
-        QTRY_COMPARE_WITH_TIMEOUT(m_command.payloads, QByteArrayList { "KV-B27NOVELMIXTER" }, Patience);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            m_command.payloads, QByteArrayList { "KV-B27NOVELMIXTER" }, Patience);
         m_command.payloads.clear();
-        m_command.socket.writeDatagram("198.51.100.11,ACCF23001122,LAMP 2\r\n", m_command.lastPeer,
-            m_command.lastPeerPort);
+        m_command.socket.writeDatagram(
+            "198.51.100.11,ACCF23001122,LAMP 2\r\n", m_command.lastPeer, m_command.lastPeerPort);
         QTRY_COMPARE_WITH_TIMEOUT(listReady.count(), 1, Patience);
         const auto rows = ModuleDiscovery::moduleRows(network.discovery().DiscoveryReplies());
         QCOMPARE(rows.size(), 1);
@@ -113,8 +115,9 @@ private slots:
         GpioPwmControl &gpio = network.gpio();
         gpio.switchOn();
         QTRY_COMPARE_WITH_TIMEOUT(m_command.payloads.size(), 4, Patience);
-        QCOMPARE(m_command.take(), (QByteArrayList { "AT+WSSSID=My Net\r", "AT+TMODE=pwm\r",
-                                       "AT+LPTIO=off\r", "AT+Z\r" }));
+        QCOMPARE(m_command.take(),
+            (QByteArrayList {
+                "AT+WSSSID=My Net\r", "AT+TMODE=pwm\r", "AT+LPTIO=off\r", "AT+Z\r" }));
 
         gpio.setTargetAddress(rows.first().ip);
         gpio.setNetPort(QString::number(NetPort));
@@ -122,8 +125,9 @@ private slots:
         gpio.readAll();
         network.sendResetRequest(rows.first().ip, QString::number(NetPort));
         QTRY_COMPARE_WITH_TIMEOUT(m_net.payloads.size(), 5, Patience);
-        QCOMPARE(m_net.take(), (QByteArrayList { "gpio 12 out 1", "gpio 11 get", "gpio 12 get",
-                                   "gpio 18 get", "AT+RST?\r" }));
+        QCOMPARE(m_net.take(),
+            (QByteArrayList {
+                "gpio 12 out 1", "gpio 11 get", "gpio 12 get", "gpio 18 get", "AT+RST?\r" }));
         network.stopServer();
     }
 
@@ -132,8 +136,8 @@ private slots:
         const NetworkLab::Inside pc = m_lab.enter(NetworkLab::Pc);
         MemorySettings settings;
         FakeComPort port;
-        ModuleCore core(port, Scheduler::instance(), settings, nullptr);
-        NetworkCore network(core, Scheduler::instance(), settings, nullptr);
+        ConfigCore shared(settings);
+        NetworkCore network(shared, Scheduler::instance(), settings);
         QSignalSpy status(&network, &NetworkCore::serverStatusChanged);
         QStringList terminal;
         connect(&network, &NetworkCore::udpTerminalLine, &network,
@@ -144,8 +148,10 @@ private slots:
         QVERIFY(!network.serverActive());
         QVERIFY(!status.at(0).at(0).toBool());
         QCOMPARE(terminal.size(), 2);
-        QVERIFY2(terminal.first().startsWith(QStringLiteral("UDP #err: ")), qPrintable(terminal.first()));
-        QVERIFY2(terminal.first().contains(QStringLiteral("address")), qPrintable(terminal.first()));
+        QVERIFY2(terminal.first().startsWith(QStringLiteral("UDP #err: ")),
+            qPrintable(terminal.first()));
+        QVERIFY2(
+            terminal.first().contains(QStringLiteral("address")), qPrintable(terminal.first()));
     }
 };
 

@@ -22,12 +22,13 @@ using Uploader = UdpConfigUploader;
 
 struct UploadRig : NetworkRig
 {
-    UploadRig()
+    explicit UploadRig(bool readOnce = true)
     {
         const QString problems = presetFields(core.config(), allPresets());
         if (!problems.isEmpty())
             qFatal("%s", qPrintable(problems));
-        core.session().ConfigReadOnce = true;
+        if (readOnce)
+            core.session().markConfigRead();
         network.link().setActiveModuleIP(ModuleIp);
         QObject::connect(
             &network.link(), &UdpLink::commandSent, &network, [this](const QString &command) {
@@ -108,8 +109,7 @@ private slots:
         QFETCH(bool, readOnce);
         QFETCH(bool, anyGroup);
         QFETCH(QString, box);
-        UploadRig rig;
-        rig.core.session().ConfigReadOnce = readOnce;
+        UploadRig rig(readOnce);
         if (anyGroup)
             rig.select({ 2 });
         QVERIFY(!rig.uploader().btnWriteUdpConfigClick());
@@ -128,7 +128,7 @@ private slots:
         QVERIFY(!rig.uploader().btnWriteUdpConfigClick());
         QCOMPARE(rig.boxes, QStringList { "Warning: Please set \"AP Channel\"  " });
         QCOMPARE(rig.tabs, QList<int> { 0 });
-        QCOMPARE(rig.core.session().WriteList, ApLines.mid(0, 1));
+        QCOMPARE(rig.core.writeBuilders().WriteList(), ApLines.mid(0, 1));
         rig.advanceBy(5000);
         QVERIFY(rig.sent.isEmpty());
         QCOMPARE(rig.progress.shows, 0);
@@ -156,8 +156,8 @@ private slots:
         QCOMPARE(rig.tabs, (QList<int> { 2, -1 }));
         QCOMPARE(rig.progress.maximum, 11);
         QCOMPARE(rig.progress.caption, QStringLiteral("Write UDP config"));
-        QCOMPARE(rig.progress.picture, SequenceProgress::Picture::Send);
-        QVERIFY(rig.core.link().view().busyCursor);
+        QCOMPARE(rig.progress.picture, RunRecorder::Picture::Send);
+        QVERIFY(rig.core.session().moduleBusy());
         rig.runUpload(answered);
 
         QStringList expected;
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(rig.progress.statuses,
             restart ? QStringList { "REMOTE RESTART AT+Z" } : QStringList {});
         QVERIFY(!rig.progress.open);
-        QVERIFY(!rig.core.link().view().busyCursor);
+        QVERIFY(!rig.core.session().moduleBusy());
         QCOMPARE(rig.uploader().uploadUdpConfigCnt(), 0);
         QCOMPARE(rig.uploader().UdpUploadReplyLines(), answered ? 12 : 0);
     }
@@ -196,7 +196,7 @@ private slots:
         UploadRig rig;
         rig.select({ 0, 1, 2 });
         QVERIFY(rig.uploader().btnWriteUdpConfigClick());
-        QCOMPARE(rig.core.session().WriteList, ApLines + StaLines + CommonLines);
+        QCOMPARE(rig.network.uploader().lines(), ApLines + StaLines + CommonLines);
         QCOMPARE(rig.progress.maximum, 23);
         rig.advanceBy(150 * 24);
         QCOMPARE(rig.sent.size(), 24);
@@ -237,7 +237,7 @@ private slots:
         rig.settings.write(AppSettings::AutoRestartAferUdpUpload, true);
         rig.select({ 1 });
         QVERIFY(rig.uploader().btnWriteUdpConfigClick());
-        rig.progress.IncError(QStringLiteral("AT+WSKEY"));
+        rig.core.session().countFailure(QStringLiteral("AT+WSKEY"));
         rig.runUpload(true);
         rig.advanceBy(5000);
         QCOMPARE(rig.sent.size(), 6);
@@ -258,16 +258,17 @@ private slots:
         UploadRig rig;
         rig.select({ 1 });
         if (serialFirst) {
-            rig.core.session().ReadStep = 3;
+            rig.core.session().beginRun(
+                SequenceRun::Mode::Read, SequenceRun::Channel::Serial, ModuleSession::ReadList());
         } else {
             QVERIFY(rig.uploader().btnWriteUdpConfigClick());
             rig.advanceBy(300);
         }
-        const QStringList before = rig.core.session().WriteList;
+        const QStringList before = rig.network.uploader().lines();
         QVERIFY(!rig.uploader().btnWriteUdpConfigClick());
         QCOMPARE(
             rig.boxes, QStringList { QStringLiteral("Information: ") + ModuleSession::BusyText });
-        QCOMPARE(rig.core.session().WriteList, before);
+        QCOMPARE(rig.network.uploader().lines(), before);
         if (serialFirst)
             return;
         // Nor may a serial write start meanwhile.

@@ -61,14 +61,14 @@ class TstProgressBar : public QObject
 
     test::IsolatedEnvironment m_env;
     std::unique_ptr<QWidget> m_main;
-    QObject m_link;
     int m_linkStops = 0;
 
-private slots:
-    void initTestCase()
+    void countUserCloses(TfrmProgressBar *dialog)
     {
-        TfrmProgressBar::setCloseHandler(&m_link, [this] { ++m_linkStops; });
+        connect(dialog, &TfrmProgressBar::closedByUser, this, [this] { ++m_linkStops; });
     }
+
+private slots:
 
     void init()
     {
@@ -118,6 +118,7 @@ private slots:
     void secondSequenceReplacesTheDialog()
     {
         QPointer<TfrmProgressBar> first = TfrmProgressBar::ShowProgressDialog(m_main.get());
+        countUserCloses(first);
         first->IncError(QStringLiteral("AT+WMODE"));
         TfrmProgressBar *second = TfrmProgressBar::ShowProgressDialog(m_main.get());
         QVERIFY(second != first);
@@ -175,6 +176,7 @@ private slots:
         QFETCH(QString, how);
         QFETCH(int, linkStops);
         QPointer<TfrmProgressBar> dialog = TfrmProgressBar::ShowProgressDialog(m_main.get());
+        countUserCloses(dialog);
         dialog->IncError(QStringLiteral("AT+WMODE"));
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         if (how == "button")

@@ -10,10 +10,10 @@
 // settings, window positions and running copy of the program are neither read nor touched, and
 // it asks no server off the PC (no network time, names from the hosts file only).
 #include "app/tform1.h"
-#include "app/windowtime.h"
 #include "common/appsettings.h"
 #include "common/scheduler.h"
 #include "config/modulesession.h"
+#include "core/networktime.h"
 #include "link/rs232link.h"
 #include "modulesimulator.h"
 #include "network/networkcore.h"
@@ -92,14 +92,13 @@ void playSession(zel::TForm1 &window)
     }
     // A whole configuration read, so the STA, AP and Common tabs show a module's values.
     window.findChild<QPushButton *>(QStringLiteral("Button26"))->click();
-    runFor(60000, [&] { return window.link().session().ConfigReadOnce; });
+    runFor(60000, [&] { return window.link().session().ConfigReadOnce(); });
     // The NTP server's name follows the read.
-    runFor(5000, [&] { return window.windowTime().ntpServerName() != zel::WindowTime::Unnamed; });
+    runFor(5000, [&] { return window.networkTime().ntpServerName() != zel::NetworkTime::Unnamed; });
     runFor(300);
 }
 
-template<typename T>
-T *control(zel::TForm1 &window, const char *name)
+template<typename T> T *control(zel::TForm1 &window, const char *name)
 {
     return window.findChild<T *>(QString::fromLatin1(name));
 }

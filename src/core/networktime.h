@@ -6,29 +6,28 @@
 
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
 
 namespace zel {
 
-class CommonPage;
 class ModuleConfig;
 class TVxTimeSync;
 
-// The window's share of network time: the NTP server's host name under its address on the
-// "Common" tab, looked up whenever the address changes (typed, read from the module or loaded
-// from a profile), and the time sync instance VxTimeSync1a.
+// Network time: the NTP server's host name for the "Common" tab, looked up whenever the address
+// changes (typed, read from the module or loaded from a profile), and the time sync instance
+// VxTimeSync1a.
 //
 // VxTimeSync1a asks the servers of "TimeServerList" every 30 minutes and leaves the PC's clock
-// alone; it starts only once the window is shown, and not at all while "NetworkTimeSync" is off.
-class WindowTime : public QObject
+// alone; it starts only when start() is called (the window does once it is shown), and not at
+// all while "NetworkTimeSync" is off.
+class NetworkTime : public QObject
 {
     Q_OBJECT
 
 public:
     // `resolver` finds the NTP server's name; empty for the platform's reverse lookup.
-    WindowTime(ModuleConfig &config, NtpNameLookup::Resolver resolver, Scheduler &scheduler,
+    NetworkTime(ModuleConfig &config, NtpNameLookup::Resolver resolver, Scheduler &scheduler,
         QObject *parent = nullptr);
-    ~WindowTime() override;
+    ~NetworkTime() override;
 
     static constexpr int VxTimeSync1aInterval = 30; // minutes
     // The name label's caption before any lookup has ended.
@@ -42,11 +41,12 @@ public:
     // The caption of lbNtpSer: Unnamed until a lookup has ended.
     QString ntpServerName() const { return m_name; }
 
-    // The page shows the caption from now on (it is built on first show, after a read may have
-    // found the name already).
-    void showOn(CommonPage *page);
-    // After the window is shown: VxTimeSync1a becomes active unless network time is off.
+    // VxTimeSync1a becomes active unless network time is off.
     void start();
+
+signals:
+    // The caption of lbNtpSer changed.
+    void ntpServerNameChanged(const QString &name);
 
 private:
     void fieldChanged(Field field);
@@ -59,7 +59,6 @@ private:
     NtpNameLookup *m_lookup = nullptr;
     TVxTimeSync *m_VxTimeSync1a = nullptr;
     QString m_name;
-    QPointer<CommonPage> m_page;
     bool m_started = false;
 };
 

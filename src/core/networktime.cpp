@@ -1,8 +1,7 @@
-#include "windowtime.h"
+#include "networktime.h"
 
 #include "common/appsettings.h"
 #include "common/logging.h"
-#include "commonpage.h"
 #include "components/tvxtimesync.h"
 #include "config/moduleconfig.h"
 
@@ -10,7 +9,7 @@
 
 namespace zel {
 
-WindowTime::WindowTime(
+NetworkTime::NetworkTime(
     ModuleConfig &config, NtpNameLookup::Resolver resolver, Scheduler &scheduler, QObject *parent)
     : QObject(parent)
     , m_config(config)
@@ -18,21 +17,21 @@ WindowTime::WindowTime(
     , m_VxTimeSync1a(new TVxTimeSync(this, scheduler))
     , m_name(Unnamed.toString())
 {
-    connect(&m_config, &ModuleConfig::fieldChanged, this, &WindowTime::fieldChanged);
-    connect(m_lookup, &NtpNameLookup::NameFound, this, &WindowTime::showName);
+    connect(&m_config, &ModuleConfig::fieldChanged, this, &NetworkTime::fieldChanged);
+    connect(m_lookup, &NtpNameLookup::NameFound, this, &NetworkTime::showName);
 
     m_VxTimeSync1a->setObjectName(QStringLiteral("VxTimeSync1a"));
     m_VxTimeSync1a->setTimeServerList(storedTimeServers());
     m_VxTimeSync1a->setPHPsyncList({});
     m_VxTimeSync1a->setSetLocalTime(false);
     m_VxTimeSync1a->setSyncInterval(VxTimeSync1aInterval);
-    connect(m_VxTimeSync1a, &TVxTimeSync::OnSync, this, &WindowTime::VxTimeSync1aSync);
-    connect(m_VxTimeSync1a, &TVxTimeSync::OnSyncError, this, &WindowTime::VxTimeSync1aSyncError);
+    connect(m_VxTimeSync1a, &TVxTimeSync::OnSync, this, &NetworkTime::VxTimeSync1aSync);
+    connect(m_VxTimeSync1a, &TVxTimeSync::OnSyncError, this, &NetworkTime::VxTimeSync1aSyncError);
 }
 
-WindowTime::~WindowTime() = default;
+NetworkTime::~NetworkTime() = default;
 
-QStringList WindowTime::storedTimeServers()
+QStringList NetworkTime::storedTimeServers()
 {
     static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
     const QStringList stored
@@ -40,14 +39,7 @@ QStringList WindowTime::storedTimeServers()
     return stored.isEmpty() ? TVxTimeSync::defaultServerList() : stored;
 }
 
-void WindowTime::showOn(CommonPage *page)
-{
-    m_page = page;
-    if (m_page)
-        m_page->setNtpServerName(m_name);
-}
-
-void WindowTime::start()
+void NetworkTime::start()
 {
     if (std::exchange(m_started, true))
         return;
@@ -58,33 +50,32 @@ void WindowTime::start()
     m_VxTimeSync1a->setActive(true);
 }
 
-void WindowTime::fieldChanged(Field field)
+void NetworkTime::fieldChanged(Field field)
 {
     if (field == Field::edNtpSer)
         edNtpSerChange();
 }
 
-void WindowTime::edNtpSerChange()
+void NetworkTime::edNtpSerChange()
 {
     m_lookup->StartNtpNameLookup(m_config.text(Field::edNtpSer).trimmed());
 }
 
-void WindowTime::showName(const QString &address, const QString &name)
+void NetworkTime::showName(const QString &address, const QString &name)
 {
     Q_UNUSED(address)
     m_name = name;
-    if (m_page)
-        m_page->setNtpServerName(name);
+    emit ntpServerNameChanged(name);
 }
 
 // The answer shows nowhere and the PC's clock is left as it is: the queries keep the servers'
 // time at hand without changing anything on the PC.
-void WindowTime::VxTimeSync1aSync(const QDateTime &timeStamp)
+void NetworkTime::VxTimeSync1aSync(const QDateTime &timeStamp)
 {
     qCDebug(lcTime) << "network time:" << timeStamp.toString(Qt::ISODateWithMs);
 }
 
-void WindowTime::VxTimeSync1aSyncError()
+void NetworkTime::VxTimeSync1aSyncError()
 {
     qCDebug(lcTime) << "no time server answered";
 }

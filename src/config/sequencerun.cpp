@@ -1,0 +1,118 @@
+#include "sequencerun.h"
+
+#include "common/logging.h"
+
+namespace zel {
+
+SequenceRun::SequenceRun(Mode mode, Channel channel, QStringList list, QObject *parent)
+    : QObject(parent)
+    , m_mode(mode)
+    , m_channel(channel)
+    , m_list(std::move(list))
+    , m_caption(QLatin1String(ReadCaption))
+    , m_maximum(int(m_list.size()))
+{ }
+
+SequenceRun::~SequenceRun() = default;
+
+SequenceResult SequenceRun::result() const
+{
+    SequenceResult result;
+    result.outcome = m_state == State::Stopped ? SequenceResult::Outcome::Stopped
+                                               : SequenceResult::Outcome::Done;
+    result.writeMode = writeMode();
+    result.reason = m_reason;
+    result.failedCommands = m_failed;
+    return result;
+}
+
+void SequenceRun::setPosition(int position)
+{
+    m_position = position;
+    emit positionChanged(position);
+}
+
+void SequenceRun::setDetail(const QString &detail)
+{
+    emit detailChanged(detail);
+}
+
+void SequenceRun::showAlarm(const QString &text)
+{
+    emit alarm(text);
+}
+
+bool SequenceRun::takeLine(QString &line)
+{
+    if (!running() || m_step > m_list.size())
+        return false;
+    line = m_list.at(m_step - 1);
+    ++m_step;
+    return true;
+}
+
+void SequenceRun::requestStep()
+{
+    if (running())
+        emit stepWanted();
+}
+
+void SequenceRun::fail(const QString &commandName)
+{
+    if (!m_open)
+        return;
+    m_failed << commandName;
+    emit failed(commandName);
+}
+
+void SequenceRun::recover()
+{
+    if (!m_open)
+        return;
+    m_failed.clear();
+    emit recovering();
+}
+
+void SequenceRun::finish()
+{
+    end(State::Done, QString());
+    // A run without failures has nothing left to show.
+    if (m_failed.isEmpty())
+        close();
+}
+
+void SequenceRun::stop(const QString &reason)
+{
+    end(State::Stopped, reason);
+}
+
+void SequenceRun::dismiss()
+{
+    if (!m_open)
+        return;
+    end(State::Stopped, QLatin1String(DismissedText));
+    emit dismissed();
+    close();
+}
+
+void SequenceRun::close()
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    emit closed();
+}
+
+void SequenceRun::end(State state, const QString &reason)
+{
+    if (!running())
+        return;
+    m_state = state;
+    m_reason = reason;
+    qCDebug(lcConfig) << (writeMode() ? "write" : "read")
+                      << "ended:" << (state == State::Done ? QStringLiteral("done") : reason)
+                      << m_failed.size() << "errors";
+    emit ended(result());
+}
+
+} // namespace zel

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace zel {
+
+// How a configuration read or write ended, for whoever started or watched it.
+struct SequenceResult
+{
+    enum class Outcome { Done, Stopped };
+    Outcome outcome = Outcome::Done;
+    bool writeMode = false;
+    // Why a stopped run stopped ("Reading stopped!", or the user closing its dialog).
+    QString reason;
+    // The commands counted as failed, in the order they failed (one entry per failure).
+    QStringList failedCommands;
+
+    int errors() const { return int(failedCommands.size()); }
+    bool succeeded() const { return outcome == Outcome::Done && failedCommands.isEmpty(); }
+};
+
+// One configuration read or write: the list it walks, where it stands, the commands that failed
+// and how it ended. The sequencer that started it moves it on; the links count failures into
+// it through the session; the progress dialog, the command line and the tests only observe it.
+//
+//   [Running] --list walked--> [Done] --no failure--> closed at once
+//      |                          \--failures------> open until dismissed
+//      +--stop(reason)--> [Stopped] -- open until dismissed
+//      +--dismiss() (the user closes its dialog)--> [Stopped], closed
+//
+// A run is open from its start until it is closed; failures are counted while it is open, also
+// after it ended (a command that times out while the dialog still lists the errors).
+class SequenceRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A read or a write walks its list answer by answer; an upload (the write over UDP) sends
+    // its lines at a fixed pace and judges afterwards whether the module heard.
+    enum class Mode { Read, Write, Upload };
+    enum class State { Running, Stopped, Done };
+    // The link the run goes over.
+    enum class Channel { Serial, Udp };
+
+    static constexpr const char *ReadCaption = "Reading module configuration";
+    static constexpr const char *StoppedText = "Reading stopped!";
+    static constexpr const char *DismissedText = "Closed by the user";
+
+    SequenceRun(Mode mode, Channel channel, QStringList list, QObject *parent = nullptr);
+    ~SequenceRun() override;
+
+    Mode mode() const { return m_mode; }
+    bool writeMode() const { return m_mode != Mode::Read; }
+    Channel channel() const { return m_channel; }
+    const QStringList &list() const { return m_list; }
+    // ReadStep: the 1-based position of the next line to take; 0 once the run is not running.
+    int step() const { return m_state == State::Running ? m_step : 0; }
+    State state() const { return m_state; }
+    bool running() const { return m_state == State::Running; }
+    bool isOpen() const { return m_open; }
+    const QStringList &failedCommands() const { return m_failed; }
+    int errors() const { return int(m_failed.size()); }
+    SequenceResult result() const;
+
+    // What the dialog shows: its caption, the bar's maximum and position, the last answer.
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption) { m_caption = caption; }
+    int maximum() const { return m_maximum; }
+    void setMaximum(int maximum) { m_maximum = maximum; }
+    int position() const { return m_position; }
+    void setPosition(int position);
+    void setDetail(const QString &detail);
+    // A notice in red in the status line ("REMOTE RESTART AT+Z").
+    void showAlarm(const QString &text);
+
+    // The line at step() (and the step moves on), or nothing once the list is walked.
+    bool takeLine(QString &line);
+    // The link is done with the pending line: the sequencer takes the next one.
+    void requestStep();
+
+    // Counts one failed command, while the run is open.
+    void fail(const QString &commandName);
+    // The serial read tries to regain AT mode: the failures counted so far are forgotten.
+    void recover();
+    void finish();
+    void stop(const QString &reason);
+    // The user closed the run's dialog: a running run stops, and the run is closed.
+    void dismiss();
+    void close();
+
+signals:
+    void positionChanged(int position);
+    void detailChanged(const QString &detail);
+    void failed(const QString &commandName);
+    void recovering();
+    void alarm(const QString &text);
+    void stepWanted();
+    // Done or stopped; the run may stay open to show its failures.
+    void ended(const zel::SequenceResult &result);
+    void dismissed();
+    void closed();
+
+private:
+    void end(State state, const QString &reason);
+
+    Mode m_mode;
+    Channel m_channel;
+    QStringList m_list;
+    int m_step = 1;
+    State m_state = State::Running;
+    bool m_open = true;
+    QString m_reason;
+    QStringList m_failed;
+    QString m_caption;
+    int m_maximum = 0;
+    int m_position = 0;
+};
+
+} // namespace zel

@@ -1,0 +1,50 @@
+#include "appcore.h"
+
+#include "common/scheduler.h"
+#include "components/tvxcomport.h"
+#include "components/tvxtcpsrv.h"
+#include "config/configcore.h"
+#include "config/moduleconfig.h"
+#include "config/profilebackup.h"
+#include "link/modulecore.h"
+#include "network/networkcore.h"
+#include "networktime.h"
+
+namespace zel {
+
+AppCore::AppCore(SettingsAccess &settings, Scheduler &scheduler, Seams seams, QObject *parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_comPort(seams.port ? seams.port : new TVxComPort(this))
+    , m_shared(new ConfigCore(settings, this))
+    , m_module(new ModuleCore(*m_shared, *m_comPort, scheduler, settings, this))
+    , m_network(new NetworkCore(*m_shared, scheduler, settings, std::move(seams.udpServer), this))
+    , m_profiles(new ProfileBackup(m_shared->session(), m_shared->config(), settings, this))
+    , m_time(new NetworkTime(m_shared->config(), std::move(seams.ntpNameResolver), scheduler, this))
+{
+    m_comPort->setParent(this);
+}
+
+AppCore::AppCore(SettingsAccess &settings, Scheduler &scheduler, QObject *parent)
+    : AppCore(settings, scheduler, Seams(), parent)
+{ }
+
+AppCore::~AppCore()
+{
+    // The serial side's link and sequencer go before the port they drive, and both sides before
+    // the configuration core they share.
+    delete m_network;
+    delete m_module;
+}
+
+ModuleSession &AppCore::session() const
+{
+    return m_shared->session();
+}
+
+ModuleConfig &AppCore::config() const
+{
+    return m_shared->config();
+}
+
+} // namespace zel
