@@ -55,7 +55,7 @@ private slots:
         QFETCH(bool, pageFirst);
         QFETCH(QString, found);
         test::HeldResolver names;
-        TForm1 w(TForm1::Seams { nullptr, names.resolver() });
+        TForm1 w(TForm1::Seams { nullptr, names.resolver(), {} });
         if (pageFirst)
             w.commonPage();
         w.config().setText(Field::edNtpSer, QStringLiteral("192.0.2.7"));
@@ -73,7 +73,7 @@ private slots:
     void typedAddressIsLookedUpAfterTheRunningOne()
     {
         test::HeldResolver names;
-        TForm1 w(TForm1::Seams { nullptr, names.resolver() });
+        TForm1 w(TForm1::Seams { nullptr, names.resolver(), {} });
         w.findChild<QTabWidget *>(QStringLiteral("PC"))->setCurrentIndex(TForm1::TabCommon);
         auto *edit = w.findChild<QLineEdit *>(QStringLiteral("edNtpSer"));
         QVERIFY(edit);

@@ -78,7 +78,7 @@ private slots:
 
         const NetworkLab::Inside pc = m_lab.enter(NetworkLab::Pc);
         QVERIFY(pc.isValid());
-        TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup });
+        TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup, {} });
         w.show();
         findAndOpen(w, state.udpPassword);
         if (QTest::currentTestFailed())
@@ -121,7 +121,7 @@ private slots:
                               QStringLiteral("--state"), stateFile },
             &m_lab, 0));
         const NetworkLab::Inside pc = m_lab.enter(NetworkLab::Pc);
-        TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup });
+        TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup, {} });
         w.show();
         findAndOpen(w, state.udpPassword);
         if (QTest::currentTestFailed())

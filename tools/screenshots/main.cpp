@@ -241,7 +241,7 @@ void shootAll(const Options &options)
     auto *port = new zel::SimulatedComPort(&module);
     port->setAvailablePorts({ QStringLiteral("COM1") });
     zel::TForm1 window(zel::TForm1::Seams {
-        options.session ? port : nullptr, &zel::NtpNameLookup::loopbackLookup });
+        options.session ? port : nullptr, &zel::NtpNameLookup::loopbackLookup, {} });
     if (!options.session)
         delete port;
     window.show();
