@@ -6,11 +6,11 @@
 #include "lamp.h"
 #include "link/modulecore.h"
 #include "link/rs232link.h"
+#include "mainview.h"
 #include "portcombobox.h"
 #include "statuspanel.h"
 #include "terminalpage.h"
 #include "terminalview.h"
-#include "tform1.h"
 #include "uihelpers.h"
 
 #include <QApplication>
@@ -52,8 +52,8 @@ void applyPanel(StatusBarPanel *panel, const StatusPanel &state)
 
 } // namespace
 
-Rs232Panel::Rs232Panel(ModuleCore &core, TForm1 &window, const Controls &controls)
-    : QObject(&window)
+Rs232Panel::Rs232Panel(ModuleCore &core, MainView &window, const Controls &controls)
+    : QObject(window.widget())
     , m_core(core)
     , m_link(core.link())
     , m_window(window)
@@ -71,7 +71,8 @@ Rs232Panel::Rs232Panel(ModuleCore &core, TForm1 &window, const Controls &control
         if (m_terminal)
             m_terminal->terminal()->clear();
     });
-    connect(&m_link, &Rs232Link::activityTick, &m_window, &TForm1::StepActivityTicker);
+    connect(&m_link, &Rs232Link::activityTick, m_window.widget(),
+        [this] { m_window.StepActivityTicker(); });
     connect(&m_link, &Rs232Link::replyParserFailed, this,
         [](const QString &message) { ShowError(message, QStringLiteral("Error")); });
     connectRs232Group();
@@ -148,7 +149,7 @@ void Rs232Panel::factoryDefaults()
 
 void Rs232Panel::apply(const LinkView &view)
 {
-    showLamp(m_window.rs232Lamp(), view.lamp);
+    showLamp(m_window.Panel6(), view.lamp);
     applyPanel(m_window.Panel2(), view.comPanel);
     applyPanel(m_window.Panel6a(), view.atPanel);
     m_controls.start->setText(view.startCaption);

@@ -14,7 +14,7 @@ namespace zel {
 class ModuleCore;
 class PortComboBox;
 class Rs232Link;
-class TForm1;
+class MainView;
 class TerminalPage;
 struct QuickCommand;
 
@@ -36,7 +36,7 @@ public:
         QLabel *timeoutDiagnostics;
     };
 
-    Rs232Panel(ModuleCore &core, TForm1 &window, const Controls &controls);
+    Rs232Panel(ModuleCore &core, MainView &window, const Controls &controls);
 
     // The "Terminal" tab is built when it is first needed; from then on it follows the link.
     void bindTerminal(TerminalPage *terminal);
@@ -57,7 +57,7 @@ private:
 
     ModuleCore &m_core;
     Rs232Link &m_link;
-    TForm1 &m_window;
+    MainView &m_window;
     Controls m_controls;
     TerminalPage *m_terminal = nullptr;
     bool m_busyCursor = false;

@@ -7,7 +7,7 @@
 #include "config/modulesession.h"
 #include "link/modulecore.h"
 #include "link/servicesteps.h"
-#include "tform1.h"
+#include "mainview.h"
 #include "tvxformstorage.h"
 #include "uihelpers.h"
 #include "windows/tfrmservice.h"
@@ -44,14 +44,14 @@ public:
 
 int tabFor(ServiceSteps::Page page)
 {
-    return page == ServiceSteps::Page::Sta ? TForm1::TabSta : TForm1::TabTerminal;
+    return page == ServiceSteps::Page::Sta ? MainView::TabSta : MainView::TabTerminal;
 }
 
 } // namespace
 
 ServiceGate::ServiceGate(
-    ModuleCore &core, TForm1 &window, QLabel *makerCaption, SettingsAccess &settings)
-    : QObject(&window)
+    ModuleCore &core, MainView &window, QLabel *makerCaption, SettingsAccess &settings)
+    : QObject(window.widget())
     , m_core(core)
     , m_window(window)
     , m_makerCaption(makerCaption)
@@ -109,7 +109,8 @@ bool ServiceGate::passwordAccepted()
         return false;
     }
     const PasswordPrompt &prompt = promptOverride();
-    std::optional<QString> entry = prompt ? prompt(&m_window) : askPassword(&m_window);
+    std::optional<QString> entry
+        = prompt ? prompt(m_window.widget()) : askPassword(m_window.widget());
     if (!entry)
         return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -159,14 +160,14 @@ void ServiceGate::ShowServiceWindow()
     auto *window = new TfrmService(
         m_core, Scheduler::instance(), m_settings, [this] { m_window.startSerialLink(); });
     m_serviceWindow = window;
-    connect(&window->steps(), &ServiceSteps::pageRequested, &m_window,
+    connect(&window->steps(), &ServiceSteps::pageRequested, m_window.widget(),
         [this](ServiceSteps::Page page) { m_window.showTab(tabFor(page)); });
     connect(window, &TfrmService::informationRequested, this,
         [](const QString &text, const QString &title) { ShowInfo(text, title); });
     new TVxFormStorage(window);
     window->show();
     window->raise();
-    m_window.showTab(TForm1::TabTerminal);
+    m_window.showTab(MainView::TabTerminal);
 }
 
 } // namespace zel

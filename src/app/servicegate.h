@@ -12,7 +12,7 @@ namespace zel {
 
 class ModuleCore;
 class SettingsAccess;
-class TForm1;
+class MainView;
 class TfrmService;
 
 // The hidden way into the service mode: the right mouse button with Ctrl and Alt held on the
@@ -34,7 +34,7 @@ public:
           "its password on the command line:\n\n    zelwifi-config --set-service-password";
 
     // Watches `makerCaption` (Label68) for the gesture.
-    ServiceGate(ModuleCore &core, TForm1 &window, QLabel *makerCaption, SettingsAccess &settings);
+    ServiceGate(ModuleCore &core, MainView &window, QLabel *makerCaption, SettingsAccess &settings);
     ~ServiceGate() override;
 
     static bool isGesture(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
@@ -58,7 +58,7 @@ private:
     bool passwordAccepted();
 
     ModuleCore &m_core;
-    TForm1 &m_window;
+    MainView &m_window;
     QLabel *m_makerCaption;
     SettingsAccess &m_settings;
     QPointer<TfrmService> m_serviceWindow;

@@ -138,13 +138,13 @@ void TForm1::createComponents()
     m_network = &app.network();
     m_time = &app.time();
     m_progress = new ProgressPresenter(app.session(), this, this);
-    bindConfigModel();
     m_rs232Panel = new Rs232Panel(*m_core, *this,
         { m_ui->btnStart, m_ui->ComboBox1, m_ui->ComboBox4, m_ui->CheckBox4, m_ui->lbDiag1,
             m_ui->lbDiag2 });
     // The "UDP" tab is the one shown first, so its page is built at once.
     m_udpPage = new UdpPage(m_ui->tsUdp);
     placeOnSheet(m_ui->tsUdp, m_udpPage);
+    bindConfigModel();
     m_udpPanel = new UdpPanel(*m_network, *this, *m_udpPage, settings(),
         { m_ui->btnUdpStartStop, m_ui->cbxUDPIPs, m_ui->edUDPRxPort });
     connect(m_core, &ModuleCore::warningRequested, this,
@@ -359,14 +359,15 @@ void TForm1::bindConfigModel()
     });
 }
 
+// The UDP tab follows the STA net port and the module's WiFi password.
 void TForm1::edSTANETportChange()
 {
-    emit udpNetPortChanged(m_config->text(Field::edSTANETport));
+    m_udpPage->setNetPort(m_config->text(Field::edSTANETport));
 }
 
 void TForm1::edWiFiPasswordChange()
 {
-    emit udpPasswordChanged(m_config->text(Field::edWiFiPassword));
+    m_udpPage->setPassword(m_config->text(Field::edWiFiPassword));
 }
 
 void TForm1::buildPage(int index)

@@ -3,6 +3,7 @@
 #include "common/closequerychain.h"
 #include "common/settingsaccess.h"
 #include "core/appcore.h"
+#include "mainview.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -48,13 +49,11 @@ class NetworkTime;
 
 // The main window: header, connection band, the six tabs and the status bar. It binds the
 // components and controllers to their controls and holds no protocol rule itself.
-class TForm1 : public QMainWindow
+class TForm1 : public QMainWindow, public MainView
 {
     Q_OBJECT
 
 public:
-    enum TabIndex { TabUdp, TabTerminal, TabSta, TabAp, TabCommon, TabTools };
-
     static constexpr const char *InstanceName = "{C77BE519-7CC3-4193-9D62-BB8071C31246}";
 
     // `port` is the serial port to drive (the window takes it over); without one the window
@@ -71,40 +70,36 @@ public:
     AbstractComPort &comPort() const { return *m_comPort; }
     Rs232Link &link() const { return *m_link; }
     TVxOneInstance *oneInstance() const { return m_oneInstance; }
-    TVxFormStorage *formStorage() const { return m_formStorage; }
 
+    // MainView
+    QWidget *widget() override { return this; }
+    StatusBarPanel *pnlUDP() const override { return m_pnlUDP; }
+    StatusBarPanel *Panel2() const override { return m_Panel2; }
+    StatusBarPanel *Panel6a() const override { return m_Panel6a; }
+    QLabel *statusText() const override { return m_statusText; }
+    StatusLamp *Panel6() const override { return m_Panel6; }
+    void setUdpServerLamp(bool active) override;
+    // Exactly one of the ticker's three labels shows.
+    void StepActivityTicker() override;
     // The pages of the tabs are built on their first show or first use, whichever comes first:
     // a window that opens on the "UDP" tab need not lay out the others to appear.
+    TerminalPage *terminalPage() override;
+    void showTab(int index) override;
+    void setScanEnabled(bool enabled) override;
+    void startSerialLink() override;
+    QString pingTarget() const override;
+    QString gmtShift() const override;
+    QString staNetPort() const override;
+
     ToolsPage *toolsPage();
-    TerminalPage *terminalPage();
     PageTabBar *tabBar() const;
-    // Brings a tab to front with the window's tab-change handling (TabIndex).
-    void showTab(int index);
     TabSheet *sheet(int index) const;
-
-    // The UDP, COM and AT panels of the status bar, and its text panel.
-    StatusBarPanel *pnlUDP() const { return m_pnlUDP; }
-    StatusBarPanel *Panel2() const { return m_Panel2; }
-    StatusBarPanel *Panel6a() const { return m_Panel6a; }
-    QLabel *statusText() const { return m_statusText; }
-    StatusLamp *rs232Lamp() const { return m_Panel6; }
-    StatusLamp *udpLamp() const { return m_pnlUdpStat; }
-    // The UDP server's lamp: aqua while it runs, silver once it has stopped.
-    void setUdpServerLamp(bool active);
-
-    // Advances the header's activity ticker; exactly one of its three labels shows.
-    void StepActivityTicker();
+    // The UDP server's lamp in its group's caption.
+    StatusLamp *pnlUdpStat() const { return m_pnlUdpStat; }
     int tickerStep() const;
 
     // Components hook the window's close query here, in the order of their creation.
     CloseQueryChain &closeQueryChain() { return m_closeChain; }
-
-    // The host the "AT+PING" button pings (the stored one, or the default when none is
-    // stored), and the shift the "AT+GMT" button asks for (the one the GMT shift list shows).
-    QString pingTarget() const;
-    QString gmtShift() const;
-    // The STA tab's scan button follows the port.
-    void setScanEnabled(bool enabled);
 
     AppCore &appCore() const { return *m_appCore; }
     ModuleCore &core() const { return *m_core; }
@@ -113,8 +108,6 @@ public:
     ModuleConfig &config() const { return *m_config; }
     NetworkCore &network() const { return *m_network; }
     UdpPage *udpPage() const { return m_udpPage; }
-    // The STA tab's network port, which a newly opened UDP link takes as its Net Port.
-    QString staNetPort() const;
     ScanResults &scanResults() const { return *m_scanResults; }
     StaPage *staPage();
     ApPage *apPage();
@@ -123,10 +116,7 @@ public:
     // The NTP server's name and VxTimeSync1a.
     NetworkTime &networkTime() const { return *m_time; }
     TVxTimeSync &VxTimeSync1a() const;
-    ProfileBackup &profileBackup() const { return *m_profileBackup; }
     int currentTab() const;
-    // START, as the "RS232" group's button does with the port and baud boxes.
-    void startSerialLink();
     ServiceGate *serviceGate() const { return m_serviceGate; }
     // The ads window; null when no loadable "AdsPageAddress" is set.
     TfrmAds *adsWindow() const { return m_ads; }
@@ -134,9 +124,6 @@ public:
 signals:
     // A tab was shown (the page control's change); later features extend it.
     void tabShown(int index);
-    // The STA net port and the module's WiFi password changed: the UDP tab follows them.
-    void udpNetPortChanged(const QString &port);
-    void udpPasswordChanged(const QString &password);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

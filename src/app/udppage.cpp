@@ -4,8 +4,8 @@
 #include "fonts.h"
 #include "groupchoicebox.h"
 #include "terminalview.h"
-#include "uihelpers.h"
 #include "ui_udppage.h"
+#include "uihelpers.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -115,8 +115,9 @@ void UdpPage::showWriteGroupSelected(int index, bool selected)
 
 void UdpPage::setupGpio()
 {
-    m_ui->Button43->setToolTip(QStringLiteral(
-        "gpio 11 get\r\ngpio 12 get\r\ngpio 18 get\r\n\r\nModule should be in \"UDP Server mode\""));
+    m_ui->Button43->setToolTip(
+        QStringLiteral("gpio 11 get\r\ngpio 12 get\r\ngpio 18 get\r\n\r\nModule should be in \"UDP "
+                       "Server mode\""));
     m_ui->Button41->setToolTip(QStringLiteral("GPIO 11 SET\r\nGPIO 12 SET\r\nGPIO 18 SET"));
     m_ui->Button42->setToolTip(QStringLiteral("PWM 11 SET\r\nPWM 12 SET\r\nPWM 18 SET"));
     m_ui->btnGpioON->setToolTip(QStringLiteral("AT+TMODE=pwm\r\nAT+LPTIO=off\r\nAT+Z"));
@@ -180,7 +181,9 @@ void UdpPage::setupLink()
         [this] { m_ui->edUdpPass->setText(AppSettings::UdpDefaultPassword.read()); });
     connect(m_ui->CheckBox7, &QCheckBox::clicked, this, &UdpPage::maintainUdpClicked);
     connect(m_ui->Button38, &QPushButton::clicked, m_ui->TerminalUDP, &TerminalView::clearLog);
-    const auto send = [this] { emit sendClicked(m_ui->Edit1->text()); };
+    const auto send = [this] {
+        emit sendClicked(m_ui->Edit1->text());
+    };
     connect(m_ui->Button30, &QPushButton::clicked, this, send);
     connect(m_ui->Edit1, &QLineEdit::returnPressed, this, send);
 }
@@ -202,8 +205,8 @@ void UdpPage::activeIpTextChanged(const QString &text)
     const bool target = !text.trimmed().isEmpty();
     findChild<QCheckBox *>(QStringLiteral("cbxGpioPWM"))->setEnabled(target);
     EnableChildren(m_ui->grGpioOut, target);
-    for (QPushButton *button : { m_ui->btnGpioON, m_ui->btnGpioOFF, m_ui->btnReadConfigByUDP,
-             m_ui->btnWriteUdpConfig })
+    for (QPushButton *button :
+        { m_ui->btnGpioON, m_ui->btnGpioOFF, m_ui->btnReadConfigByUDP, m_ui->btnWriteUdpConfig })
         button->setEnabled(target);
     m_ComboBox2->setEnabled(target);
     emit activeIpChanged(text);
@@ -292,11 +295,6 @@ void UdpPage::showModuleMenu(const QPoint &position)
         return;
     }
     emit resetRequested(item->text(ColumnIp));
-}
-
-QString UdpPage::activeIpText() const
-{
-    return m_ui->Edit3->text();
 }
 
 QString UdpPage::netPort() const

@@ -44,7 +44,6 @@ public:
     void resetSelection();
     // The link to a listed module is open: marker, Active IP, name.
     void showActiveModule(const QString &ip, const QString &name);
-    QString activeIpText() const;
     QString netPort() const;
     QString password() const;
     // The Net Port field as the STA tab's net port and the module's password dictate.

@@ -1,6 +1,7 @@
 #include "udppanel.h"
 
 #include "common/settingsaccess.h"
+#include "mainview.h"
 #include "network/gpiopwmcontrol.h"
 #include "network/modulediscovery.h"
 #include "network/networkcore.h"
@@ -9,7 +10,6 @@
 #include "statuspanel.h"
 #include "terminalpage.h"
 #include "terminalview.h"
-#include "tform1.h"
 #include "udppage.h"
 #include "uihelpers.h"
 
@@ -27,9 +27,9 @@ const QColor UdpTerminalColour(0, 128, 255);
 
 } // namespace
 
-UdpPanel::UdpPanel(NetworkCore &network, TForm1 &window, UdpPage &page, SettingsAccess &settings,
+UdpPanel::UdpPanel(NetworkCore &network, MainView &window, UdpPage &page, SettingsAccess &settings,
     const Controls &controls)
-    : QObject(&window)
+    : QObject(window.widget())
     , m_network(network)
     , m_window(window)
     , m_page(page)
@@ -62,7 +62,8 @@ void UdpPanel::connectServer()
 {
     connect(m_controls.startStop, &QPushButton::clicked, this, &UdpPanel::startStop);
     connect(&m_network, &NetworkCore::serverStatusChanged, this, &UdpPanel::showStatus);
-    connect(&m_network, &NetworkCore::activityTick, &m_window, &TForm1::StepActivityTicker);
+    connect(&m_network, &NetworkCore::activityTick, m_window.widget(),
+        [this] { m_window.StepActivityTicker(); });
     connect(&m_network, &NetworkCore::udpTerminalLine, this, [this](const QString &text) {
         m_page.terminal()->queueLine(text, UdpTerminalColour, QStringLiteral("Consolas"), 8);
     });
@@ -129,8 +130,6 @@ void UdpPanel::connectLink()
     });
     connect(
         &m_page, &UdpPage::readConfigClicked, &m_network, &NetworkCore::btnReadConfigByUDPClick);
-    connect(&m_window, &TForm1::udpNetPortChanged, &m_page, &UdpPage::setNetPort);
-    connect(&m_window, &TForm1::udpPasswordChanged, &m_page, &UdpPage::setPassword);
 }
 
 void UdpPanel::connectGpio()
@@ -176,17 +175,18 @@ void UdpPanel::connectWrite()
     connect(&uploader, &UdpConfigUploader::errorRequested, this,
         [](const QString &text, const QString &title) { ShowError(text, title); });
     connect(&uploader, &UdpConfigUploader::groupTabRequested, this, [this](WriteGroup group) {
-        static constexpr int Tabs[] = { TForm1::TabAp, TForm1::TabSta, TForm1::TabCommon };
+        static constexpr int Tabs[] = { MainView::TabAp, MainView::TabSta, MainView::TabCommon };
         m_window.showTab(Tabs[int(group)]);
     });
     connect(&uploader, &UdpConfigUploader::udpTabRequested, this,
-        [this] { m_window.showTab(TForm1::TabUdp); });
+        [this] { m_window.showTab(MainView::TabUdp); });
     connect(
         &uploader, &UdpConfigUploader::resultLine, this, [this](const QString &text, bool heard) {
             m_page.terminal()->queueLine(
                 text, heard ? UdpTerminalColour : QColor(Qt::red), QStringLiteral("Consolas"), 8);
         });
-    connect(&uploader, &UdpConfigUploader::activityTick, &m_window, &TForm1::StepActivityTicker);
+    connect(&uploader, &UdpConfigUploader::activityTick, m_window.widget(),
+        [this] { m_window.StepActivityTicker(); });
 }
 
 } // namespace zel

@@ -10,7 +10,7 @@ namespace zel {
 
 class NetworkCore;
 class SettingsAccess;
-class TForm1;
+class MainView;
 class UdpPage;
 
 // Binds the UDP side of the core to the window: the "UDP Server" group of the header, the "UDP"
@@ -28,7 +28,7 @@ public:
         QLineEdit *rxPort;
     };
 
-    UdpPanel(NetworkCore &network, TForm1 &window, UdpPage &page, SettingsAccess &settings,
+    UdpPanel(NetworkCore &network, MainView &window, UdpPage &page, SettingsAccess &settings,
         const Controls &controls);
 
     // The button, "Refresh" and the start-up autostart.
@@ -46,7 +46,7 @@ private:
     void openLink(const QString &ip, const QString &name);
 
     NetworkCore &m_network;
-    TForm1 &m_window;
+    MainView &m_window;
     UdpPage &m_page;
     SettingsAccess &m_settings;
     Controls m_controls;

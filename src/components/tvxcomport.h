@@ -8,7 +8,6 @@
 
 #include <QList>
 #include <QPointer>
-
 #include <functional>
 #include <memory>
 
@@ -26,9 +25,6 @@ struct ComPortEntry
 
 // By name as text, case-insensitively: COM10 comes before COM2.
 void sortComPortEntries(QList<ComPortEntry> &entries);
-
-// (Sender, AStrings): declared with the component, never raised by it.
-using TOnRxStrings = std::function<void(QObject *sender, const QStringList &strings)>;
 
 // The serial port component. Active starts a worker thread (TVxComThread) that opens the port
 // while Connected is requested, cuts received data into lines (or packets), drains the send
@@ -48,10 +44,10 @@ class TVxComPort : public AbstractComPort, private SerialWorkerReports
 public:
     static constexpr int DefaultCheckInterval = 5000;
     // Active := false waits this long for the worker to end, dispatching events.
-    static constexpr Millis StopWait{200};
+    static constexpr Millis StopWait { 200 };
     // The close query waits this long (301 steps of WorkerThread::WaitStep, 10 ms), then gives
     // the worker up.
-    static constexpr Millis CloseWait{3010};
+    static constexpr Millis CloseWait { 3010 };
 
     explicit TVxComPort(QObject *owner = nullptr, Scheduler &scheduler = Scheduler::instance());
     ~TVxComPort() override;
@@ -138,8 +134,7 @@ protected:
 
 private:
     ComSettings settings() const;
-    template<typename Change>
-    void changeSettings(Change &&change);
+    template<typename Change> void changeSettings(Change &&change);
     void startOrResumeWorker();
     void startWorker();
     bool waitForWorkerEnd(Millis bound);

@@ -121,11 +121,6 @@ void TvxTCPSrv::SendUDP(const QString &data)
     sendOneShot(m_hostIp, data);
 }
 
-void TvxTCPSrv::SendUDPTo(const QString &ip, const QString &data)
-{
-    sendOneShot(ip, data);
-}
-
 void TvxTCPSrv::sendOneShot(const QString &target, const QString &data)
 {
     quint16 port = 0;
@@ -162,26 +157,6 @@ void TvxTCPSrv::readPcIdentity()
     m_pcIp = m_pcIps.value(0);
     m_pcName = pcHostName();
     m_pcMac = pcMacAddress();
-}
-
-void TvxTCPSrv::setPcIP(const QString &)
-{
-    readPcIdentity();
-}
-
-void TvxTCPSrv::setPcIPs(const QStringList &)
-{
-    readPcIdentity();
-}
-
-void TvxTCPSrv::setPcName(const QString &)
-{
-    readPcIdentity();
-}
-
-void TvxTCPSrv::setPcMAC(const QString &)
-{
-    readPcIdentity();
 }
 
 void TvxTCPSrv::ServerDown()

@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 
 class QNetworkDatagram;
@@ -103,15 +102,11 @@ public:
     void setUDPBlockFromOwnApp(bool block) { m_blockFromOwnApp = block; }
 
     // The PC: its IPv4 addresses (pcIP is the first, empty when none), host name and MAC address
-    // ("00-50-56-C0-00-08" form). Assigning re-reads the live values and ignores the one given.
+    // ("00-50-56-C0-00-08" form), as read when the server was made.
     QString pcIP() const { return m_pcIp; }
-    void setPcIP(const QString &ignored);
     QStringList pcIPs() const { return m_pcIps; }
-    void setPcIPs(const QStringList &ignored);
     QString pcName() const { return m_pcName; }
-    void setPcName(const QString &ignored);
     QString pcMAC() const { return m_pcMac; }
-    void setPcMAC(const QString &ignored);
     // The server's name, the PC's host name unless set.
     QString ServerNAME() const { return m_serverName; }
     void setServerNAME(const QString &name) { m_serverName = name; }
@@ -127,7 +122,6 @@ public:
     // One-shot senders from a socket of their own on any free port, to UDPTxPort; answers to them
     // are never read. Errors are not reported.
     void SendUDP(const QString &data);
-    void SendUDPTo(const QString &ip, const QString &data);
 
     // Stops everything the component runs: the TCP listener with its clients, and the UDP side.
     void ServerDown();
@@ -137,7 +131,7 @@ signals:
     // handler (connected directly) may fill `response`, which is then sent back at once to the
     // sender, without line end.
     void OnGetPacketUDP(const QString &packetUDP, const QString &peerIP, quint16 peerPort,
-                        quintptr peerAppHandle, QString &response);
+        quintptr peerAppHandle, QString &response);
     // The receive side became active, failed to start (twice, with the error), or stopped.
     // `error` is the socket layer's error number (0 when fine), `errorDesc` the system's text.
     void OnUDPStatus(bool active, int error, const QString &errorDesc);

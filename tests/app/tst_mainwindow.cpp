@@ -250,17 +250,17 @@ private slots:
     void udpMirrorsFollowEveryChange()
     {
         TForm1 w;
-        QSignalSpy port(&w, &TForm1::udpNetPortChanged);
-        QSignalSpy password(&w, &TForm1::udpPasswordChanged);
+        QLineEdit *port = child<QLineEdit>(w, "edUdpTxPort");
+        QLineEdit *password = child<QLineEdit>(w, "edUdpPass");
         w.staPage();
         QTest::keyClicks(child<QLineEdit>(w, "edSTANETport"), "81");
+        QCOMPARE(port->text(), w.config().text(Field::edSTANETport));
         w.config().setText(Field::edSTANETport, "8899");
-        QCOMPARE(port.size(), 3);
-        QCOMPARE(port.last().first().toString(), QStringLiteral("8899"));
+        QCOMPARE(port->text(), QStringLiteral("8899"));
         w.config().setText(Field::edWiFiPassword, "secret");
+        QCOMPARE(password->text(), QStringLiteral("secret"));
         QTest::keyClick(child<QLineEdit>(w, "edWiFiPassword"), Qt::Key_Backspace);
-        QCOMPARE(password.size(), 2);
-        QCOMPARE(password.last().first().toString(), QStringLiteral("secre"));
+        QCOMPARE(password->text(), QStringLiteral("secre"));
     }
 
     void tabChangeIsAnnounced()
@@ -318,8 +318,8 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         for (const auto &[lamp, box] :
-            { std::pair<QWidget *, QWidget *> { w.rs232Lamp(), child<QWidget>(w, "grRS232") },
-                { w.udpLamp(), child<QWidget>(w, "grUdpServer") } }) {
+            { std::pair<QWidget *, QWidget *> { w.Panel6(), child<QWidget>(w, "grRS232") },
+                { w.pnlUdpStat(), child<QWidget>(w, "grUdpServer") } }) {
             const QRect place = lamp->geometry();
             QVERIFY(box->rect().contains(place));
             lamp->hide();

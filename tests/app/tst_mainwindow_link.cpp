@@ -36,7 +36,7 @@ class TstMainWindowLink : public QObject
 
     struct Rig : test::WindowRig
     {
-        QColor lamp() { return window.rs232Lamp()->color(); }
+        QColor lamp() { return window.Panel6()->color(); }
         // Clicks a one-click query button and lets the module hear it.
         QString sentBy(const char *button)
         {
@@ -152,7 +152,7 @@ private slots:
     void lampsSayTheirState()
     {
         Rig rig;
-        StatusLamp *rs232 = rig.window.rs232Lamp();
+        StatusLamp *rs232 = rig.window.Panel6();
         const auto says = [&](const QString &state) {
             return spoken(rs232) == state && rs232->toolTip() == state;
         };
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(rig.advanceUntil([&] { return !rig.port->Active(); }, 3s));
         QVERIFY(says(QStringLiteral("RS232: closed")));
 
-        StatusLamp *udp = rig.window.udpLamp();
+        StatusLamp *udp = rig.window.pnlUdpStat();
         QCOMPARE(spoken(udp), QStringLiteral("UDP Server: stopped"));
         rig.window.setUdpServerLamp(true);
         QCOMPARE(spoken(udp), QStringLiteral("UDP Server: running"));

@@ -1,0 +1,100 @@
+// The application core without a window, as the command line and the tests drive it: built under
+// a QCoreApplication, it reads the whole configuration from the simulated module over a real
+// pseudo-terminal, writes a group back and says how each run ended.
+#include "common/settingsaccess.h"
+#include "config/configsequencer.h"
+#include "config/moduleconfig.h"
+#include "config/modulesession.h"
+#include "config/sequencerun.h"
+#include "core/appcore.h"
+#include "link/modulecore.h"
+#include "link/rs232link.h"
+#include "memorysettings.h"
+#include "modulesimulator.h"
+#include "ptyhost.h"
+#include "testenvironment.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
+
+using namespace zel;
+
+namespace {
+
+constexpr int Patience = 60000;
+
+// A run as its caller sees it: it ended, and how.
+[[nodiscard]] bool ended(const QPointer<SequenceRun> &run)
+{
+    return QTest::qWaitFor([&] { return !run || !run->running(); }, Patience) && run;
+}
+
+} // namespace
+
+class TstAppCore : public QObject
+{
+    Q_OBJECT
+
+    test::IsolatedEnvironment m_env;
+
+private slots:
+    void readAndWriteWithoutAWindow()
+    {
+        QVERIFY(!QCoreApplication::instance()->inherits("QGuiApplication"));
+        ModuleSimulator module;
+        PtyHost pty;
+        QString error;
+        QVERIFY2(pty.open(&error), qPrintable(error));
+        connect(&pty, &PtyHost::received, &module, &ModuleSimulator::receive);
+        connect(&module, &ModuleSimulator::output, &pty, &PtyHost::write);
+
+        test::MemorySettings settings;
+        AppCore core(settings, Scheduler::instance());
+        Rs232Link &link = core.module().link();
+        link.btnStartClick(pty.slavePath(), QStringLiteral("115200"));
+        QTRY_VERIFY_WITH_TIMEOUT(link.InATMode(), Patience);
+
+        const QPointer<SequenceRun> read = core.module().serialReader().startRead();
+        QVERIFY(read);
+        QVERIFY(ended(read));
+        QCOMPARE(read->state(), SequenceRun::State::Done);
+        QVERIFY2(read->result().succeeded(), qPrintable(read->failedCommands().join(u' ')));
+        QVERIFY(core.session().ConfigReadOnce());
+        QCOMPARE(core.config().text(Field::edSSID), module.state().staSsid);
+
+        core.config().setText(Field::edSSID, QStringLiteral("Bench 7"));
+        QVERIFY(core.module().writeGroup(WriteGroup::Sta));
+        const QPointer<SequenceRun> write = core.session().run();
+        QVERIFY(write && write->writeMode());
+        QVERIFY(ended(write));
+        QCOMPARE(write->state(), SequenceRun::State::Done);
+        QVERIFY2(write->result().succeeded(), qPrintable(write->failedCommands().join(u' ')));
+        QCOMPARE(module.state().staSsid, QStringLiteral("Bench 7"));
+    }
+
+    // A module that refuses a query: the read still ends, and its result names the command.
+    void aRefusalIsInTheResult()
+    {
+        ModuleSimulator module;
+        module.setErrorCommands({ QStringLiteral("AT+WSSSID") });
+        PtyHost pty;
+        QString error;
+        QVERIFY2(pty.open(&error), qPrintable(error));
+        connect(&pty, &PtyHost::received, &module, &ModuleSimulator::receive);
+        connect(&module, &ModuleSimulator::output, &pty, &PtyHost::write);
+
+        test::MemorySettings settings;
+        AppCore core(settings, Scheduler::instance());
+        core.module().link().btnStartClick(pty.slavePath(), QStringLiteral("115200"));
+        QTRY_VERIFY_WITH_TIMEOUT(core.module().link().InATMode(), Patience);
+        const QPointer<SequenceRun> read = core.module().serialReader().startRead();
+        QVERIFY(ended(read));
+        QCOMPARE(read->state(), SequenceRun::State::Done);
+        QCOMPARE(read->result().failedCommands, QStringList { "AT+WSSSID" });
+        QVERIFY(read->isOpen()); // its failures stay to be shown
+    }
+};
+
+QTEST_GUILESS_MAIN(TstAppCore)
+#include "tst_appcore.moc"
