@@ -75,6 +75,9 @@ public:
     void setDoubleCRstring(const QString &marker);
     TATCommands &ATCommands() { return m_atCommands; }
     void setATCommands(const TATCommands &commands) { m_atCommands.assign(commands); }
+
+    // The component's further options. The configuration program leaves them at their
+    // defaults; other hosts of the component (and its own tests) set them.
     // _RTS and _DTR: true drives the line inactive.
     bool RTS() const;
     void setRTS(bool rts);
