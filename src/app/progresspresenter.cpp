@@ -1,39 +1,66 @@
 #include "progresspresenter.h"
 
+#include "config/moduleconfig.h"
 #include "config/modulesession.h"
 #include "config/sequencerun.h"
+#include "mainview.h"
 #include "windows/tfrmprogressbar.h"
+
+#include <QLabel>
 
 namespace zel {
 
-ProgressPresenter::ProgressPresenter(ModuleSession &session, QWidget *mainWindow, QObject *parent)
+ProgressPresenter::ProgressPresenter(ModuleSession &session, MainView &view, QObject *parent)
     : QObject(parent)
-    , m_mainWindow(mainWindow)
+    , m_view(view)
 {
     connect(&session, &ModuleSession::runStarted, this, &ProgressPresenter::show);
 }
 
 void ProgressPresenter::show(SequenceRun *run)
 {
-    TfrmProgressBar *dialog = TfrmProgressBar::ShowProgressDialog(m_mainWindow);
+    TfrmProgressBar *dialog = TfrmProgressBar::ShowProgressDialog(m_view.widget());
     m_dialog = dialog;
     dialog->setPicture(
         run->writeMode() ? TfrmProgressBar::Picture::Send : TfrmProgressBar::Picture::Read);
     dialog->setMaximum(run->maximum());
     dialog->setWindowTitle(run->caption());
+    dialog->setStoppable(true);
     connect(run, &SequenceRun::positionChanged, dialog, &TfrmProgressBar::setPosition);
     connect(run, &SequenceRun::detailChanged, dialog, &TfrmProgressBar::setDetail);
-    connect(run, &SequenceRun::failed, dialog, &TfrmProgressBar::IncError);
+    connect(run, &SequenceRun::failedWith, dialog, [dialog](const FailedCommand &failure) {
+        dialog->IncError(ModuleConfig::describeFailure(failure.command, failure.answer));
+    });
     connect(run, &SequenceRun::recovering, dialog, &TfrmProgressBar::showRecovery);
     connect(run, &SequenceRun::alarm, dialog,
         [dialog](const QString &text) { dialog->setStatus(text, TfrmProgressBar::statusRed()); });
-    connect(run, &SequenceRun::ended, dialog, [dialog](const SequenceResult &result) {
-        if (result.outcome == SequenceResult::Outcome::Stopped
-            && result.reason == QLatin1String(SequenceRun::StoppedText))
-            dialog->showStopped();
-    });
+    connect(run, &SequenceRun::ended, dialog,
+        [this, dialog](const SequenceResult &result) { ended(dialog, result); });
     connect(run, &SequenceRun::closed, dialog, &QWidget::close);
     connect(dialog, &TfrmProgressBar::closedByUser, run, &SequenceRun::dismiss);
+    connect(dialog, &TfrmProgressBar::stopRequested, run, &SequenceRun::dismiss);
+}
+
+void ProgressPresenter::ended(TfrmProgressBar *dialog, const SequenceResult &result)
+{
+    const QString summary = result.summary();
+    m_view.statusText()->setText(summary);
+    m_view.statusText()->setToolTip(summary);
+    if (result.outcome == SequenceResult::Outcome::Stopped) {
+        if (result.reason == QLatin1String(SequenceRun::StoppedText))
+            dialog->showStopped();
+        else
+            dialog->setStoppable(false);
+        return;
+    }
+    if (!result.failures.isEmpty()) {
+        dialog->showEnded(
+            QStringLiteral("%1 ended: %2 of %3 %4 failed")
+                .arg(result.writeMode ? QStringLiteral("Write") : QStringLiteral("Read"))
+                .arg(result.failures.size())
+                .arg(result.commands)
+                .arg(result.writeMode ? QStringLiteral("lines") : QStringLiteral("commands")));
+    }
 }
 
 } // namespace zel

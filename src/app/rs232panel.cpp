@@ -153,9 +153,13 @@ void Rs232Panel::apply(const LinkView &view)
     applyPanel(m_window.Panel2(), view.comPanel);
     applyPanel(m_window.Panel6a(), view.atPanel);
     m_controls.start->setText(view.startCaption);
-    m_window.statusText()->setText(view.statusText);
-    // An error with its advice is longer than the status bar is wide.
-    m_window.statusText()->setToolTip(view.statusText);
+    // Only news of the link: the status text may be saying how a read ended meanwhile.
+    if (view.statusText != m_shownStatus) {
+        m_shownStatus = view.statusText;
+        m_window.statusText()->setText(view.statusText);
+        // An error with its advice is longer than the status bar is wide.
+        m_window.statusText()->setToolTip(view.statusText);
+    }
     m_controls.retryDiagnostics->setText(view.retryTimerText);
     m_controls.timeoutDiagnostics->setText(view.timeoutTimerText);
     SetCheckedSilently(m_controls.autoCR, view.autoCR);

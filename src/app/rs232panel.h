@@ -61,6 +61,7 @@ private:
     Controls m_controls;
     TerminalPage *m_terminal = nullptr;
     bool m_busyCursor = false;
+    QString m_shownStatus;
 };
 
 } // namespace zel

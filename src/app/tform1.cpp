@@ -137,7 +137,7 @@ void TForm1::createComponents()
     m_profileBackup = &app.profiles();
     m_network = &app.network();
     m_time = &app.time();
-    m_progress = new ProgressPresenter(app.session(), this, this);
+    m_progress = new ProgressPresenter(app.session(), *this, this);
     m_rs232Panel = new Rs232Panel(*m_core, *this,
         { m_ui->btnStart, m_ui->ComboBox1, m_ui->ComboBox4, m_ui->CheckBox4, m_ui->lbDiag1,
             m_ui->lbDiag2 });

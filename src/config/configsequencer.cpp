@@ -15,6 +15,7 @@ ConfigSequencer::ConfigSequencer(ModuleSession &session, CommandChannel &channel
     , m_channel(channel)
     , m_link(link)
     , m_scan(scan)
+    , m_scheduler(scheduler)
     , m_tmrGetConfig(scheduler.createTimer())
 {
     m_tmrGetConfig->setCallback([this] { tmrGetConfigTimer(); });
@@ -52,6 +53,7 @@ SequenceRun &ConfigSequencer::begin(
 {
     m_channel.beginAfresh();
     SequenceRun &run = m_session.beginRun(mode, m_link, list, caption);
+    run.setClock([this] { return qint64(m_scheduler.now().count()); });
     m_run = &run;
     connect(&run, &SequenceRun::stepWanted, this, [this] {
         m_tmrGetConfig->stop();

@@ -66,6 +66,7 @@ private:
     CommandChannel &m_channel;
     SequenceRun::Channel m_link;
     ScanResults &m_scan;
+    Scheduler &m_scheduler;
     std::unique_ptr<Timer> m_tmrGetConfig;
     QPointer<SequenceRun> m_run;
 };

@@ -1,7 +1,7 @@
 #include "moduleconfig.h"
 
-#include "common/settingsaccess.h"
 #include "common/fetch.h"
+#include "common/settingsaccess.h"
 #include "scanresults.h"
 
 namespace zel {
@@ -352,6 +352,29 @@ void ModuleConfig::setSignalLevel(const QString &levelText)
 int ModuleConfig::signalLevel() const
 {
     return text(Field::pbarSignal).toInt();
+}
+
+QStringList ModuleConfig::labelsForCommand(const QString &command)
+{
+    QStringList labels;
+    for (Field field : allFields()) {
+        const FieldInfo &field_ = info(field);
+        QString label = field_.label.trimmed();
+        while (label.endsWith(QLatin1Char(':')))
+            label.chop(1);
+        if (field_.command == command && !label.isEmpty() && !labels.contains(label))
+            labels << label;
+    }
+    return labels;
+}
+
+QString ModuleConfig::describeFailure(const QString &command, const QString &answer)
+{
+    const QStringList labels = labelsForCommand(command);
+    const QString what = labels.isEmpty()
+        ? command
+        : labels.join(QLatin1String(", ")) + QLatin1String(" (") + command + QLatin1Char(')');
+    return what + QLatin1String(": ") + (answer.isEmpty() ? QStringLiteral("no answer") : answer);
 }
 
 } // namespace zel

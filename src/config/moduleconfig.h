@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
-
 #include <optional>
 
 namespace zel {
@@ -45,6 +44,10 @@ public:
     static QString objectName(Field field);
     // Also finds the second control of a radio pair ("rbSTAstaticIP" -> Field::rbSTADHCP).
     static std::optional<Field> fieldForObjectName(const QString &objectName);
+    // The labels of the fields a command carries ("AT+WSSSID" -> "SSID"), in table order.
+    static QStringList labelsForCommand(const QString &command);
+    // A failed command as a user reads it: "SSID (AT+WSSSID): +ERR=-2", or "... : no answer".
+    static QString describeFailure(const QString &command, const QString &answer);
 
     // The value text: the edit's text, or the selected entry's text (empty when none). For a
     // check box "1" or "0"; for a radio pair "dhcp", "static" or empty.

@@ -31,6 +31,7 @@ void ModuleSession::queueCommand(const QString &line)
 {
     m_pendingCommand = line;
     m_pendingCommandName = CommandName(line);
+    m_lastReply.clear();
 }
 
 void ModuleSession::completePending()
@@ -68,8 +69,11 @@ SequenceRun *ModuleSession::openRun() const
 
 void ModuleSession::countFailure(const QString &commandName)
 {
-    if (SequenceRun *run = openRun())
-        run->fail(commandName);
+    SequenceRun *run = openRun();
+    if (!run)
+        return;
+    const bool refused = m_lastReply.contains(QLatin1String("+ERR"), Qt::CaseInsensitive);
+    run->fail(commandName, refused ? m_lastReply.trimmed() : QString());
 }
 
 void ModuleSession::stepOn()

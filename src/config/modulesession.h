@@ -40,6 +40,9 @@ public:
     // A query with an argument ("AT+GMT=+1") was answered: what follows reads its answer as
     // that of the bare query.
     void answerAsPlainQuery();
+    // The last line received for the pending command: a failure counted now names it when the
+    // module refused ("+ERR=-2").
+    void noteReply(const QString &line) { m_lastReply = line; }
     // The pending command is the plain query its name says (a set line has "=" and values).
     bool pendingIsPlainQuery() const { return m_pendingCommandName == m_pendingCommand; }
 
@@ -60,7 +63,8 @@ public:
     // 1-based position in the running read or write list; 0 when none runs.
     int ReadStep() const { return m_run ? m_run->step() : 0; }
     bool WriteMode() const { return m_run && m_run->writeMode(); }
-    // Counts a failed command into the open run, if there is one.
+    // Counts a failed command into the open run, if there is one, with the module's refusal
+    // when the last line for it was one.
     void countFailure(const QString &commandName);
     // The pending command is done: a running sequence takes its next line.
     void stepOn();
@@ -93,6 +97,7 @@ signals:
 private:
     QString m_pendingCommand;
     QString m_pendingCommandName;
+    QString m_lastReply;
     std::unique_ptr<SequenceRun> m_run;
     bool m_configReadOnce = false;
     bool m_serviceMode = false;

@@ -34,6 +34,7 @@ QString ReplyParser::parse(const QString &line)
 
     if (!m_session.commandPending())
         return reply.display;
+    m_session.noteReply(line);
     const auto found = m_rows.constFind(m_session.PendingCommandName());
     if (found == m_rows.cend())
         return reply.display;

@@ -15,9 +15,51 @@ SequenceRun::SequenceRun(Mode mode, Channel channel, QStringList list, QObject *
 
 SequenceRun::~SequenceRun() = default;
 
+namespace {
+
+int commandCount(const QStringList &list)
+{
+    int count = 0;
+    for (const QString &line : list)
+        count += line.trimmed().isEmpty() ? 0 : 1;
+    return count;
+}
+
+} // namespace
+
+QString SequenceResult::summary() const
+{
+    const QString seconds = QString::number(double(elapsedMs) / 1000.0, 'f', 1);
+    const QString what = writeMode ? QStringLiteral("lines") : QStringLiteral("commands");
+    if (outcome == Outcome::Stopped) {
+        const QString why = reason == QLatin1String(SequenceRun::StoppedText)
+            ? QStringLiteral(" after repeated time-outs")
+            : QLatin1Char(' ') + reason;
+        return QStringLiteral("%1 stopped%2: %3 of %4 %5 went out")
+            .arg(writeMode ? QStringLiteral("Write") : QStringLiteral("Read"), why)
+            .arg(sent)
+            .arg(commands)
+            .arg(what);
+    }
+    const int good = sent - int(failures.size());
+    QString text = QStringLiteral("%1 %2 of %3 %4 in %5 s")
+                       .arg(writeMode ? QStringLiteral("Wrote") : QStringLiteral("Read"))
+                       .arg(qMax(0, good))
+                       .arg(commands)
+                       .arg(what, seconds);
+    if (!failures.isEmpty())
+        text += QStringLiteral(", %1 failed").arg(failures.size());
+    return text;
+}
+
 SequenceResult SequenceRun::result() const
 {
     SequenceResult result;
+    result.failures = m_failures;
+    result.commands = commandCount(m_list);
+    result.sent = m_sent;
+    if (m_startedAt >= 0 && m_endedAt >= m_startedAt)
+        result.elapsedMs = m_endedAt - m_startedAt;
     result.outcome = m_state == State::Stopped ? SequenceResult::Outcome::Stopped
                                                : SequenceResult::Outcome::Done;
     result.writeMode = writeMode();
@@ -42,12 +84,20 @@ void SequenceRun::showAlarm(const QString &text)
     emit alarm(text);
 }
 
+void SequenceRun::setClock(std::function<qint64()> clock)
+{
+    m_clock = std::move(clock);
+    m_startedAt = m_clock ? m_clock() : -1;
+}
+
 bool SequenceRun::takeLine(QString &line)
 {
     if (!running() || m_step > m_list.size())
         return false;
     line = m_list.at(m_step - 1);
     ++m_step;
+    if (!line.trimmed().isEmpty())
+        ++m_sent;
     return true;
 }
 
@@ -57,12 +107,14 @@ void SequenceRun::requestStep()
         emit stepWanted();
 }
 
-void SequenceRun::fail(const QString &commandName)
+void SequenceRun::fail(const QString &commandName, const QString &answer)
 {
     if (!m_open)
         return;
     m_failed << commandName;
+    m_failures << FailedCommand { commandName, answer };
     emit failed(commandName);
+    emit failedWith(m_failures.constLast());
 }
 
 void SequenceRun::recover()
@@ -70,6 +122,7 @@ void SequenceRun::recover()
     if (!m_open)
         return;
     m_failed.clear();
+    m_failures.clear();
     emit recovering();
 }
 
@@ -109,6 +162,8 @@ void SequenceRun::end(State state, const QString &reason)
         return;
     m_state = state;
     m_reason = reason;
+    if (m_clock)
+        m_endedAt = m_clock();
     qCDebug(lcConfig) << (writeMode() ? "write" : "read")
                       << "ended:" << (state == State::Done ? QStringLiteral("done") : reason)
                       << m_failed.size() << "errors";

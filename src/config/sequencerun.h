@@ -3,8 +3,17 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace zel {
+
+// A command that failed in a run, and what the module said to it (empty: no answer).
+struct FailedCommand
+{
+    QString command;
+    QString answer;
+    friend bool operator==(const FailedCommand &, const FailedCommand &) = default;
+};
 
 // How a configuration read or write ended, for whoever started or watched it.
 struct SequenceResult
@@ -14,11 +23,21 @@ struct SequenceResult
     bool writeMode = false;
     // Why a stopped run stopped ("Reading stopped!", or the user closing its dialog).
     QString reason;
-    // The commands counted as failed, in the order they failed (one entry per failure).
+    // The commands counted as failed, in the order they failed (one entry per failure), and
+    // the same with the module's answers.
     QStringList failedCommands;
+    QList<FailedCommand> failures;
+    // The commands of the list (its non-blank lines), and how many of them went out.
+    int commands = 0;
+    int sent = 0;
+    // From the start to the end, in the scheduler's time; 0 when not measured.
+    qint64 elapsedMs = 0;
 
     int errors() const { return int(failedCommands.size()); }
     bool succeeded() const { return outcome == Outcome::Done && failedCommands.isEmpty(); }
+    // What the status bar says: "Read 29 of 29 commands in 1.4 s", "Write stopped: 3 of 7
+    // lines went out", ...
+    QString summary() const;
 };
 
 // One configuration read or write: the list it walks, where it stands, the commands that failed
@@ -46,7 +65,7 @@ public:
 
     static constexpr const char *ReadCaption = "Reading module configuration";
     static constexpr const char *StoppedText = "Reading stopped!";
-    static constexpr const char *DismissedText = "Closed by the user";
+    static constexpr const char *DismissedText = "by the user";
 
     SequenceRun(Mode mode, Channel channel, QStringList list, QObject *parent = nullptr);
     ~SequenceRun() override;
@@ -61,7 +80,12 @@ public:
     bool running() const { return m_state == State::Running; }
     bool isOpen() const { return m_open; }
     const QStringList &failedCommands() const { return m_failed; }
+    const QList<FailedCommand> &failures() const { return m_failures; }
     int errors() const { return int(m_failed.size()); }
+    // The commands of the list that went out so far.
+    int sent() const { return m_sent; }
+    // The clock the run is timed by (the sequencer's scheduler, in ms); the run starts now.
+    void setClock(std::function<qint64()> clock);
     SequenceResult result() const;
 
     // What the dialog shows: its caption, the bar's maximum and position, the last answer.
@@ -80,8 +104,8 @@ public:
     // The link is done with the pending line: the sequencer takes the next one.
     void requestStep();
 
-    // Counts one failed command, while the run is open.
-    void fail(const QString &commandName);
+    // Counts one failed command, while the run is open; `answer` is the module's (empty: none).
+    void fail(const QString &commandName, const QString &answer = QString());
     // The serial read tries to regain AT mode: the failures counted so far are forgotten.
     void recover();
     void finish();
@@ -94,6 +118,7 @@ signals:
     void positionChanged(int position);
     void detailChanged(const QString &detail);
     void failed(const QString &commandName);
+    void failedWith(const zel::FailedCommand &failure);
     void recovering();
     void alarm(const QString &text);
     void stepWanted();
@@ -113,6 +138,11 @@ private:
     bool m_open = true;
     QString m_reason;
     QStringList m_failed;
+    QList<FailedCommand> m_failures;
+    int m_sent = 0;
+    std::function<qint64()> m_clock;
+    qint64 m_startedAt = -1;
+    qint64 m_endedAt = -1;
     QString m_caption;
     int m_maximum = 0;
     int m_position = 0;

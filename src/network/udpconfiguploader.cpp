@@ -67,6 +67,7 @@ bool UdpConfigUploader::btnWriteUdpConfigClick()
     m_lines = m_builders.WriteList();
     m_run = &m_session.beginRun(SequenceRun::Mode::Upload, SequenceRun::Channel::Udp, m_lines,
         QLatin1String(Caption), int(m_lines.size()) - 1);
+    m_run->setClock([this] { return qint64(m_scheduler.now().count()); });
     m_session.setModuleBusy(true);
     qCDebug(lcNetwork) << "udp write started:" << m_lines.size() << "lines to"
                        << m_link.ActiveModuleIP();
@@ -95,8 +96,12 @@ void UdpConfigUploader::TimerUdpConfUploadTimer()
     const QStringList &lines = m_lines;
     if (m_phase != Phase::Sending)
         return;
-    if (m_uploadUdpConfig_cnt < lines.size())
+    if (m_uploadUdpConfig_cnt < lines.size()) {
         m_link.sendAt(lines.at(m_uploadUdpConfig_cnt));
+        QString line;
+        if (m_run)
+            m_run->takeLine(line); // the run counts what went out
+    }
     emit activityTick();
     m_link.refreshLink();
     ++m_uploadUdpConfig_cnt;

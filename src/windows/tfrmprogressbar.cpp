@@ -77,11 +77,19 @@ TfrmProgressBar::TfrmProgressBar(QWidget *parent)
         m_ui->btnClose };
     for (QWidget *widget : comeAndGo)
         keepPlaceWhenHidden(widget);
+    m_btnStop = new QPushButton(QStringLiteral("&Stop"), this);
+    m_btnStop->setObjectName(QStringLiteral("btnStop"));
+    m_btnStop->setAutoDefault(false);
+    m_btnStop->setToolTip(QStringLiteral("Stop the sequence: what was read stays in the tabs"));
+    keepPlaceWhenHidden(m_btnStop);
+    m_ui->errorRow->insertWidget(m_ui->errorRow->indexOf(m_ui->btnClose), m_btnStop);
+    m_btnStop->hide();
     m_ui->imgSend->hide();
     m_ui->cbxErr->hide();
     m_ui->btnClose->hide();
     setFixedSize(sizeHint().expandedTo(minimumSize()));
     connect(m_ui->btnClose, &QPushButton::clicked, this, &TfrmProgressBar::btnCloseClick);
+    connect(m_btnStop, &QPushButton::clicked, this, &TfrmProgressBar::stopRequested);
 }
 
 TfrmProgressBar::~TfrmProgressBar() = default;
@@ -128,6 +136,12 @@ void TfrmProgressBar::showEvent(QShowEvent *event)
 void TfrmProgressBar::closeEvent(QCloseEvent *event)
 {
     const bool byUser = event->spontaneous();
+    if (byUser && stoppable()) {
+        // The run's end closes the dialog.
+        event->ignore();
+        emit stopRequested();
+        return;
+    }
     if (byUser && m_ui->btnClose->isHidden()) {
         event->ignore();
         return;
@@ -137,6 +151,29 @@ void TfrmProgressBar::closeEvent(QCloseEvent *event)
         openDialog() = nullptr;
     if (byUser)
         endSequence();
+}
+
+void TfrmProgressBar::reject()
+{
+    if (stoppable())
+        emit stopRequested();
+}
+
+bool TfrmProgressBar::stoppable() const
+{
+    return !m_btnStop->isHidden();
+}
+
+void TfrmProgressBar::setStoppable(bool stoppable)
+{
+    m_btnStop->setVisible(stoppable);
+}
+
+void TfrmProgressBar::showEnded(const QString &text)
+{
+    setStoppable(false);
+    setStatus(text, statusRed());
+    m_ui->btnClose->show();
 }
 
 void TfrmProgressBar::btnCloseClick()
@@ -181,6 +218,7 @@ void TfrmProgressBar::showRecovery()
 
 void TfrmProgressBar::showStopped()
 {
+    setStoppable(false);
     setStatus(QStringLiteral("Reading stopped!"), statusRed());
     // A stopped sequence stays on screen until the user closes it, so it must be closable
     // even when the recovery hid the button and no error came after.

@@ -8,6 +8,8 @@ namespace Ui {
 class TfrmProgressBar;
 }
 
+class QPushButton;
+
 namespace zel {
 
 // The always-on-top window that accompanies a read or write sequence: how far the command
@@ -50,18 +52,24 @@ public:
     void showRecovery();
     // A read given up after its errors.
     void showStopped();
+    // The run ended with failures: `text` in red in the status line, Stop gone.
+    void showEnded(const QString &text);
+    // Stop is offered while the run runs.
+    void setStoppable(bool stoppable);
     // The detail line (Label2): the last answer.
     void setDetail(const QString &text);
     void setPicture(Picture picture);
     void setMaximum(int maximum);
     void setPosition(int position);
 
-    // Escape (and reject()) leave it open: only close() ends it.
-    void reject() override { }
+    // Escape stops a running sequence, as Stop does; otherwise it leaves the dialog open.
+    void reject() override;
 
 signals:
     // "close", or the window manager's close, once a command has failed: the run is over.
     void closedByUser();
+    // Stop, Escape or the window manager's close while the sequence runs.
+    void stopRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -71,9 +79,11 @@ private:
     explicit TfrmProgressBar(QWidget *parent);
 
     void btnCloseClick();
+    bool stoppable() const;
     void endSequence();
 
     std::unique_ptr<Ui::TfrmProgressBar> m_ui;
+    QPushButton *m_btnStop = nullptr;
 };
 
 } // namespace zel
