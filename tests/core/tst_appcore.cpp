@@ -30,6 +30,28 @@ constexpr int Patience = 60000;
     return QTest::qWaitFor([&] { return !run || !run->running(); }, Patience) && run;
 }
 
+// The simulated module on the far end of a real pseudo-terminal, and the core on this end.
+struct PtyRig
+{
+    [[nodiscard]] bool enterAtMode()
+    {
+        QString error;
+        if (!pty.open(&error)) {
+            qWarning("%s", qPrintable(error));
+            return false;
+        }
+        QObject::connect(&pty, &PtyHost::received, &module, &ModuleSimulator::receive);
+        QObject::connect(&module, &ModuleSimulator::output, &pty, &PtyHost::write);
+        core.module().link().btnStartClick(pty.slavePath(), QStringLiteral("115200"));
+        return QTest::qWaitFor([this] { return core.module().link().InATMode(); }, Patience);
+    }
+
+    ModuleSimulator module;
+    PtyHost pty;
+    test::MemorySettings settings;
+    AppCore core { settings, Scheduler::instance() };
+};
+
 } // namespace
 
 class TstAppCore : public QObject
@@ -42,18 +64,10 @@ private slots:
     void readAndWriteWithoutAWindow()
     {
         QVERIFY(!QCoreApplication::instance()->inherits("QGuiApplication"));
-        ModuleSimulator module;
-        PtyHost pty;
-        QString error;
-        QVERIFY2(pty.open(&error), qPrintable(error));
-        connect(&pty, &PtyHost::received, &module, &ModuleSimulator::receive);
-        connect(&module, &ModuleSimulator::output, &pty, &PtyHost::write);
-
-        test::MemorySettings settings;
-        AppCore core(settings, Scheduler::instance());
-        Rs232Link &link = core.module().link();
-        link.btnStartClick(pty.slavePath(), QStringLiteral("115200"));
-        QTRY_VERIFY_WITH_TIMEOUT(link.InATMode(), Patience);
+        PtyRig rig;
+        QVERIFY(rig.enterAtMode());
+        AppCore &core = rig.core;
+        const ModuleSimulator &module = rig.module;
 
         const QPointer<SequenceRun> read = core.module().serialReader().startRead();
         QVERIFY(read);
@@ -76,22 +90,14 @@ private slots:
     // A module that refuses a query: the read still ends, and its result names the command.
     void aRefusalIsInTheResult()
     {
-        ModuleSimulator module;
-        module.setErrorCommands({ QStringLiteral("AT+WSSSID") });
-        PtyHost pty;
-        QString error;
-        QVERIFY2(pty.open(&error), qPrintable(error));
-        connect(&pty, &PtyHost::received, &module, &ModuleSimulator::receive);
-        connect(&module, &ModuleSimulator::output, &pty, &PtyHost::write);
-
-        test::MemorySettings settings;
-        AppCore core(settings, Scheduler::instance());
-        core.module().link().btnStartClick(pty.slavePath(), QStringLiteral("115200"));
-        QTRY_VERIFY_WITH_TIMEOUT(core.module().link().InATMode(), Patience);
-        const QPointer<SequenceRun> read = core.module().serialReader().startRead();
+        PtyRig rig;
+        rig.module.setErrorCommands({ QStringLiteral("AT+WSSSID") });
+        QVERIFY(rig.enterAtMode());
+        const QPointer<SequenceRun> read = rig.core.module().serialReader().startRead();
         QVERIFY(ended(read));
         QCOMPARE(read->state(), SequenceRun::State::Done);
         QCOMPARE(read->result().failedCommands, QStringList { "AT+WSSSID" });
+        QCOMPARE(read->failures().constFirst().answer, QStringLiteral("+ERR=-1"));
         QVERIFY(read->isOpen()); // its failures stay to be shown
     }
 };
