@@ -14,7 +14,12 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${ZEL_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageStrip.cmake)
+set(CPACK_ZEL_STRIP ${CMAKE_STRIP})
 set(CPACK_COMPONENTS_ALL config modsim)
+# Each package's description below begins with its own summary line; a summary for all would
+# be put in front of both.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -26,11 +31,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 set(CPACK_DEBIAN_CONFIG_PACKAGE_NAME zelwifi-config)
-set(CPACK_COMPONENT_CONFIG_DESCRIPTION "configure WiFi-to-RS232 serial modules
-A desktop tool for configuring WiFi-to-RS232 serial modules. Plug a module
+set(CPACK_COMPONENT_CONFIG_DESCRIPTION "configure Wi-Fi to RS232 serial modules
+A desktop tool for configuring Wi-Fi to RS232 serial modules. Plug a module
 into a serial port, or find it on the local network by UDP, bring it into AT
 command mode with one click, read its whole configuration, edit it and write
-it back, keep profiles, scan the WiFi networks in reach, and talk to it in raw
+it back, keep profiles, scan the Wi-Fi networks in reach, and talk to it in raw
 AT terminals.
 .
 Also holds zelwifi-html2c, which turns web pages into C for AVR firmware, and
@@ -44,7 +49,7 @@ set(CPACK_DEBIAN_CONFIG_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/de
 set(CPACK_DEBIAN_CONFIG_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 set(CPACK_DEBIAN_MODSIM_PACKAGE_NAME zelwifi-modsim)
-set(CPACK_COMPONENT_MODSIM_DESCRIPTION "simulated WiFi-to-RS232 module for zelwifi-config
+set(CPACK_COMPONENT_MODSIM_DESCRIPTION "simulated Wi-Fi to RS232 module for zelwifi-config
 A simulated module that speaks the module's side of the serial protocol on a
 pseudo-terminal and, on request, its UDP side on this machine, with faults
 (silence, error replies, delays, noise, unplugging, lost datagrams) and a

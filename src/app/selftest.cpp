@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <chrono>
@@ -44,7 +45,7 @@ public:
     // Runs once the window is free to show (the single-instance guard found no other copy).
     void run(TForm1 &window)
     {
-        if (showWindow(window) && openHtml2c(window))
+        if (showWindow(window) && drawPictures() && openHtml2c(window))
             openWebView(window);
     }
 
@@ -56,6 +57,19 @@ private:
             return fail(QStringLiteral("main window: not shown"));
         report(
             QStringLiteral("main window: shown, %1x%2").arg(window.width()).arg(window.height()));
+        return true;
+    }
+
+    // The window's pictures are SVG files, drawn by Qt's SVG icon engine: a plugin that is
+    // loaded when the first one is shown, not linked, so nothing else would miss it.
+    bool drawPictures()
+    {
+        const QString picture = QStringLiteral(":/progress/read.svg");
+        if (QIcon(picture).pixmap(QSize(48, 48)).isNull())
+            return fail(QStringLiteral("pictures: %1 cannot be drawn (is Qt's SVG icon engine "
+                                       "installed?)")
+                            .arg(picture));
+        report(QStringLiteral("pictures: SVG drawn"));
         return true;
     }
 
