@@ -16,6 +16,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The taskbar text; also the window class the desktop groups the windows by.
     QApplication::setApplicationName(QStringLiteral("VORAN-WiFi"));
+    // The menu entry the window belongs to (its Wayland app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.zel_wifi.Config"));
 #ifdef Q_OS_UNIX
     // Logout, shutdown and Ctrl+C close the window as its close button does. Installed before
     // the window is built, so that a signal during start-up also takes that path.
