@@ -47,9 +47,8 @@ QStringList argumentList(int argc, char **argv)
 bool namesOwnOption(const QStringList &arguments)
 {
     static const QSet<QString> own { QStringLiteral("-h"), QStringLiteral("--help"),
-        QStringLiteral("-?"), QStringLiteral("--help-all"), QStringLiteral("-v"),
-        QStringLiteral("--version"), QString::fromLatin1(SetServicePasswordOption),
-        QStringLiteral("--self-test") };
+        QStringLiteral("--help-all"), QStringLiteral("-v"), QStringLiteral("--version"),
+        QString::fromLatin1(SetServicePasswordOption), QStringLiteral("--self-test") };
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         if (own.contains(arguments[i]))
             return true;
@@ -81,6 +80,8 @@ std::optional<int> runCommandLine(int &argc, char **argv)
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         QCoreApplication core(argc, argv); // the usage line names the program as it was run
+        if (parser.isSet(QStringLiteral("help-all")))
+            parser.process(core); // prints Qt's options too, and ends the program
         std::fputs(qPrintable(parser.helpText()), stdout);
         return 0;
     }
