@@ -40,6 +40,22 @@ for program in "${programs[@]}"; do
         fail "$program keeps a library search path: $(readelf -d "$binary" | grep -E 'R(UN)?PATH')"
     fi
 done
+# Every option a program's --help names is in its man page and, where it has one, its
+# completion: a new option is documented where a user looks for it.
+for program in "${programs[@]}"; do
+    [ -x "$dest/usr/bin/$program" ] || continue
+    page=$dest/usr/share/man/man1/$program.1.gz
+    completion=$dest/usr/share/bash-completion/completions/$program
+    for option in $("$dest/usr/bin/$program" --help | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u); do
+        if [ "$option" != --help-all ] && [ -f "$page" ] \
+            && ! zcat "$page" | sed 's/\\-/-/g' | grep -qF -- "$option"; then
+            fail "$program's man page does not name $option"
+        fi
+        if [ -f "$completion" ] && ! grep -qE -- "(^|[ '])$option( |'|\$)" "$completion"; then
+            fail "$program's bash completion does not offer $option"
+        fi
+    done
+done
 help=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$dest/usr/bin/zelwifi-config" --help 2>&1)
 grep -q -- '--self-test' <<<"$help" || fail "zelwifi-config --help lists no --self-test: $help"
 
