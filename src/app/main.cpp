@@ -1,12 +1,10 @@
-#include "app/servicepasswordsetup.h"
+#include "app/commandline.h"
 #include "app/tform1.h"
 #include "app/tvxoneinstance.h"
 #include "common/scheduler.h"
 #include "core/appcore.h"
 
 #include <QApplication>
-#include <cstdio>
-#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include "app/unixsignalclose.h"
@@ -14,14 +12,14 @@
 
 int main(int argc, char *argv[])
 {
-    // Run from a terminal by whoever installs the program; no window, no display needed.
-    if (argc == 2 && std::strcmp(argv[1], zel::SetServicePasswordOption) == 0) {
-        QCoreApplication core(argc, argv);
-        return zel::setServicePassword(stdin, stderr);
-    }
+    // --help, --version and our other options end here, before any window or display.
+    if (const std::optional<int> status = zel::runCommandLine(argc, argv))
+        return *status;
     QApplication app(argc, argv);
     // The taskbar text; also the window class the desktop groups the windows by.
     QApplication::setApplicationName(QStringLiteral("VORAN-WiFi"));
+    // The menu entry the window belongs to (its Wayland app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.zel_wifi.Config"));
 #ifdef Q_OS_UNIX
     // Logout, shutdown and Ctrl+C close the window as its close button does. Installed before
     // the window is built, so that a signal during start-up also takes that path.

@@ -4,7 +4,7 @@
 
 namespace zel {
 
-// The one command-line option: whoever installs the program sets the service password with it.
+// The option with which whoever installs the program sets the service password.
 inline constexpr const char *SetServicePasswordOption = "--set-service-password";
 
 // Asks for the new service password twice on `in` (without echo when it is a terminal; a pipe

@@ -301,6 +301,8 @@ void TForm1::setupBand()
 void TForm1::setupAbout()
 {
     m_ui->imgLogo->setPixmap(rasterPixmap(QStringLiteral("icon"), 28, devicePixelRatioF()));
+    // The caption shows three parts of the version; the panel names all four, as --version does.
+    m_ui->pnlAbout->setToolTip(tr("ZEL-WIFI Config %1").arg(QLatin1StringView(ZEL_VERSION_TEXT)));
     // The panel keeps to its content (its size policy is Maximum): a wide window widens the
     // RS232 and UDP groups rather than leaving a large empty panel.
     QFont maker = m_ui->Label68->font();

@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 #include <QHostAddress>
+#include <cstdio>
+#include <cstdlib>
 
 namespace zel {
 
@@ -232,6 +234,7 @@ std::optional<ModsimOptions> ModsimOptions::parse(const QStringList &arguments, 
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromLatin1(Description));
     parser.addHelpOption();
+    parser.addVersionOption();
     addOptions(parser);
     if (!parser.parse(arguments)) {
         *error = parser.errorText();
@@ -239,6 +242,10 @@ std::optional<ModsimOptions> ModsimOptions::parse(const QStringList &arguments, 
     }
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(ExitOk);
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("zelwifi-modsim %s\n", ZEL_VERSION_TEXT);
+        std::exit(ExitOk);
+    }
     if (!parser.positionalArguments().isEmpty()) {
         *error
             = QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().first());

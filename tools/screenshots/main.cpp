@@ -10,6 +10,7 @@
 // settings, window positions and running copy of the program are neither read nor touched, and
 // it asks no server off the PC (no network time, names from the hosts file only).
 #include "app/tform1.h"
+#include "app/userfolders.h"
 #include "common/appsettings.h"
 #include "common/scheduler.h"
 #include "config/modulesession.h"
@@ -209,25 +210,6 @@ Options parseOptions(int argc, char *argv[])
     return options;
 }
 
-// Points every per-user folder the program uses (settings, run-time files, temporary files)
-// into `root`. Before the application starts, so that nothing has looked them up yet.
-bool isolateUserFolders(const QTemporaryDir &root)
-{
-    if (!root.isValid())
-        return false;
-    const QDir dir(root.path());
-    for (const char *name : { "config", "runtime", "tmp" }) {
-        if (!dir.mkpath(QString::fromLatin1(name)))
-            return false;
-    }
-    QFile::setPermissions(dir.filePath(QStringLiteral("runtime")),
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral("config"))));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.filePath(QStringLiteral("runtime"))));
-    qputenv("TMPDIR", QFile::encodeName(dir.filePath(QStringLiteral("tmp"))));
-    return true;
-}
-
 void shootAll(const Options &options)
 {
     QDir out(options.outDir);
@@ -272,7 +254,7 @@ int main(int argc, char *argv[])
 {
     const Options options = parseOptions(argc, argv);
     const QTemporaryDir userFolders;
-    if (!isolateUserFolders(userFolders)) {
+    if (!zel::isolateUserFolders(userFolders)) {
         QTextStream(stderr) << "cannot create a temporary folder\n";
         return 1;
     }

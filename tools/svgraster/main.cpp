@@ -1,18 +1,19 @@
 // Build tool: renders an SVG picture to raw pixel files of the given square sizes, so that the
 // program can show its start-up icons without loading the SVG icon engine or any image reader
-// (which loads every image format plugin installed before it trusts the format it was given).
+// (which loads every image format plugin installed before it trusts the format it was given);
+// with --png, to PNG files, for the icon theme of the desktop that launches the program.
 //
-//   zel-svgraster IN.svg OUT_PREFIX SIZE...   writes OUT_PREFIX-SIZE.argb for each size
+//   zel-svgraster IN.svg OUT_PREFIX SIZE...         writes OUT_PREFIX-SIZE.argb for each size
+//   zel-svgraster --png IN.svg OUT_PREFIX SIZE...   writes OUT_PREFIX-SIZE.png for each size
 //
-// The file: width and height as 32-bit little-endian numbers, then the premultiplied ARGB32
+// The raw file: width and height as 32-bit little-endian numbers, then the premultiplied ARGB32
 // pixels row by row, each a 32-bit little-endian number.
-#include <QGuiApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
-#include <QtEndian>
 #include <QPainter>
 #include <QSvgRenderer>
-
+#include <QtEndian>
 #include <cstdio>
 
 namespace {
@@ -42,9 +43,12 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    const bool png = args.size() > 1 && args[1] == QLatin1StringView("--png");
+    if (png)
+        args.removeAt(1);
     if (args.size() < 4) {
-        std::fprintf(stderr, "usage: zel-svgraster IN.svg OUT_PREFIX SIZE...\n");
+        std::fprintf(stderr, "usage: zel-svgraster [--png] IN.svg OUT_PREFIX SIZE...\n");
         return 2;
     }
     QSvgRenderer renderer(args[1]);
@@ -64,8 +68,11 @@ int main(int argc, char *argv[])
         QPainter painter(&image);
         renderer.render(&painter);
         painter.end();
-        const QString out = QStringLiteral("%1-%2.argb").arg(args[2]).arg(size);
-        if (!writeRaw(image, out)) {
+        const QString out = QStringLiteral("%1-%2.%3")
+                                .arg(args[2])
+                                .arg(size)
+                                .arg(QLatin1StringView(png ? "png" : "argb"));
+        if (!(png ? image.save(out, "PNG") : writeRaw(image, out))) {
             std::fprintf(stderr, "zel-svgraster: cannot write %s\n", qPrintable(out));
             return 1;
         }

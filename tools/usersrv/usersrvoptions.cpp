@@ -18,6 +18,7 @@ void addOptions(QCommandLineParser &parser)
         "user, with the sender's name as its command:  bob sends  alice^hello  and alice\n"
         "receives  bob^hello.  Any other frame is only printed."));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),
         QStringLiteral("The users file: one user a line, name ^ Argon2id password verifier."));
     parser.addOptions({
@@ -60,6 +61,10 @@ std::optional<UsersrvOptions> UsersrvOptions::parse(const QStringList &arguments
     }
     if (parser.isSet(QStringLiteral("help"))) {
         std::fputs(qPrintable(parser.helpText()), stdout);
+        std::exit(ExitOk);
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::printf("zelwifi-usersrv %s\n", ZEL_VERSION_TEXT);
         std::exit(ExitOk);
     }
     if (parser.positionalArguments().size() != 1) {

@@ -25,16 +25,16 @@ namespace {
 // Making it then costs every start an OpenGL context (three times the CPU time of a bare
 // window's start and 55 MiB, measured under Xvfb); made here, on the first web window, it costs
 // only those who open one. Where the platform has no OpenGL (offscreen), WebEngine draws in
-// software and needs none. Without the context, WebEngine crashes on its first page on X11.
+// software. Without the context, WebEngine crashes on its first page on X11; and it reads the
+// context's format whatever the platform, so where no OpenGL context can be made (offscreen, an
+// X server without GLX) the context is kept all the same, unmade, as Qt itself keeps it at
+// start-up: without one WebEngine crashed on such a display.
 void provideShareContext()
 {
     if (qt_gl_global_share_context())
         return;
     auto *context = new QOpenGLContext(QCoreApplication::instance());
-    if (!context->create()) {
-        delete context;
-        return;
-    }
+    context->create();
     qt_gl_set_global_share_context(context);
 }
 
