@@ -50,11 +50,12 @@ StatusBarPanel::StatusBarPanel(const QString &caption, QWidget *parent)
     SetStatusIcon(StatusImageList::instance(), 0, this);
 }
 
-void StatusBarPanel::setHighlighted(bool white)
+void StatusBarPanel::setHighlighted(bool highlighted)
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, white ? QColor(Qt::white) : QPalette().color(QPalette::Window));
-    setPalette(pal);
+    // The base colour is white on a light palette; taking the role keeps the caption, drawn in
+    // the palette's text colour, legible on a dark one too.
+    setBackgroundRole(highlighted ? QPalette::Base : QPalette::Window);
+    m_label->setForegroundRole(highlighted ? QPalette::Text : QPalette::WindowText);
 }
 
 void SetStatusIcon(const StatusImageList &images, int index, StatusBarPanel *panel)

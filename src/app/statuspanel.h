@@ -3,7 +3,6 @@
 #include <QFrame>
 #include <QPixmap>
 #include <QVector>
-#include <QVector>
 
 class QLabel;
 
@@ -23,7 +22,8 @@ private:
 };
 
 // One of the UDP, COM and AT panels of the status bar: a 16 x 16 icon and a caption.
-// Its background is the window colour while the link it shows is down, white while it is up.
+// Its background is the window colour while the link it shows is down, the base colour (white
+// on a light palette) while it is up.
 class StatusBarPanel : public QFrame
 {
     Q_OBJECT
@@ -33,7 +33,7 @@ public:
 
     QLabel *icon() const { return m_icon; }
     QLabel *label() const { return m_label; }
-    void setHighlighted(bool white);
+    void setHighlighted(bool highlighted);
     int imageIndex() const { return m_imageIndex; }
 
 private:

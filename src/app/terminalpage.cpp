@@ -4,6 +4,7 @@
 #include "terminalview.h"
 #include "ui_terminalpage.h"
 #include "uihelpers.h"
+#include "windows/owncolours.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -113,9 +114,7 @@ void TerminalPage::applyLinkView(const LinkView &view)
 void TerminalPage::setGroupActive(QGroupBox *group, bool active, const QColor &colour)
 {
     EnableChildren(group, active);
-    QPalette pal = group->palette();
-    pal.setColor(QPalette::Window, active ? colour : QPalette().color(QPalette::Window));
-    group->setPalette(pal);
+    setTint(group, QPalette::Window, active ? colour : QColor());
 }
 
 } // namespace zel

@@ -285,9 +285,6 @@ void TForm1::setupAbout()
     maker.setBold(true);
     maker.setPixelSize(13);
     m_ui->Label68->setFont(maker);
-    m_ui->pnlAbout->setStyleSheet(QStringLiteral(
-        "#pnlAbout { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #f4f7ff, "
-        "stop:1 #dde6fb); border: 1px solid #b9c6e6; border-radius: 3px; }"));
 
     auto *home = new LinkGroup(
         QUrl(AppSettings::UrlHome.read()), { LinkColour }, { Qt::blue, true, true }, this);
@@ -303,7 +300,7 @@ void TForm1::setupAbout()
 void TForm1::setupTabs()
 {
     for (int i = 0; i < m_ui->PC->count(); ++i)
-        sheet(i)->setColor(Qt::white);
+        sheet(i)->setColorRole(QPalette::Base);
     m_ui->PC->setCurrentIndex(TabUdp);
     connect(m_ui->PC, &QTabWidget::currentChanged, this, &TForm1::PCChange);
 }

@@ -4,8 +4,9 @@
 #include "fonts.h"
 #include "groupchoicebox.h"
 #include "terminalview.h"
-#include "uihelpers.h"
 #include "ui_udppage.h"
+#include "uihelpers.h"
+#include "windows/owncolours.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -32,21 +33,6 @@ QIcon markerIcon()
     const QPointF arrow[] = { { 4, 3 }, { 13, 8 }, { 4, 13 } };
     painter.drawPolygon(arrow, 3);
     return QIcon(pixmap);
-}
-
-void setBase(QWidget *field, const QColor &colour)
-{
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, colour);
-    field->setPalette(palette);
-}
-
-void setTextColour(QWidget *label, const QColor &colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    label->setPalette(palette);
 }
 
 } // namespace
@@ -115,8 +101,9 @@ void UdpPage::showWriteGroupSelected(int index, bool selected)
 
 void UdpPage::setupGpio()
 {
-    m_ui->Button43->setToolTip(QStringLiteral(
-        "gpio 11 get\r\ngpio 12 get\r\ngpio 18 get\r\n\r\nModule should be in \"UDP Server mode\""));
+    m_ui->Button43->setToolTip(
+        QStringLiteral("gpio 11 get\r\ngpio 12 get\r\ngpio 18 get\r\n\r\nModule should be in \"UDP "
+                       "Server mode\""));
     m_ui->Button41->setToolTip(QStringLiteral("GPIO 11 SET\r\nGPIO 12 SET\r\nGPIO 18 SET"));
     m_ui->Button42->setToolTip(QStringLiteral("PWM 11 SET\r\nPWM 12 SET\r\nPWM 18 SET"));
     m_ui->btnGpioON->setToolTip(QStringLiteral("AT+TMODE=pwm\r\nAT+LPTIO=off\r\nAT+Z"));
@@ -170,7 +157,7 @@ void UdpPage::setupLink()
 
     connect(m_ui->Edit3, &QLineEdit::textChanged, this, &UdpPage::activeIpTextChanged);
     connect(m_ui->edUdpTxPort, &QLineEdit::textChanged, this, [this](const QString &text) {
-        setBase(m_ui->edUdpTxPort, palette().color(QPalette::Base));
+        setTint(m_ui->edUdpTxPort, QPalette::Base, QColor());
         emit netPortChanged(text);
     });
     m_ui->edUdpPass->setText(AppSettings::UdpDefaultPassword.read());
@@ -180,7 +167,9 @@ void UdpPage::setupLink()
         [this] { m_ui->edUdpPass->setText(AppSettings::UdpDefaultPassword.read()); });
     connect(m_ui->CheckBox7, &QCheckBox::clicked, this, &UdpPage::maintainUdpClicked);
     connect(m_ui->Button38, &QPushButton::clicked, m_ui->TerminalUDP, &TerminalView::clearLog);
-    const auto send = [this] { emit sendClicked(m_ui->Edit1->text()); };
+    const auto send = [this] {
+        emit sendClicked(m_ui->Edit1->text());
+    };
     connect(m_ui->Button30, &QPushButton::clicked, this, send);
     connect(m_ui->Edit1, &QLineEdit::returnPressed, this, send);
 }
@@ -202,8 +191,8 @@ void UdpPage::activeIpTextChanged(const QString &text)
     const bool target = !text.trimmed().isEmpty();
     findChild<QCheckBox *>(QStringLiteral("cbxGpioPWM"))->setEnabled(target);
     EnableChildren(m_ui->grGpioOut, target);
-    for (QPushButton *button : { m_ui->btnGpioON, m_ui->btnGpioOFF, m_ui->btnReadConfigByUDP,
-             m_ui->btnWriteUdpConfig })
+    for (QPushButton *button :
+        { m_ui->btnGpioON, m_ui->btnGpioOFF, m_ui->btnReadConfigByUDP, m_ui->btnWriteUdpConfig })
         button->setEnabled(target);
     m_ComboBox2->setEnabled(target);
     emit activeIpChanged(text);
@@ -330,7 +319,7 @@ void UdpPage::showCountdown(int seconds)
     m_ui->Gauge1->setProgress(shown);
     holdCountdownLabelSize();
     m_ui->lbUdpTimeout->setText(QString::number(shown) + QStringLiteral(" sec"));
-    setTextColour(m_ui->lbUdpTimeout, seconds > 0 && seconds < 16 ? Qt::red : Qt::black);
+    setTextColour(m_ui->lbUdpTimeout, seconds > 0 && seconds < 16 ? QColor(Qt::red) : QColor());
 }
 
 // The countdown's text changes every second. A label whose size follows its text asks the
@@ -350,7 +339,7 @@ void UdpPage::holdCountdownLabelSize()
 
 void UdpPage::markNetPortMissing()
 {
-    setBase(m_ui->edUdpTxPort, NetPortMissing);
+    setTint(m_ui->edUdpTxPort, QPalette::Base, NetPortMissing);
     m_ui->edUdpTxPort->setFocus();
 }
 

@@ -4,7 +4,11 @@
 // the module's UDP port on this machine is free, it finds the same module by UDP on 127.0.0.1,
 // opens the link, asks it from the UDP terminal and switches an output.
 //
-//   zelwifi-screenshots [--play] OUTDIR [WIDTHxHEIGHT ...]
+//   zelwifi-screenshots [--play] [--dark | --high-contrast] [--scale N] OUTDIR [WIDTHxHEIGHT ...]
+//
+// --dark and --high-contrast draw the window in the Fusion style with such a palette, as a
+// desktop with a dark or high-contrast theme would; --scale draws it N times larger, as on a
+// high-density screen (the PNGs then hold N times as many pixels each way).
 //
 // The window runs as on a first start, in a temporary folder of its own: the user's
 // settings, window positions and running copy of the program are neither read nor touched, and
@@ -21,6 +25,7 @@
 #include "simulatedcomport.h"
 #include "udphost.h"
 #include "udpresponder.h"
+#include "windows/palettes.h"
 #include "windows/tfrmservice.h"
 
 #include <QApplication>
@@ -98,8 +103,7 @@ void playSession(zel::TForm1 &window)
     runFor(300);
 }
 
-template<typename T>
-T *control(zel::TForm1 &window, const char *name)
+template<typename T> T *control(zel::TForm1 &window, const char *name)
 {
     return window.findChild<T *>(QString::fromLatin1(name));
 }
@@ -161,19 +165,53 @@ struct Options
     QString outDir;
     bool session = false;
     QList<QSize> sizes;
+    zel::DesktopPalette palette = zel::DesktopPalette::Default;
+    QByteArray scale;
 };
 
-void describe(QCommandLineParser &parser, const QCommandLineOption &play)
+struct OptionSet
+{
+    QCommandLineOption play { QStringLiteral("play"),
+        QStringLiteral("Talk to a simulated module first: AT mode, a few queries, a read.") };
+    QCommandLineOption dark { QStringLiteral("dark"),
+        QStringLiteral("Draw with the Fusion style in a dark palette.") };
+    QCommandLineOption highContrast { QStringLiteral("high-contrast"),
+        QStringLiteral("Draw with the Fusion style in a high-contrast palette.") };
+    QCommandLineOption scale { QStringLiteral("scale"),
+        QStringLiteral("Draw everything N times larger (a high-density screen)."),
+        QStringLiteral("N") };
+};
+
+void describe(QCommandLineParser &parser, const OptionSet &options)
 {
     parser.setApplicationDescription(QStringLiteral(
         "Writes one PNG of the main window per tab and size into OUTDIR (created if needed)."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption(play);
+    parser.addOptions({ options.play, options.dark, options.highContrast, options.scale });
     parser.addPositionalArgument(QStringLiteral("OUTDIR"), QStringLiteral("Folder for the PNGs."));
     parser.addPositionalArgument(QStringLiteral("WIDTHxHEIGHT"),
         QStringLiteral("Window sizes (default 800x628 1280x800)."),
         QStringLiteral("[WIDTHxHEIGHT...]"));
+}
+
+// The palette and scale options into `options`; what is wrong with them, or nothing.
+QString readLook(const QCommandLineParser &parser, const OptionSet &set, Options &options)
+{
+    if (parser.isSet(set.dark) && parser.isSet(set.highContrast))
+        return QStringLiteral("Choose one of --dark and --high-contrast.");
+    if (parser.isSet(set.dark))
+        options.palette = zel::DesktopPalette::Dark;
+    else if (parser.isSet(set.highContrast))
+        options.palette = zel::DesktopPalette::HighContrast;
+    if (!parser.isSet(set.scale))
+        return {};
+    bool ok = false;
+    const double factor = parser.value(set.scale).toDouble(&ok);
+    if (!ok || factor < 0.5 || factor > 4)
+        return QStringLiteral("Not a scale from 0.5 to 4: %1").arg(parser.value(set.scale));
+    options.scale = QByteArray::number(factor);
+    return {};
 }
 
 // Reads the command line; handles --help and --version itself (the process ends there) and
@@ -183,9 +221,8 @@ Options parseOptions(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(ZEL_SCREENSHOTS_VERSION));
     QCommandLineParser parser;
-    const QCommandLineOption play(QStringLiteral("play"),
-        QStringLiteral("Talk to a simulated module first: AT mode, a few queries, a read."));
-    describe(parser, play);
+    const OptionSet set;
+    describe(parser, set);
     const auto fail = [&parser](const QString &message) {
         QTextStream(stderr) << message << "\n\n" << parser.helpText();
         std::exit(2);
@@ -199,7 +236,10 @@ Options parseOptions(int argc, char *argv[])
     QStringList args = parser.positionalArguments();
     if (args.isEmpty())
         fail(QStringLiteral("OUTDIR is missing."));
-    Options options { args.takeFirst(), parser.isSet(play), {} };
+    Options options { args.takeFirst(), parser.isSet(set.play), {}, {}, {} };
+    const QString wrong = readLook(parser, set, options);
+    if (!wrong.isEmpty())
+        fail(wrong);
     for (const QString &arg : std::as_const(args)) {
         options.sizes << parseSize(arg);
         if (options.sizes.back().isEmpty())
@@ -277,7 +317,14 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "cannot create a temporary folder\n";
         return 1;
     }
+    // Read when the application starts, so set before it.
+    if (!options.scale.isEmpty())
+        qputenv("QT_SCALE_FACTOR", options.scale);
     QApplication app(argc, argv);
+    if (options.palette != zel::DesktopPalette::Default) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setPalette(zel::desktopPalette(options.palette));
+    }
     shootAll(options);
     return 0;
 }

@@ -95,8 +95,8 @@ void TfrmHtml2c::setGuideHover(bool hover)
     font.setUnderline(hover);
     m_ui->lbWeb->setFont(font);
     QPalette palette = m_ui->lbWeb->palette();
-    palette.setColor(QPalette::WindowText,
-        hover ? QColor(Qt::blue) : this->palette().color(QPalette::WindowText));
+    palette.setColor(
+        QPalette::WindowText, this->palette().color(hover ? QPalette::Link : QPalette::WindowText));
     m_ui->lbWeb->setPalette(palette);
 }
 
