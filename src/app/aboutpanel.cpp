@@ -2,6 +2,8 @@
 
 #include "windows/palettes.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -14,7 +16,34 @@ constexpr qreal Radius = 3;
 
 AboutPanel::AboutPanel(QWidget *parent)
     : QFrame(parent)
-{ }
+{
+    followPalette();
+}
+
+QPalette AboutPanel::around() const
+{
+    return parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+}
+
+void AboutPanel::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        followPalette();
+}
+
+// The wash's middle becomes the panel's window colour: what the captions' own colours are
+// made legible against.
+void AboutPanel::followPalette()
+{
+    const Colours c = colours(around());
+    const QColor middle = blend(c.top, c.bottom, 0.5);
+    if (palette().color(QPalette::Window) == middle)
+        return;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, middle);
+    setPalette(pal);
+}
 
 AboutPanel::Colours AboutPanel::colours(const QPalette &palette)
 {
@@ -26,7 +55,7 @@ AboutPanel::Colours AboutPanel::colours(const QPalette &palette)
 
 void AboutPanel::paintEvent(QPaintEvent *)
 {
-    const Colours c = colours(palette());
+    const Colours c = colours(around());
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);

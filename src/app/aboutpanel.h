@@ -24,6 +24,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QPalette around() const;
+    void followPalette();
 };
 
 } // namespace zel
