@@ -1,5 +1,6 @@
 #include "statuspanel.h"
 
+#include "elidedlabel.h"
 #include "rastericon.h"
 
 #include <QGuiApplication>
@@ -10,7 +11,9 @@ namespace zel {
 
 namespace {
 constexpr int IconSize = 16;
-}
+// A long device path ("/dev/serial/by-id/...") is shown in full up to this width.
+constexpr int WidestPanel = 300;
+} // namespace
 
 StatusImageList::StatusImageList()
 {
@@ -35,8 +38,9 @@ QPixmap StatusImageList::pixmap(int index) const
 StatusBarPanel::StatusBarPanel(const QString &caption, QWidget *parent)
     : QFrame(parent)
     , m_icon(new QLabel(this))
-    , m_label(new QLabel(caption, this))
+    , m_label(new ElidedLabel(this, Qt::ElideMiddle))
 {
+    m_label->setText(caption);
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
     setAutoFillBackground(true);
@@ -48,6 +52,12 @@ StatusBarPanel::StatusBarPanel(const QString &caption, QWidget *parent)
     layout->addWidget(m_label, 1);
     m_label->setEnabled(false);
     SetStatusIcon(StatusImageList::instance(), 0, this);
+}
+
+QSize StatusBarPanel::sizeHint() const
+{
+    const QSize full = QFrame::sizeHint();
+    return { std::min(full.width(), WidestPanel), full.height() };
 }
 
 void StatusBarPanel::setHighlighted(bool highlighted)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "elidedlabel.h"
+
 #include <QFrame>
 #include <QPixmap>
 #include <QVector>
@@ -21,7 +23,9 @@ private:
     QVector<QPixmap> m_pixmaps;
 };
 
-// One of the UDP, COM and AT panels of the status bar: a 16 x 16 icon and a caption.
+// One of the UDP, COM and AT panels of the status bar: a 16 x 16 icon and a caption, as wide as
+// the caption needs up to a limit; a caption wider than that (a long device path) is cut in the
+// middle and shown whole in its tooltip.
 // Its background is the window colour while the link it shows is down, the base colour (white
 // on a light palette) while it is up.
 class StatusBarPanel : public QFrame
@@ -32,14 +36,15 @@ public:
     StatusBarPanel(const QString &caption, QWidget *parent = nullptr);
 
     QLabel *icon() const { return m_icon; }
-    QLabel *label() const { return m_label; }
+    ElidedLabel *label() const { return m_label; }
+    QSize sizeHint() const override;
     void setHighlighted(bool highlighted);
     int imageIndex() const { return m_imageIndex; }
 
 private:
     friend void SetStatusIcon(const StatusImageList &, int, StatusBarPanel *);
     QLabel *m_icon;
-    QLabel *m_label;
+    ElidedLabel *m_label;
     int m_imageIndex = 0;
 };
 

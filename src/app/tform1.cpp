@@ -517,10 +517,10 @@ void TForm1::setupStatusBar()
     m_Panel6a->setObjectName(QStringLiteral("Panel6a"));
     m_Panel6a->label()->setObjectName(QStringLiteral("lbATpnl"));
     for (StatusBarPanel *panel : { m_pnlUDP, m_Panel2, m_Panel6a }) {
-        panel->setFixedWidth(StatusPanelWidth - 3);
+        panel->setMinimumWidth(StatusPanelWidth - 3);
         statusBar()->addWidget(panel);
     }
-    m_statusText = new QLabel(this);
+    m_statusText = new ElidedLabel(this);
     m_statusText->setObjectName(QStringLiteral("lbStatusText"));
     m_statusText->setMinimumWidth(StatusTextWidth);
     statusBar()->addWidget(m_statusText, 1);

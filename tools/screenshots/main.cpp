@@ -4,7 +4,8 @@
 // the module's UDP port on this machine is free, it finds the same module by UDP on 127.0.0.1,
 // opens the link, asks it from the UDP terminal and switches an output.
 //
-//   zelwifi-screenshots [--play] [--dark | --high-contrast] [--scale N] OUTDIR [WIDTHxHEIGHT ...]
+//   zelwifi-screenshots [--play [--port NAME]] [--dark | --high-contrast] [--scale N] OUTDIR
+//                       [WIDTHxHEIGHT ...]
 //
 // --dark and --high-contrast draw the window in the Fusion style with such a palette, as a
 // desktop with a dark or high-contrast theme would; --scale draws it N times larger, as on a
@@ -86,9 +87,10 @@ void runFor(int ms, const std::function<bool()> &done = {})
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-void playSession(zel::TForm1 &window)
+void playSession(zel::TForm1 &window, const QString &portName)
 {
     window.findChild<QTabWidget *>(QStringLiteral("PC"))->setCurrentIndex(zel::TForm1::TabTerminal);
+    window.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentText(portName);
     window.findChild<QPushButton *>(QStringLiteral("btnStart"))->click();
     runFor(10000, [&] { return window.link().state().InATMode; });
     for (const char *button : { "btnAtWMODE", "btnAtMID", "btnAtWSKEY", "btnAtUART" }) {
@@ -167,6 +169,7 @@ struct Options
     QList<QSize> sizes;
     zel::DesktopPalette palette = zel::DesktopPalette::Default;
     QByteArray scale;
+    QString portName;
 };
 
 struct OptionSet
@@ -180,6 +183,9 @@ struct OptionSet
     QCommandLineOption scale { QStringLiteral("scale"),
         QStringLiteral("Draw everything N times larger (a high-density screen)."),
         QStringLiteral("N") };
+    QCommandLineOption port { QStringLiteral("port"),
+        QStringLiteral("With --play, the simulated module's port name (default COM1)."),
+        QStringLiteral("NAME"), QStringLiteral("COM1") };
 };
 
 void describe(QCommandLineParser &parser, const OptionSet &options)
@@ -188,7 +194,8 @@ void describe(QCommandLineParser &parser, const OptionSet &options)
         "Writes one PNG of the main window per tab and size into OUTDIR (created if needed)."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({ options.play, options.dark, options.highContrast, options.scale });
+    parser.addOptions(
+        { options.play, options.dark, options.highContrast, options.scale, options.port });
     parser.addPositionalArgument(QStringLiteral("OUTDIR"), QStringLiteral("Folder for the PNGs."));
     parser.addPositionalArgument(QStringLiteral("WIDTHxHEIGHT"),
         QStringLiteral("Window sizes (default 800x628 1280x800)."),
@@ -236,7 +243,8 @@ Options parseOptions(int argc, char *argv[])
     QStringList args = parser.positionalArguments();
     if (args.isEmpty())
         fail(QStringLiteral("OUTDIR is missing."));
-    Options options { args.takeFirst(), parser.isSet(set.play), {}, {}, {} };
+    Options options { args.takeFirst(), parser.isSet(set.play), {}, {}, {},
+        parser.value(set.port) };
     const QString wrong = readLook(parser, set, options);
     if (!wrong.isEmpty())
         fail(wrong);
@@ -280,7 +288,7 @@ void shootAll(const Options &options)
     state.ntpServer = QStringLiteral("127.0.0.1");
     zel::ModuleSimulator module(state);
     auto *port = new zel::SimulatedComPort(&module);
-    port->setAvailablePorts({ QStringLiteral("COM1") });
+    port->setAvailablePorts({ options.portName });
     zel::TForm1 window(zel::TForm1::Seams {
         options.session ? port : nullptr, &zel::NtpNameLookup::loopbackLookup });
     if (!options.session)
@@ -288,7 +296,7 @@ void shootAll(const Options &options)
     window.show();
     QApplication::processEvents();
     if (options.session) {
-        playSession(window);
+        playSession(window, options.portName);
         playUdpSession(window, module);
     }
     for (const QSize &size : options.sizes) {
