@@ -14,6 +14,7 @@
 // The window runs as on a first start, in a temporary folder of its own: the user's
 // settings, window positions and running copy of the program are neither read nor touched, and
 // it asks no server off the PC (no network time, names from the hosts file only).
+#include "app/groupchoicebox.h"
 #include "app/tform1.h"
 #include "app/windowtime.h"
 #include "common/appsettings.h"
@@ -37,6 +38,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -160,6 +162,35 @@ void shootGpioPage(zel::TForm1 &window, const QDir &out, const QSize &size)
     window.grab().save(out.filePath(name));
     QTextStream(stdout) << out.filePath(name) << Qt::endl;
     pages->setCurrentIndex(0);
+}
+
+// The groups to write with their list open and two of them ticked, as the screen shows it
+// (the list is a window of its own, which a grab of the main window leaves out).
+void shootGroupChoice(zel::TForm1 &window, const QDir &out, const QSize &size)
+{
+    window.resize(size);
+    control<QTabWidget>(window, "PC")->setCurrentIndex(zel::TForm1::TabUdp);
+    control<QTabWidget>(window, "pcUdp")->setCurrentIndex(0);
+    auto *box = control<zel::GroupChoiceBox>(window, "ComboBox2");
+    const bool enabled = box->isEnabled();
+    box->setEnabled(true);
+    const auto tick = [box] {
+        for (int index : { 0, 1 })
+            emit box->itemPicked(index);
+    };
+    tick();
+    box->showPopup();
+    runFor(300);
+    const QRect area = window.frameGeometry();
+    const QString name
+        = QStringLiteral("udp-groups-%1x%2.png").arg(size.width()).arg(size.height());
+    window.screen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .save(out.filePath(name));
+    QTextStream(stdout) << out.filePath(name) << Qt::endl;
+    box->hidePopup();
+    tick(); // back as it was
+    box->setEnabled(enabled);
 }
 
 struct Options
@@ -302,6 +333,7 @@ void shootAll(const Options &options)
     for (const QSize &size : options.sizes) {
         shoot(window, out, size, QString());
         shootGpioPage(window, out, size);
+        shootGroupChoice(window, out, size);
     }
     // The same tabs drawn by the window itself ("Win tabs style" unticked).
     window.findChild<QCheckBox *>(QStringLiteral("cbWinTabsStyle"))->setChecked(false);
