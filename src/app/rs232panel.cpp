@@ -149,7 +149,7 @@ void Rs232Panel::apply(const LinkView &view)
     showLamp(m_window.rs232Lamp(), view.lamp);
     applyPanel(m_window.Panel2(), view.comPanel);
     applyPanel(m_window.Panel6a(), view.atPanel);
-    m_controls.start->setText(view.startCaption);
+    m_controls.start->setText(QLatin1Char('&') + view.startCaption); // Alt+S
     m_window.statusText()->setText(view.statusText);
     // An error with its advice is longer than the status bar is wide.
     m_window.statusText()->setToolTip(view.statusText);

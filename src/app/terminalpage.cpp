@@ -26,6 +26,8 @@ TerminalPage::TerminalPage(QWidget *parent)
     m_ui->edSendString->setFont(entry);
     createQuickButtons();
     connectButtons();
+    // The one-click queries are made here, after the form's own order was set.
+    SetTabChain(TabStopsByLayout(this));
 }
 
 TerminalPage::~TerminalPage() = default;

@@ -14,6 +14,8 @@ TerminalView::TerminalView(QWidget *parent)
     : QPlainTextEdit(parent)
 {
     setReadOnly(true);
+    // A log takes no typing: Tab moves on to the next control.
+    setTabChangesFocus(true);
     // Nobody can undo a log, and the undo history would keep every line ever appended or cut
     // away: a flood of datagrams would grow it without bound.
     document()->setUndoRedoEnabled(false);

@@ -39,6 +39,7 @@
 
 #include <QCloseEvent>
 #include <QIcon>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 // Resources compiled into a static library are registered only when asked for.
@@ -134,6 +135,9 @@ void TForm1::createComponents(Seams &seams)
     placeOnSheet(m_ui->tsUdp, m_udpPage);
     m_udpPanel = new UdpPanel(*m_network, *this, *m_udpPage, m_settings,
         { m_ui->btnUdpStartStop, m_ui->cbxUDPIPs, m_ui->edUDPRxPort });
+    // F5 reads the configuration from any tab, as "READ config" does.
+    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, m_serialReader,
+        &SerialConfigSequencer::Button26Click);
     connect(m_serialReader, &SerialConfigSequencer::informationRequested, this,
         [](const QString &text, const QString &title) { ShowInfo(text, title); });
     connect(m_core, &ModuleCore::warningRequested, this,

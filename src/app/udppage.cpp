@@ -125,6 +125,10 @@ void UdpPage::setupGpio()
         QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, m_ui->grGpioPwm);
     pwmBox->move(label.left() + 2, label.center().y() - pwmBox->height() / 2);
     connect(pwmBox, &QCheckBox::clicked, this, &UdpPage::pwmEnabledClicked);
+    // Tab as the page reads; the switch in the caption comes before what it enables.
+    QList<QWidget *> stops = TabStopsByLayout(m_ui->tsGpio);
+    stops.insert(std::max(qsizetype(0), stops.indexOf(m_ui->TrackBar1)), pwmBox);
+    SetTabChain(stops);
 
     for (int i = 0; i < 3; ++i) {
         const int output = GpioCommands::outputAt(i);
