@@ -28,8 +28,8 @@ const QColor UdpTerminalColour(0, 128, 255);
 
 } // namespace
 
-UdpPanel::UdpPanel(NetworkCore &network, TForm1 &window, UdpPage &page, SettingsAccess &settings,
-    const Controls &controls)
+UdpPanel::UdpPanel(NetworkCore &network, TForm1 &window, UdpPage &page,
+    SettingsAccess &settings, const Controls &controls)
     : QObject(&window)
     , m_network(network)
     , m_window(window)
@@ -67,8 +67,8 @@ void UdpPanel::connectServer()
     connect(&m_network, &NetworkCore::udpTerminalLine, this, [this](const QString &text) {
         m_page.terminal()->queueLine(text, UdpTerminalColour, QStringLiteral("Consolas"), 8);
     });
-    connect(
-        &m_network, &NetworkCore::udpTerminalCleared, m_page.terminal(), &TerminalView::clearLog);
+    connect(&m_network, &NetworkCore::udpTerminalCleared, m_page.terminal(),
+        &TerminalView::clearLog);
     connect(&m_network, &NetworkCore::rs232TerminalLine, this, [this](const QString &text) {
         m_window.terminalPage()->terminal()->queueLine(
             text, UdpTerminalColour, QStringLiteral("Consolas"), 11);
@@ -168,8 +168,8 @@ void UdpPanel::connectWrite()
     for (int i = 0; i < UdpConfigUploader::GroupCount; ++i)
         m_page.showWriteGroupSelected(i, uploader.Selected(i));
     connect(&m_page, &UdpPage::writeGroupPicked, &uploader, &UdpConfigUploader::toggleSelected);
-    connect(
-        &uploader, &UdpConfigUploader::selectedChanged, &m_page, &UdpPage::showWriteGroupSelected);
+    connect(&uploader, &UdpConfigUploader::selectedChanged, &m_page,
+        &UdpPage::showWriteGroupSelected);
     connect(&m_page, &UdpPage::writeConfigClicked, &uploader,
         &UdpConfigUploader::btnWriteUdpConfigClick);
     connect(&uploader, &UdpConfigUploader::informationRequested, this,
@@ -182,11 +182,10 @@ void UdpPanel::connectWrite()
     });
     connect(&uploader, &UdpConfigUploader::udpTabRequested, this,
         [this] { m_window.showTab(TForm1::TabUdp); });
-    connect(
-        &uploader, &UdpConfigUploader::resultLine, this, [this](const QString &text, bool heard) {
-            m_page.terminal()->queueLine(
-                text, heard ? UdpTerminalColour : QColor(Qt::red), QStringLiteral("Consolas"), 8);
-        });
+    connect(&uploader, &UdpConfigUploader::resultLine, this, [this](const QString &text, bool heard) {
+        m_page.terminal()->queueLine(text, heard ? UdpTerminalColour : QColor(Qt::red),
+            QStringLiteral("Consolas"), 8);
+    });
     connect(&uploader, &UdpConfigUploader::activityTick, &m_window, &TForm1::StepActivityTicker);
 }
 
