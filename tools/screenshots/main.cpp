@@ -169,6 +169,7 @@ void shootGpioPage(zel::TForm1 &window, const QDir &out, const QSize &size)
 void shootGroupChoice(zel::TForm1 &window, const QDir &out, const QSize &size)
 {
     window.resize(size);
+    window.move(0, 0); // all of it on the screen, whose pixels are taken
     control<QTabWidget>(window, "PC")->setCurrentIndex(zel::TForm1::TabUdp);
     control<QTabWidget>(window, "pcUdp")->setCurrentIndex(0);
     auto *box = control<zel::GroupChoiceBox>(window, "ComboBox2");
@@ -181,7 +182,8 @@ void shootGroupChoice(zel::TForm1 &window, const QDir &out, const QSize &size)
     tick();
     box->showPopup();
     runFor(300);
-    const QRect area = window.frameGeometry();
+    // The window and the list, which may reach below it.
+    const QRect area = window.frameGeometry().united(box->view()->window()->geometry());
     const QString name
         = QStringLiteral("udp-groups-%1x%2.png").arg(size.width()).arg(size.height());
     window.screen()
