@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "passwordreveal.h"
 #include "ui_commonpage.h"
+#include "windows/owncolours.h"
 
 #include <QLocale>
 #include <QTime>
@@ -15,13 +16,6 @@ constexpr QColor Silver(192, 192, 192);
 constexpr QColor TitleColour(41, 114, 203);
 constexpr int TitlePixelSize = 22;
 constexpr int SmallPixelSize = 10;
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    widget->setPalette(pal);
-}
 
 } // namespace
 
@@ -90,11 +84,12 @@ void CommonPage::styleDecoration()
     setTextColour(m_ui->lbNtpSer, Silver.darker(130));
     setTextColour(m_ui->Label83, Silver.darker(130));
 
-    // A light green bar without text.
-    m_ui->pbarSignal->setStyleSheet(QStringLiteral(
-        "QProgressBar { border: 1px solid #a0a0a0; border-radius: 2px; background: white; }"
-        "QProgressBar::chunk { background: %1; }")
-                                        .arg(GaugeColour.name()));
+    // A light green bar without text, in a trough of the palette's base colour.
+    m_ui->pbarSignal->setStyleSheet(
+        QStringLiteral("QProgressBar { border: 1px solid palette(mid); border-radius: 2px;"
+                       " background: palette(base); }"
+                       "QProgressBar::chunk { background: %1; }")
+            .arg(GaugeColour.name()));
 }
 
 } // namespace zel

@@ -2,6 +2,8 @@
 
 #include "config/moduleconfig.h"
 #include "maxlengthvalidator.h"
+#include "windows/owncolours.h"
+#include "windows/palettes.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -76,7 +78,8 @@ QWidget *ConfigBinder::control(Field field) const
 
 bool ConfigBinder::hasWarningColour(const QWidget *control) const
 {
-    return control->palette().color(QPalette::Base) == WarningColour;
+    return control->palette().color(QPalette::Base)
+        == tintFor(QApplication::palette(control), WarningColour);
 }
 
 void ConfigBinder::collectCompanions(QWidget *root)
@@ -222,10 +225,7 @@ void ConfigBinder::showWarning(Field field)
     const bool warning = m_config->hasWarning(field);
     if (warning == hasWarningColour(control))
         return;
-    QPalette pal = control->palette();
-    pal.setColor(QPalette::Base,
-        warning ? WarningColour : QApplication::palette(control).color(QPalette::Base));
-    control->setPalette(pal);
+    setTint(control, QPalette::Base, warning ? WarningColour : QColor());
     if (warning)
         control->setFocus(Qt::OtherFocusReason);
 }

@@ -1,6 +1,7 @@
 #include "linkgroup.h"
 
 #include "common/webaddress.h"
+#include "windows/owncolours.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -72,9 +73,7 @@ void LinkGroup::applyStyle(const Style &style)
         font.setBold(style.bold);
         font.setUnderline(style.underline);
         caption->setFont(font);
-        QPalette pal = caption->palette();
-        pal.setColor(QPalette::WindowText, style.colour);
-        caption->setPalette(pal);
+        setTextColour(caption, style.colour);
     }
 }
 

@@ -23,7 +23,7 @@ class LinkGroup : public QObject
 public:
     struct Style
     {
-        QColor colour;
+        QColor colour; // as on a light palette; none: the palette's text colour
         bool bold = false;
         bool underline = false;
     };

@@ -1,5 +1,9 @@
 #include "pagetabbar.h"
 
+#include "windows/palettes.h"
+
+#include <QApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QStyleOptionTab>
 
@@ -57,14 +61,21 @@ void PageTabBar::paintOwnTab(QPainter &painter, int index) const
 {
     const QRect rect = tabRect(index).adjusted(1, 1, -1, 0);
     const bool selected = index == currentIndex();
-    painter.fillRect(rect, selected ? QColor(Qt::white) : palette().color(QPalette::Button));
+    // The selected tab joins its sheet: the base colour on a light palette, else the window's,
+    // from which the others then stand back a shade darker.
+    const bool dark = isDarkPalette(palette());
+    const QColor sheet = palette().color(dark ? QPalette::Window : QPalette::Base);
+    const QColor button = palette().color(QPalette::Button);
+    const QColor face = selected ? sheet : dark ? button.darker(130) : button;
+    painter.fillRect(rect, face);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
 
     QFont font = this->font();
     font.setBold(selected);
     painter.setFont(font);
-    painter.setPen(selected ? QColor(Qt::red) : palette().color(QPalette::WindowText));
+    painter.setPen(
+        selected ? legibleOn(QColor(Qt::red), face) : palette().color(QPalette::ButtonText));
 
     const QString text = drawnText(index);
     const QFontMetrics fm(font);
@@ -82,19 +93,35 @@ PageControl::PageControl(QWidget *parent)
 
 TabSheet::TabSheet(QWidget *parent)
     : QWidget(parent)
-    , m_color(palette().color(QPalette::Window))
+{ }
+
+void TabSheet::setColorRole(QPalette::ColorRole role)
 {
+    m_role = role;
+    applyColorRole();
 }
 
-void TabSheet::setColor(const QColor &color)
+void TabSheet::changeEvent(QEvent *event)
 {
-    m_color = color;
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        applyColorRole();
+}
+
+void TabSheet::applyColorRole()
+{
+    // The colour becomes the sheet's window colour rather than its background role, which its
+    // children would inherit: a group filling its own background keeps to its window colour.
+    const QPalette around
+        = parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+    const QColor window = around.color(QPalette::Window);
+    const QColor fill = isDarkPalette(around) ? window : around.color(m_role);
+    setAutoFillBackground(fill != window);
+    if (palette().color(QPalette::Window) == fill)
+        return;
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, color);
+    pal.setColor(QPalette::Window, fill);
     setPalette(pal);
-    // Sheets in the face colour erase the normal way; others fill their whole area.
-    setAutoFillBackground(color != QPalette().color(QPalette::Window));
-    update();
 }
 
 } // namespace zel

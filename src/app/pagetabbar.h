@@ -6,8 +6,8 @@
 namespace zel {
 
 // The tab bar of the main page control. Drawn by the style ("Win tabs style") or by the
-// window itself: the selected tab white with its caption bold in red, the last tab's caption
-// on two lines ("Tools" / "settings").
+// window itself: the selected tab in the sheets' colour with its caption bold in red, the last
+// tab's caption on two lines ("Tools" / "settings").
 class PageTabBar : public QTabBar
 {
     Q_OBJECT
@@ -45,18 +45,27 @@ private:
     PageTabBar *m_bar;
 };
 
-// A tab sheet with a colour of its own, filling its whole area with it.
+// A tab sheet filled with one colour of the palette around it (the window colour unless told
+// otherwise), following that palette when it changes. On a dark palette it keeps the window
+// colour: the
+// style draws the frames of its controls a shade darker than that, which would not show on
+// the darker base colour.
 class TabSheet : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit TabSheet(QWidget *parent = nullptr);
-    QColor Color() const { return m_color; }
-    void setColor(const QColor &color);
+    QColor Color() const { return palette().color(QPalette::Window); }
+    // The role the sheet is filled with on a light palette.
+    void setColorRole(QPalette::ColorRole role);
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
-    QColor m_color;
+    void applyColorRole();
+    QPalette::ColorRole m_role = QPalette::Window;
 };
 
 } // namespace zel

@@ -152,7 +152,7 @@ void Rs232Panel::apply(const LinkView &view)
     showLamp(m_window.Panel6(), view.lamp);
     applyPanel(m_window.Panel2(), view.comPanel);
     applyPanel(m_window.Panel6a(), view.atPanel);
-    m_controls.start->setText(view.startCaption);
+    m_controls.start->setText(QLatin1Char('&') + view.startCaption); // Alt+S
     // Only news of the link: the status text may be saying how a read ended meanwhile.
     if (view.statusText != m_shownStatus) {
         m_shownStatus = view.statusText;

@@ -1,5 +1,6 @@
 #include "statuspanel.h"
 
+#include "elidedlabel.h"
 #include "rastericon.h"
 
 #include <QGuiApplication>
@@ -10,7 +11,9 @@ namespace zel {
 
 namespace {
 constexpr int IconSize = 16;
-}
+// A long device path ("/dev/serial/by-id/...") is shown in full up to this width.
+constexpr int WidestPanel = 300;
+} // namespace
 
 StatusImageList::StatusImageList()
 {
@@ -35,8 +38,9 @@ QPixmap StatusImageList::pixmap(int index) const
 StatusBarPanel::StatusBarPanel(const QString &caption, QWidget *parent)
     : QFrame(parent)
     , m_icon(new QLabel(this))
-    , m_label(new QLabel(caption, this))
+    , m_label(new ElidedLabel(this, Qt::ElideMiddle))
 {
+    m_label->setText(caption);
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
     setAutoFillBackground(true);
@@ -50,11 +54,18 @@ StatusBarPanel::StatusBarPanel(const QString &caption, QWidget *parent)
     SetStatusIcon(StatusImageList::instance(), 0, this);
 }
 
-void StatusBarPanel::setHighlighted(bool white)
+QSize StatusBarPanel::sizeHint() const
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, white ? QColor(Qt::white) : QPalette().color(QPalette::Window));
-    setPalette(pal);
+    const QSize full = QFrame::sizeHint();
+    return { std::min(full.width(), WidestPanel), full.height() };
+}
+
+void StatusBarPanel::setHighlighted(bool highlighted)
+{
+    // The base colour is white on a light palette; taking the role keeps the caption, drawn in
+    // the palette's text colour, legible on a dark one too.
+    setBackgroundRole(highlighted ? QPalette::Base : QPalette::Window);
+    m_label->setForegroundRole(highlighted ? QPalette::Text : QPalette::WindowText);
 }
 
 void SetStatusIcon(const StatusImageList &images, int index, StatusBarPanel *panel)

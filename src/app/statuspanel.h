@@ -1,8 +1,9 @@
 #pragma once
 
+#include "elidedlabel.h"
+
 #include <QFrame>
 #include <QPixmap>
-#include <QVector>
 #include <QVector>
 
 class QLabel;
@@ -22,8 +23,11 @@ private:
     QVector<QPixmap> m_pixmaps;
 };
 
-// One of the UDP, COM and AT panels of the status bar: a 16 x 16 icon and a caption.
-// Its background is the window colour while the link it shows is down, white while it is up.
+// One of the UDP, COM and AT panels of the status bar: a 16 x 16 icon and a caption, as wide as
+// the caption needs up to a limit; a caption wider than that (a long device path) is cut in the
+// middle and shown whole in its tooltip.
+// Its background is the window colour while the link it shows is down, the base colour (white
+// on a light palette) while it is up.
 class StatusBarPanel : public QFrame
 {
     Q_OBJECT
@@ -32,14 +36,15 @@ public:
     StatusBarPanel(const QString &caption, QWidget *parent = nullptr);
 
     QLabel *icon() const { return m_icon; }
-    QLabel *label() const { return m_label; }
-    void setHighlighted(bool white);
+    ElidedLabel *label() const { return m_label; }
+    QSize sizeHint() const override;
+    void setHighlighted(bool highlighted);
     int imageIndex() const { return m_imageIndex; }
 
 private:
     friend void SetStatusIcon(const StatusImageList &, int, StatusBarPanel *);
     QLabel *m_icon;
-    QLabel *m_label;
+    ElidedLabel *m_label;
     int m_imageIndex = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "terminalview.h"
 #include "ui_terminalpage.h"
 #include "uihelpers.h"
+#include "windows/owncolours.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -25,6 +26,8 @@ TerminalPage::TerminalPage(QWidget *parent)
     m_ui->edSendString->setFont(entry);
     createQuickButtons();
     connectButtons();
+    // The one-click queries are made here, after the form's own order was set.
+    SetTabChain(TabStopsByLayout(this));
 }
 
 TerminalPage::~TerminalPage() = default;
@@ -113,9 +116,7 @@ void TerminalPage::applyLinkView(const LinkView &view)
 void TerminalPage::setGroupActive(QGroupBox *group, bool active, const QColor &colour)
 {
     EnableChildren(group, active);
-    QPalette pal = group->palette();
-    pal.setColor(QPalette::Window, active ? colour : QPalette().color(QPalette::Window));
-    group->setPalette(pal);
+    setTint(group, QPalette::Window, active ? colour : QColor());
 }
 
 } // namespace zel

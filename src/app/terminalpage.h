@@ -4,7 +4,6 @@
 #include "link/linkview.h"
 
 #include <QWidget>
-
 #include <memory>
 
 namespace Ui {
@@ -34,7 +33,8 @@ public:
 
     // Fills in the ping target and GMT shift where a button's hint names them.
     void setHintContext(const QString &pingTarget, const QString &gmtShift);
-    // Enables a group's controls and gives it a colour, or disables it in the window colour.
+    // Enables a group's controls and gives it a colour (a tint of it on a dark palette), or
+    // disables it in the window colour.
     static void setGroupActive(QGroupBox *group, bool active, const QColor &colour);
     // The groups and sends as the serial link's state allows them.
     void applyLinkView(const LinkView &view);

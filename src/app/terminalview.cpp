@@ -2,6 +2,8 @@
 
 #include "fonts.h"
 #include "uihelpers.h"
+#include "windows/owncolours.h"
+#include "windows/palettes.h"
 
 #include <QPainter>
 #include <QTextBlock>
@@ -12,6 +14,8 @@ TerminalView::TerminalView(QWidget *parent)
     : QPlainTextEdit(parent)
 {
     setReadOnly(true);
+    // A log takes no typing: Tab moves on to the next control.
+    setTabChangesFocus(true);
     // Nobody can undo a log, and the undo history would keep every line ever appended or cut
     // away: a flood of datagrams would grow it without bound.
     document()->setUndoRedoEnabled(false);
@@ -20,9 +24,7 @@ TerminalView::TerminalView(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setViewportMargins(LeftMargin, 0, 0, 0);
     setFont(designFont(QStringLiteral("Consolas"), 13));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Text, QColor(0, 128, 255));
-    setPalette(pal);
+    setTextColour(this, QColor(0, 128, 255));
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // About one frame: lines arriving faster are laid out together.
     m_flushTimer.setInterval(16);
@@ -33,9 +35,9 @@ TerminalView::TerminalView(QWidget *parent)
 void TerminalView::queueLine(
     const QString &line, const QColor &colour, const QString &fontName, int pointSize)
 {
-    QTextCharFormat format;
-    format.setForeground(colour);
-    format.setFontFamilies(designFamilies(fontName.isEmpty() ? QStringLiteral("Consolas") : fontName));
+    QTextCharFormat format = lineFormat(colour);
+    format.setFontFamilies(
+        designFamilies(fontName.isEmpty() ? QStringLiteral("Consolas") : fontName));
     format.setFontPointSize(pointSize);
     m_queued.push_back({ line, format });
     // The log keeps at most about 400 lines, so more never need to wait.
@@ -83,6 +85,53 @@ void TerminalView::appendLine(
 {
     const QString family = fontName.isEmpty() ? QStringLiteral("Consolas") : fontName;
     AddToTerminal(this, line, QString(), pointSize, family, QFont::StyleNormal, colour);
+    // The line as a whole takes the colour as the palette allows it.
+    QTextCursor cursor(document()->lastBlock());
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(lineFormat(colour));
+}
+
+QTextCharFormat TerminalView::lineFormat(const QColor &colour) const
+{
+    QTextCharFormat format;
+    format.setProperty(AskedColour, colour);
+    format.setForeground(legibleOn(colour, palette().color(QPalette::Base)));
+    return format;
+}
+
+void TerminalView::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        recolourLines();
+}
+
+// Every line keeps the colour it was given; what is drawn follows the log's new base colour.
+void TerminalView::recolourLines()
+{
+    struct Part
+    {
+        int position;
+        int length;
+        QColor asked;
+    };
+    std::vector<Part> parts;
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QVariant asked = fragment.charFormat().property(AskedColour);
+            if (asked.isValid())
+                parts.push_back({ fragment.position(), fragment.length(), asked.value<QColor>() });
+        }
+    }
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (const Part &part : parts) {
+        cursor.setPosition(part.position);
+        cursor.setPosition(part.position + part.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(lineFormat(part.asked));
+    }
+    cursor.endEditBlock();
 }
 
 bool TerminalView::event(QEvent *event)

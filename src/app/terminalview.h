@@ -3,12 +3,12 @@
 #include <QPlainTextEdit>
 #include <QTextCharFormat>
 #include <QTimer>
-
 #include <deque>
 
 namespace zel {
 
-// A read-only log of what a link receives: plain text, no wrapping, both scroll bars.
+// A read-only log of what a link receives: plain text, no wrapping, both scroll bars. Each line
+// has a colour of its own, drawn lighter or darker where the palette needs it to read.
 class TerminalView : public QPlainTextEdit
 {
     Q_OBJECT
@@ -35,8 +35,14 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Where a line's format keeps the colour it was given, as on a light palette.
+    static constexpr int AskedColour = QTextFormat::UserProperty + 1;
+    QTextCharFormat lineFormat(const QColor &colour) const;
+    void recolourLines();
+
     struct Queued
     {
         QString line;

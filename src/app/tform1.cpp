@@ -41,6 +41,7 @@
 #include <QIcon>
 #include <QLayout>
 #include <QPointer>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 // Resources compiled into a static library are registered only when asked for.
@@ -147,6 +148,9 @@ void TForm1::createComponents()
     bindConfigModel();
     m_udpPanel = new UdpPanel(*m_network, *this, *m_udpPage, settings(),
         { m_ui->btnUdpStartStop, m_ui->cbxUDPIPs, m_ui->edUDPRxPort });
+    // F5 reads the configuration from any tab, as "READ config" does.
+    connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, m_serialReader,
+        &ConfigSequencer::Button26Click);
     connect(m_core, &ModuleCore::warningRequested, this,
         [](const QString &text, const QString &title) { ShowWarning(text, title); });
     connect(m_core, &ModuleCore::informationRequested, this,
@@ -309,9 +313,6 @@ void TForm1::setupAbout()
     maker.setBold(true);
     maker.setPixelSize(13);
     m_ui->Label68->setFont(maker);
-    m_ui->pnlAbout->setStyleSheet(QStringLiteral(
-        "#pnlAbout { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #f4f7ff, "
-        "stop:1 #dde6fb); border: 1px solid #b9c6e6; border-radius: 3px; }"));
 
     auto *home = new LinkGroup(
         QUrl(AppSettings::UrlHome.read()), { LinkColour }, { Qt::blue, true, true }, this);
@@ -327,7 +328,7 @@ void TForm1::setupAbout()
 void TForm1::setupTabs()
 {
     for (int i = 0; i < m_ui->PC->count(); ++i)
-        sheet(i)->setColor(Qt::white);
+        sheet(i)->setColorRole(QPalette::Base);
     m_ui->PC->setCurrentIndex(TabUdp);
     connect(m_ui->PC, &QTabWidget::currentChanged, this, &TForm1::PCChange);
 }
@@ -546,10 +547,10 @@ void TForm1::setupStatusBar()
     m_Panel6a->setObjectName(QStringLiteral("Panel6a"));
     m_Panel6a->label()->setObjectName(QStringLiteral("lbATpnl"));
     for (StatusBarPanel *panel : { m_pnlUDP, m_Panel2, m_Panel6a }) {
-        panel->setFixedWidth(StatusPanelWidth - 3);
+        panel->setMinimumWidth(StatusPanelWidth - 3);
         statusBar()->addWidget(panel);
     }
-    m_statusText = new QLabel(this);
+    m_statusText = new ElidedLabel(this);
     m_statusText->setObjectName(QStringLiteral("lbStatusText"));
     m_statusText->setMinimumWidth(StatusTextWidth);
     statusBar()->addWidget(m_statusText, 1);

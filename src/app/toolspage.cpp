@@ -67,7 +67,7 @@ void ToolsPage::setupLinks()
 {
     const QUrl shopUrl(AppSettings::UrlShop.read());
     m_ui->lbShopAddress->setText(shopUrl.host());
-    m_shop = new LinkGroup(shopUrl, { Qt::black }, { Qt::blue }, this);
+    m_shop = new LinkGroup(shopUrl, { QColor() }, { Qt::blue }, this);
     m_shop->addPicture(m_ui->imgShop);
     m_shop->addCaption(m_ui->lbShopAddress);
 
@@ -82,12 +82,14 @@ void ToolsPage::ShowHtml2cWindow()
     QString error;
     auto *module = loadModule<Html2cModule>(QStringLiteral("zelwifi-html2c"), &error);
     if (!module) {
-        QMessageBox::critical(window(), tr("html2c"),
-            tr("The html2c converter could not be loaded: %1").arg(error));
+        QMessageBox::critical(
+            window(), tr("html2c"), tr("The html2c converter could not be loaded: %1").arg(error));
         return;
     }
     ToolWindowHost host;
-    host.keepPlacement = [](QWidget *toolWindow) { new TVxFormStorage(toolWindow); };
+    host.keepPlacement = [](QWidget *toolWindow) {
+        new TVxFormStorage(toolWindow);
+    };
     module->showHtml2cWindow(window(), host);
 }
 

@@ -6,6 +6,7 @@
 #include "terminalview.h"
 #include "ui_udppage.h"
 #include "uihelpers.h"
+#include "windows/owncolours.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -32,21 +33,6 @@ QIcon markerIcon()
     const QPointF arrow[] = { { 4, 3 }, { 13, 8 }, { 4, 13 } };
     painter.drawPolygon(arrow, 3);
     return QIcon(pixmap);
-}
-
-void setBase(QWidget *field, const QColor &colour)
-{
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, colour);
-    field->setPalette(palette);
-}
-
-void setTextColour(QWidget *label, const QColor &colour)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    label->setPalette(palette);
 }
 
 } // namespace
@@ -139,6 +125,10 @@ void UdpPage::setupGpio()
         QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, m_ui->grGpioPwm);
     pwmBox->move(label.left() + 2, label.center().y() - pwmBox->height() / 2);
     connect(pwmBox, &QCheckBox::clicked, this, &UdpPage::pwmEnabledClicked);
+    // Tab as the page reads; the switch in the caption comes before what it enables.
+    QList<QWidget *> stops = TabStopsByLayout(m_ui->tsGpio);
+    stops.insert(std::max(qsizetype(0), stops.indexOf(m_ui->TrackBar1)), pwmBox);
+    SetTabChain(stops);
 
     for (int i = 0; i < 3; ++i) {
         const int output = GpioCommands::outputAt(i);
@@ -171,7 +161,7 @@ void UdpPage::setupLink()
 
     connect(m_ui->Edit3, &QLineEdit::textChanged, this, &UdpPage::activeIpTextChanged);
     connect(m_ui->edUdpTxPort, &QLineEdit::textChanged, this, [this](const QString &text) {
-        setBase(m_ui->edUdpTxPort, palette().color(QPalette::Base));
+        setTint(m_ui->edUdpTxPort, QPalette::Base, QColor());
         emit netPortChanged(text);
     });
     m_ui->edUdpPass->setText(AppSettings::UdpDefaultPassword.read());
@@ -328,7 +318,7 @@ void UdpPage::showCountdown(int seconds)
     m_ui->Gauge1->setProgress(shown);
     holdCountdownLabelSize();
     m_ui->lbUdpTimeout->setText(QString::number(shown) + QStringLiteral(" sec"));
-    setTextColour(m_ui->lbUdpTimeout, seconds > 0 && seconds < 16 ? Qt::red : Qt::black);
+    setTextColour(m_ui->lbUdpTimeout, seconds > 0 && seconds < 16 ? QColor(Qt::red) : QColor());
 }
 
 // The countdown's text changes every second. A label whose size follows its text asks the
@@ -348,7 +338,7 @@ void UdpPage::holdCountdownLabelSize()
 
 void UdpPage::markNetPortMissing()
 {
-    setBase(m_ui->edUdpTxPort, NetPortMissing);
+    setTint(m_ui->edUdpTxPort, QPalette::Base, NetPortMissing);
     m_ui->edUdpTxPort->setFocus();
 }
 

@@ -78,7 +78,7 @@ void UdpPanel::connectServer()
 void UdpPanel::showStatus(bool active, const QString &statusText)
 {
     m_window.setUdpServerLamp(active);
-    m_controls.startStop->setText(active ? QStringLiteral("Stop") : QStringLiteral("Start"));
+    m_controls.startStop->setText(active ? QStringLiteral("S&top") : QStringLiteral("S&tart"));
     StatusBarPanel *panel = m_window.pnlUDP();
     panel->setHighlighted(active);
     panel->label()->setEnabled(active);

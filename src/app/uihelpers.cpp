@@ -5,10 +5,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -29,8 +31,12 @@ QMessageBox::StandardButton present(const MessageRequest &request)
 {
     if (presenter())
         return presenter()(request);
-    QMessageBox box(request.icon, request.caption, request.text, request.buttons,
-        QApplication::activeWindow());
+    QMessageBox box(
+        request.icon, request.caption, request.text, request.buttons, QApplication::activeWindow());
+    if (request.defaultButton != QMessageBox::NoButton) {
+        box.setDefaultButton(request.defaultButton);
+        box.setEscapeButton(request.defaultButton);
+    }
     return QMessageBox::StandardButton(box.exec());
 }
 
@@ -45,7 +51,59 @@ void dropOldestLines(QPlainTextEdit *log)
     cut.removeSelectedText();
 }
 
+// A layout's items in reading order: a grid's by row, then column; any other's as they stand.
+QList<QLayoutItem *> itemsInReadingOrder(QLayout *layout)
+{
+    QList<QLayoutItem *> items;
+    for (int i = 0; i < layout->count(); ++i)
+        items << layout->itemAt(i);
+    auto *grid = qobject_cast<QGridLayout *>(layout);
+    if (!grid)
+        return items;
+    const auto place = [grid](QLayoutItem *item) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(item), &row, &column, &rowSpan, &columnSpan);
+        return std::pair(row, column);
+    };
+    std::stable_sort(items.begin(), items.end(),
+        [&](QLayoutItem *a, QLayoutItem *b) { return place(a) < place(b); });
+    return items;
+}
+
+void collectTabStops(QLayout *layout, QList<QWidget *> &stops)
+{
+    for (QLayoutItem *item : itemsInReadingOrder(layout)) {
+        if (QLayout *inner = item->layout()) {
+            collectTabStops(inner, stops);
+            continue;
+        }
+        QWidget *widget = item->widget();
+        if (!widget)
+            continue;
+        if (widget->focusPolicy() & Qt::TabFocus)
+            stops << widget;
+        // Into panels and group boxes, not into composite controls or tab widgets.
+        if (widget->layout() && !(widget->focusPolicy() & Qt::TabFocus)
+            && !qobject_cast<QTabWidget *>(widget))
+            collectTabStops(widget->layout(), stops);
+    }
+}
+
 } // namespace
+
+QList<QWidget *> TabStopsByLayout(QWidget *container)
+{
+    QList<QWidget *> stops;
+    if (container->layout())
+        collectTabStops(container->layout(), stops);
+    return stops;
+}
+
+void SetTabChain(const QList<QWidget *> &stops)
+{
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
 
 void AddToTerminal(QPlainTextEdit *log, const QString &line, const QString &part, int pointSize,
     const QString &fontName, QFont::Style style, const QColor &colour, bool bold)
@@ -65,7 +123,8 @@ void AddToTerminal(QPlainTextEdit *log, const QString &line, const QString &part
     const bool firstLine = log->document()->isEmpty();
     if (!firstLine)
         cursor.insertBlock();
-    const int styled = part.isEmpty() ? int(line.size()) : std::min(int(part.size()), int(line.size()));
+    const int styled
+        = part.isEmpty() ? int(line.size()) : std::min(int(part.size()), int(line.size()));
     cursor.insertText(line.left(styled), format);
     if (styled < line.size())
         cursor.insertText(line.mid(styled), QTextCharFormat());
@@ -119,7 +178,9 @@ QMessageBox::StandardButton ShowWarning(const QString &text, const QString &capt
 
 QMessageBox::StandardButton AskYesNo(const QString &text, const QString &caption)
 {
-    return present({ QMessageBox::Question, text, caption, QMessageBox::Yes | QMessageBox::No });
+    // The questions ask before something that cannot be undone: Enter and Escape say No.
+    return present({ QMessageBox::Question, text, caption, QMessageBox::Yes | QMessageBox::No,
+        QMessageBox::No });
 }
 
 void setMessagePresenter(MessagePresenter p)

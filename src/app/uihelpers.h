@@ -2,9 +2,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QMessageBox>
 #include <QString>
-
 #include <functional>
 
 class QAbstractButton;
@@ -25,6 +25,13 @@ void ScrollToEnd(QPlainTextEdit *log);
 // Sets a check box without running its click handlers (clicked/toggled stay silent).
 void SetCheckedSilently(QAbstractButton *box, bool checked);
 
+// The controls of `container` that Tab stops at, in the order its layouts place them: box
+// layouts item by item, grids row by row, into group boxes and plain panels as they come; a
+// tab widget inside keeps its own order.
+QList<QWidget *> TabStopsByLayout(QWidget *container);
+// Makes Tab go through `stops` in that order.
+void SetTabChain(const QList<QWidget *> &stops);
+
 // Enables or disables the direct children of a group box or a plain container widget;
 // grandchildren and other kinds of control are left alone.
 void EnableChildren(QWidget *container, bool enabled);
@@ -34,7 +41,7 @@ void EnableChildren(QWidget *container, bool enabled);
 QMessageBox::StandardButton ShowError(const QString &text, const QString &caption);
 QMessageBox::StandardButton ShowInfo(const QString &text, const QString &caption);
 QMessageBox::StandardButton ShowWarning(const QString &text, const QString &caption);
-// The caller tests for QMessageBox::Yes.
+// The caller tests for QMessageBox::Yes. No is the default: Enter does not confirm.
 QMessageBox::StandardButton AskYesNo(const QString &text, const QString &caption);
 
 struct MessageRequest
@@ -43,6 +50,8 @@ struct MessageRequest
     QString text;
     QString caption;
     QMessageBox::StandardButtons buttons;
+    // What Enter and Escape press; none: the box's own choice.
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 using MessagePresenter = std::function<QMessageBox::StandardButton(const MessageRequest &)>;
 // Replaces the presenter (tests); an empty function restores the real message boxes.

@@ -1,5 +1,6 @@
 #include "tfrmprogressbar.h"
 
+#include "owncolours.h"
 #include "ui_tfrmprogressbar.h"
 
 #include <QCloseEvent>
@@ -35,14 +36,6 @@ int roundHalfToEven(double value)
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0))
         return int(below) + 1;
     return int(below);
-}
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    for (const auto role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
-        palette.setColor(role, colour);
-    widget->setPalette(palette);
 }
 
 void keepPlaceWhenHidden(QWidget *widget)
@@ -129,8 +122,9 @@ void TfrmProgressBar::showEvent(QShowEvent *event)
     errors = 0;
     m_ui->cbxErr->clear();
     m_ui->Label3->setText(QStringLiteral("0 error(-s)"));
-    setTextColour(m_ui->Label3, Qt::black);
-    setTextColour(m_ui->Label1, Qt::black);
+    // The palette's own text colour: black on the default, legible on a dark desktop.
+    setTextColour(m_ui->Label3, QColor());
+    setTextColour(m_ui->Label1, QColor());
 }
 
 void TfrmProgressBar::closeEvent(QCloseEvent *event)

@@ -2,6 +2,7 @@
 
 #include "common/settingsaccess.h"
 #include "link/servicesteps.h"
+#include "owncolours.h"
 #include "ui_tfrmservice.h"
 
 #include <QCloseEvent>
@@ -21,9 +22,7 @@ void styleNumber(QLabel *label, const QColor &colour, int pixels)
     font.setBold(true);
     font.setPixelSize(pixels);
     label->setFont(font);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
+    setTextColour(label, colour);
 }
 
 } // namespace

@@ -108,7 +108,7 @@ private slots:
         QStringList captions;
         for (int i = 0; i < tabs->count(); ++i) {
             captions << tabs->tabText(i);
-            QCOMPARE(w.sheet(i)->Color(), QColor(Qt::white));
+            QCOMPARE(w.sheet(i)->Color(), w.palette().color(QPalette::Base));
         }
         QCOMPARE(captions,
             QStringList({ "UDP", "Terminal", "STA", "AP", "Common", "Tools / settings" }));

@@ -64,7 +64,7 @@ private slots:
         rig.child<QPushButton>("btnStart")->click();
         rig.time.advanceBy(100ms);
         QCOMPARE(rig.lamp(), QColor(Qt::yellow));
-        QCOMPARE(rig.child<QPushButton>("btnStart")->text(), QStringLiteral("Stop"));
+        QCOMPARE(rig.child<QPushButton>("btnStart")->text(), QStringLiteral("&Stop"));
         QCOMPARE(rig.window.Panel2()->label()->text(), QStringLiteral("COM1"));
         QCOMPARE(rig.window.Panel2()->imageIndex(), 1);
         QVERIFY(rig.child<QPushButton>("Button8")->isEnabled());

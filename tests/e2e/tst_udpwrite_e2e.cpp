@@ -31,7 +31,8 @@ using namespace zel::test;
 
 namespace {
 
-// Picks an item of the group choice as a user does: drop the list down, click the item.
+// Picks an item of the group choice as a user does: drop the list down, click the item (the
+// list stays open for more), close the list.
 void pickGroup(TForm1 &w, int index)
 {
     auto *box = control<QComboBox>(w, "ComboBox2");
@@ -40,6 +41,8 @@ void pickGroup(TForm1 &w, int index)
     QTRY_VERIFY(view->isVisible());
     const QRect item = view->visualRect(view->model()->index(index, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    QVERIFY(view->isVisible());
+    QTest::keyClick(view, Qt::Key_Escape);
     QTRY_VERIFY(!view->isVisible());
 }
 

@@ -40,10 +40,13 @@ private slots:
         m_window->htmlPane()->setText(QString::fromUtf8("<html><head><title>Pomiar – ząb</title>"
                                                         "</head><body>x</body></html>"));
         m_window->findChild<QCheckBox *>("CheckBox3")->setChecked(false); // written in windows-1250
-        m_window->cPane()->setText("stale C");
+        QVERIFY(m_window->ConvertToC());
+        const QString converted = m_window->cPane()->text();
+        QVERIFY(converted.contains(QStringLiteral("SendParamWeb")));
         m_window->htmlPreview();
         QVERIFY(m_boxes.texts().isEmpty());
-        QVERIFY(m_window->cPane()->text().isEmpty());
+        // Preview and conversion are independent: the converted C stays in its pane.
+        QCOMPARE(m_window->cPane()->text(), converted);
         WebWindow *web = HtmlPreview::instance().webWindow();
         QVERIFY(web);
         QCOMPARE(web->window()->windowTitle(), "HTML Preview");

@@ -4,11 +4,17 @@
 // the module's UDP port on this machine is free, it finds the same module by UDP on 127.0.0.1,
 // opens the link, asks it from the UDP terminal and switches an output.
 //
-//   zelwifi-screenshots [--play] OUTDIR [WIDTHxHEIGHT ...]
+//   zelwifi-screenshots [--play [--port NAME]] [--dark | --high-contrast] [--scale N] OUTDIR
+//                       [WIDTHxHEIGHT ...]
+//
+// --dark and --high-contrast draw the window in the Fusion style with such a palette, as a
+// desktop with a dark or high-contrast theme would; --scale draws it N times larger, as on a
+// high-density screen (the PNGs then hold N times as many pixels each way).
 //
 // The window runs as on a first start, in a temporary folder of its own: the user's
 // settings, window positions and running copy of the program are neither read nor touched, and
 // it asks no server off the PC (no network time, names from the hosts file only).
+#include "app/groupchoicebox.h"
 #include "app/tform1.h"
 #include "app/userfolders.h"
 #include "common/appsettings.h"
@@ -22,6 +28,7 @@
 #include "simulatedcomport.h"
 #include "udphost.h"
 #include "udpresponder.h"
+#include "windows/palettes.h"
 #include "windows/tfrmservice.h"
 
 #include <QApplication>
@@ -32,6 +39,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -82,9 +90,10 @@ void runFor(int ms, const std::function<bool()> &done = {})
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-void playSession(zel::TForm1 &window)
+void playSession(zel::TForm1 &window, const QString &portName)
 {
     window.findChild<QTabWidget *>(QStringLiteral("PC"))->setCurrentIndex(zel::TForm1::TabTerminal);
+    window.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentText(portName);
     window.findChild<QPushButton *>(QStringLiteral("btnStart"))->click();
     runFor(10000, [&] { return window.link().state().InATMode; });
     for (const char *button : { "btnAtWMODE", "btnAtMID", "btnAtWSKEY", "btnAtUART" }) {
@@ -156,24 +165,94 @@ void shootGpioPage(zel::TForm1 &window, const QDir &out, const QSize &size)
     pages->setCurrentIndex(0);
 }
 
+// The groups to write with their list open and two of them ticked, as the screen shows it
+// (the list is a window of its own, which a grab of the main window leaves out).
+void shootGroupChoice(zel::TForm1 &window, const QDir &out, const QSize &size)
+{
+    window.resize(size);
+    window.move(0, 0); // all of it on the screen, whose pixels are taken
+    control<QTabWidget>(window, "PC")->setCurrentIndex(zel::TForm1::TabUdp);
+    control<QTabWidget>(window, "pcUdp")->setCurrentIndex(0);
+    auto *box = control<zel::GroupChoiceBox>(window, "ComboBox2");
+    const bool enabled = box->isEnabled();
+    box->setEnabled(true);
+    const auto tick = [box] {
+        for (int index : { 0, 1 })
+            emit box->itemPicked(index);
+    };
+    tick();
+    box->showPopup();
+    runFor(300);
+    // The window and the list, which may reach below it.
+    const QRect area = window.frameGeometry().united(box->view()->window()->geometry());
+    const QString name
+        = QStringLiteral("udp-groups-%1x%2.png").arg(size.width()).arg(size.height());
+    window.screen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .save(out.filePath(name));
+    QTextStream(stdout) << out.filePath(name) << Qt::endl;
+    box->hidePopup();
+    tick(); // back as it was
+    box->setEnabled(enabled);
+}
+
 struct Options
 {
     QString outDir;
     bool session = false;
     QList<QSize> sizes;
+    zel::DesktopPalette palette = zel::DesktopPalette::Default;
+    QByteArray scale;
+    QString portName;
 };
 
-void describe(QCommandLineParser &parser, const QCommandLineOption &play)
+struct OptionSet
+{
+    QCommandLineOption play { QStringLiteral("play"),
+        QStringLiteral("Talk to a simulated module first: AT mode, a few queries, a read.") };
+    QCommandLineOption dark { QStringLiteral("dark"),
+        QStringLiteral("Draw with the Fusion style in a dark palette.") };
+    QCommandLineOption highContrast { QStringLiteral("high-contrast"),
+        QStringLiteral("Draw with the Fusion style in a high-contrast palette.") };
+    QCommandLineOption scale { QStringLiteral("scale"),
+        QStringLiteral("Draw everything N times larger (a high-density screen)."),
+        QStringLiteral("N") };
+    QCommandLineOption port { QStringLiteral("port"),
+        QStringLiteral("With --play, the simulated module's port name (default COM1)."),
+        QStringLiteral("NAME"), QStringLiteral("COM1") };
+};
+
+void describe(QCommandLineParser &parser, const OptionSet &options)
 {
     parser.setApplicationDescription(QStringLiteral(
         "Writes one PNG of the main window per tab and size into OUTDIR (created if needed)."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption(play);
+    parser.addOptions(
+        { options.play, options.dark, options.highContrast, options.scale, options.port });
     parser.addPositionalArgument(QStringLiteral("OUTDIR"), QStringLiteral("Folder for the PNGs."));
     parser.addPositionalArgument(QStringLiteral("WIDTHxHEIGHT"),
         QStringLiteral("Window sizes (default 800x628 1280x800)."),
         QStringLiteral("[WIDTHxHEIGHT...]"));
+}
+
+// The palette and scale options into `options`; what is wrong with them, or nothing.
+QString readLook(const QCommandLineParser &parser, const OptionSet &set, Options &options)
+{
+    if (parser.isSet(set.dark) && parser.isSet(set.highContrast))
+        return QStringLiteral("Choose one of --dark and --high-contrast.");
+    if (parser.isSet(set.dark))
+        options.palette = zel::DesktopPalette::Dark;
+    else if (parser.isSet(set.highContrast))
+        options.palette = zel::DesktopPalette::HighContrast;
+    if (!parser.isSet(set.scale))
+        return {};
+    bool ok = false;
+    const double factor = parser.value(set.scale).toDouble(&ok);
+    if (!ok || factor < 0.5 || factor > 4)
+        return QStringLiteral("Not a scale from 0.5 to 4: %1").arg(parser.value(set.scale));
+    options.scale = QByteArray::number(factor);
+    return {};
 }
 
 // Reads the command line; handles --help and --version itself (the process ends there) and
@@ -183,9 +262,8 @@ Options parseOptions(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(ZEL_SCREENSHOTS_VERSION));
     QCommandLineParser parser;
-    const QCommandLineOption play(QStringLiteral("play"),
-        QStringLiteral("Talk to a simulated module first: AT mode, a few queries, a read."));
-    describe(parser, play);
+    const OptionSet set;
+    describe(parser, set);
     const auto fail = [&parser](const QString &message) {
         QTextStream(stderr) << message << "\n\n" << parser.helpText();
         std::exit(2);
@@ -199,7 +277,11 @@ Options parseOptions(int argc, char *argv[])
     QStringList args = parser.positionalArguments();
     if (args.isEmpty())
         fail(QStringLiteral("OUTDIR is missing."));
-    Options options { args.takeFirst(), parser.isSet(play), {} };
+    Options options { args.takeFirst(), parser.isSet(set.play), {}, {}, {},
+        parser.value(set.port) };
+    const QString wrong = readLook(parser, set, options);
+    if (!wrong.isEmpty())
+        fail(wrong);
     for (const QString &arg : std::as_const(args)) {
         options.sizes << parseSize(arg);
         if (options.sizes.back().isEmpty())
@@ -221,7 +303,7 @@ void shootAll(const Options &options)
     state.ntpServer = QStringLiteral("127.0.0.1");
     zel::ModuleSimulator module(state);
     auto *port = new zel::SimulatedComPort(&module);
-    port->setAvailablePorts({ QStringLiteral("COM1") });
+    port->setAvailablePorts({ options.portName });
     zel::TForm1 window(zel::TForm1::Seams {
         options.session ? port : nullptr, &zel::NtpNameLookup::loopbackLookup, {} });
     if (!options.session)
@@ -229,12 +311,13 @@ void shootAll(const Options &options)
     window.show();
     QApplication::processEvents();
     if (options.session) {
-        playSession(window);
+        playSession(window, options.portName);
         playUdpSession(window, module);
     }
     for (const QSize &size : options.sizes) {
         shoot(window, out, size, QString());
         shootGpioPage(window, out, size);
+        shootGroupChoice(window, out, size);
     }
     // The same tabs drawn by the window itself ("Win tabs style" unticked).
     window.findChild<QCheckBox *>(QStringLiteral("cbWinTabsStyle"))->setChecked(false);
@@ -258,7 +341,14 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "cannot create a temporary folder\n";
         return 1;
     }
+    // Read when the application starts, so set before it.
+    if (!options.scale.isEmpty())
+        qputenv("QT_SCALE_FACTOR", options.scale);
     QApplication app(argc, argv);
+    if (options.palette != zel::DesktopPalette::Default) {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QApplication::setPalette(zel::desktopPalette(options.palette));
+    }
     shootAll(options);
     return 0;
 }

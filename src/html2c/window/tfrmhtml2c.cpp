@@ -95,8 +95,8 @@ void TfrmHtml2c::setGuideHover(bool hover)
     font.setUnderline(hover);
     m_ui->lbWeb->setFont(font);
     QPalette palette = m_ui->lbWeb->palette();
-    palette.setColor(QPalette::WindowText,
-        hover ? QColor(Qt::blue) : this->palette().color(QPalette::WindowText));
+    palette.setColor(
+        QPalette::WindowText, this->palette().color(hover ? QPalette::Link : QPalette::WindowText));
     m_ui->lbWeb->setPalette(palette);
 }
 
@@ -244,9 +244,10 @@ bool TfrmHtml2c::writeFile(const QString &path, const QStringList &lines)
     return true;
 }
 
+// Shows the page as it stands; the converted C stays as it is (preview and conversion are
+// independent of each other).
 void TfrmHtml2c::htmlPreview()
 {
-    m_ui->SynEdit2->clear(); // a new "convert" is needed after a preview
     QString error;
     if (!HtmlPreview::instance().preview(
             m_ui->SynEdit1->text(), encoding(), parentWidget(), m_host, &error))
