@@ -1,6 +1,7 @@
 #include "profileformat.h"
 
 #include "moduleconfig.h"
+#include "profilelines.h"
 
 // The INI text goes through SimpleIni as UTF-8 bytes, decoded and encoded by ProfileText: none of
 // its own converters is needed (the generic one would need a source file the package lacks).
@@ -84,14 +85,15 @@ bool isStatic(const ModuleConfig &config)
 }
 
 // Case-insensitive names; values as they stand; "key=value" as the Windows INI API writes it.
+// The text has passed ProfileLines::check: its broken lines are comments here.
 class Ini
 {
 public:
-    explicit Ini(const QString &text)
+    explicit Ini(const QString &checkedText)
     {
         m_ini.SetUnicode(true);
         m_ini.SetSpaces(false);
-        const QByteArray utf8 = text.toUtf8();
+        const QByteArray utf8 = checkedText.toUtf8();
         m_ini.LoadData(utf8.constData(), size_t(utf8.size()));
     }
 
@@ -162,7 +164,7 @@ const QVector<ProfileKey> &keys()
 
 QString write(const ModuleConfig &config, const QString &existing)
 {
-    Ini ini(existing);
+    Ini ini(ProfileLines::check(existing).text);
     const bool staticAddress = isStatic(config);
     for (const ProfileKey &key : keys()) {
         if (key.role == Role::IpMode)
@@ -175,7 +177,10 @@ QString write(const ModuleConfig &config, const QString &existing)
 
 void read(const QString &text, ModuleConfig &config)
 {
-    const Ini ini(text);
+    const ProfileLines::Check checked = ProfileLines::check(text);
+    if (!checked.ok())
+        return;
+    const Ini ini(checked.text);
     for (const ProfileKey &key : keys())
         readKey(key, ini.value(key), config);
 }
