@@ -143,7 +143,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("overflowed");
         const QByteArray t = "?#@*55AA*@#?";
-        const QByteArray max(TcpFrames::MaxFrameBytes, 'x');
+        const QByteArray max(64 * 1024, 'x'); // the cap as the protocol sets it, 64 KiB
         QTest::newRow("largest frame") << max + t << false;
         QTest::newRow("largest, terminator on its way") << max + t.left(11) << false;
         QTest::newRow("one byte more, no terminator") << max + "x" + t.left(11) << true;
