@@ -112,10 +112,15 @@ public:
         std::string out;
         m_ini.Save(out);
         QString text = QString::fromUtf8(out.data(), qsizetype(out.size()));
-        // SimpleIni puts two blank lines before each section; one is enough to read by.
+        // SimpleIni puts two blank lines before each section; one is enough to read by, and none
+        // before the first (an empty unnamed section leaves them at the start, where the next
+        // load drops them and the save after it would differ).
         while (text.contains(QLatin1String("\n\n\n")))
             text.replace(QLatin1String("\n\n\n"), QLatin1String("\n\n"));
-        return text;
+        qsizetype start = 0;
+        while (start < text.size() && text[start] == u'\n')
+            ++start;
+        return text.mid(start);
     }
 
 private:
