@@ -71,6 +71,18 @@ ProfileResult saveBytes(
     if (const ProfileLines::Check lines = ProfileLines::check(text); !lines.ok())
         return refusedLines("saved", path, lines);
     bytes = ProfileText::encode(ProfileFormat::write(config, text));
+    // The INI reader takes some layouts of its own output otherwise than it wrote them (comments
+    // at the top and above a section, blank lines among them), and a text can change code page
+    // once it is saved: the bytes saved are those a save over them gives again, so that saving
+    // twice never changes a file.
+    constexpr int MaxRounds = 4;
+    for (int round = 0; round < MaxRounds; ++round) {
+        QByteArray again
+            = ProfileText::encode(ProfileFormat::write(config, ProfileText::decode(bytes)));
+        if (again == bytes)
+            break;
+        bytes = std::move(again);
+    }
     return {};
 }
 

@@ -120,27 +120,10 @@ public:
         qsizetype start = 0;
         while (start < text.size() && text[start] == u'\n')
             ++start;
-        return withFileCommentApart(text.mid(start));
+        return text.mid(start);
     }
 
 private:
-    // Comments that open the file are SimpleIni's file comment on the next load, which it writes
-    // with a blank line after it: written straight above the first section, the next save would
-    // differ.
-    static QString withFileCommentApart(QString text)
-    {
-        qsizetype at = 0;
-        while (at < text.size() && (text[at] == u';' || text[at] == u'#')) {
-            const qsizetype end = text.indexOf(u'\n', at);
-            if (end < 0)
-                return text;
-            at = end + 1;
-        }
-        if (at > 0 && at < text.size() && text[at] == u'[')
-            text.insert(at, u'\n');
-        return text;
-    }
-
     CSimpleIniA m_ini;
 };
 

@@ -41,8 +41,13 @@ QString Check::problem() const
         .arg(badLineText.left(80));
 }
 
-Check check(const QString &text)
+Check check(const QString &input)
 {
+    // A byte-order mark inside the text is an invisible left-over of files joined together; the
+    // reader would take it for part of a name or a value, and a save that put it first in the
+    // file, or where the reader drops it, would read back otherwise.
+    QString text = input;
+    text.remove(ByteOrderMark);
     Check result;
     result.text.reserve(text.size());
     int number = 0;
@@ -50,9 +55,7 @@ Check check(const QString &text)
     while (from < text.size()) {
         const qsizetype end = lineEnd(text, from);
         ++number;
-        QStringView line = QStringView(text).sliced(from, end - from);
-        while (line.startsWith(ByteOrderMark))
-            line = line.sliced(1);
+        const QStringView line = QStringView(text).sliced(from, end - from);
         qsizetype first = 0;
         while (first < line.size() && isBlank(line[first]))
             ++first;
