@@ -27,13 +27,15 @@ struct Core
         rig.network.link().setActiveModuleIP(NetworkRig::ModuleIp);
         rig.network.reader().btnReadConfigByUDPClick();
     }
-    QStringList state()
+    // Where the read stands: checked after every datagram.
+    QStringList steps()
     {
         ModuleSession &session = rig.core.session();
-        return fuzz::recordState(rig.core.config())
-            << QString::number(session.ReadStep) << session.PendingCommandName
-            << QString::number(rig.progress.errorCount);
+        return { QString::number(session.ReadStep), session.PendingCommandName,
+            QString::number(rig.progress.errorCount) };
     }
+    // And what it read: checked at the end.
+    QStringList state() { return fuzz::recordState(rig.core.config()) << steps(); }
     NetworkRig rig;
 };
 
@@ -64,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const quint16 port = how & 2 ? 6789 : NetworkRig::CommandPort;
         alone.rig.receive(text, NetworkRig::ModuleIp, port);
         heard.rig.receive(text, NetworkRig::ModuleIp, port);
-        fuzz::require(alone.state() == heard.state(), "datagrams: a foreign host changes nothing");
+        fuzz::require(alone.steps() == heard.steps(), "datagrams: a foreign host changes nothing");
     }
     alone.rig.advanceBy(5000);
     heard.rig.advanceBy(5000);
