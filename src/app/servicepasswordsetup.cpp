@@ -122,7 +122,7 @@ int setServicePassword(std::FILE *in, std::FILE *out)
     const QString verifier = PasswordVerifier::make(first);
     PasswordVerifier::wipe(first);
     const QString name = QString::fromLatin1(AppSettings::ServicePassword.name);
-    if (verifier.isEmpty() || !RegWriteString(name, verifier, AppSettings::keyPath())
+    if (verifier.isEmpty() || !RegWriteSecret(name, verifier, AppSettings::keyPath())
         || AppSettings::ServicePassword.read() != verifier) {
         say(out,
             QStringLiteral("The password could not be stored in %1.")

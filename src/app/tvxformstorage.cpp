@@ -158,6 +158,7 @@ void TVxFormStorage::writeValues(const QList<QPair<QString, int>> &values) const
             RegWriteInteger(name, value, m_appRegKey);
         return;
     }
+    createPrivateFile(m_iniFileName);
     QSettings ini(m_iniFileName, QSettings::IniFormat);
     ini.beginGroup(windowName());
     for (const auto &[name, value] : values)

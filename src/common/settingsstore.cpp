@@ -1,9 +1,10 @@
 #include "settingsstore.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-
 #include <memory>
 #include <optional>
 
@@ -56,10 +57,16 @@ std::optional<QString> readText(const QString &name, const QString &keyPath)
     if (settings->status() != QSettings::NoError)
         return std::nullopt;
     const QVariant value = settings->value(name);
+    // The INI reader takes an unquoted "a,b" that a person typed into the file for a list;
+    // the value is the text as typed. (What this store writes itself is quoted.)
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(u',');
     if (!value.isValid() || !value.canConvert<QString>())
         return std::nullopt;
     return value.toString();
 }
+
+constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 bool writeText(const QString &name, const QString &value, const QString &keyPath)
 {
@@ -68,6 +75,9 @@ bool writeText(const QString &name, const QString &value, const QString &keyPath
     const auto where = locate(keyPath);
     if (!where)
         return false;
+#ifndef Q_OS_WIN
+    createPrivateFile(where->file);
+#endif
     const auto settings = open(*where);
     settings->setValue(name, value);
     settings->sync();
@@ -114,6 +124,18 @@ bool RegWriteString(const QString &name, const QString &value, const QString &ke
     return writeText(name, value, keyPath);
 }
 
+bool RegWriteSecret(const QString &name, const QString &value, const QString &keyPath)
+{
+    if (!writeText(name, value, keyPath))
+        return false;
+#ifndef Q_OS_WIN
+    // A store made before it held anything secret may be readable by others.
+    if (const auto where = locate(keyPath))
+        return QFile::setPermissions(where->file, OwnerOnly);
+#endif
+    return true;
+}
+
 bool RegWriteBool(const QString &name, bool value, const QString &keyPath)
 {
     return writeText(name, value ? QStringLiteral("1") : QStringLiteral("0"), keyPath);
@@ -122,6 +144,18 @@ bool RegWriteBool(const QString &name, bool value, const QString &keyPath)
 bool RegWriteInteger(const QString &name, int value, const QString &keyPath)
 {
     return writeText(name, QString::number(value), keyPath);
+}
+
+void createPrivateFile(const QString &path)
+{
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // The settings writer replaces the file through a temporary one that takes over the old
+    // file's permissions: the owner-only mode given here lasts.
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerOnly))
+        file.close();
 }
 
 QString settingsLocation(const QString &keyPath)

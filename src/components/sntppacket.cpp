@@ -55,6 +55,8 @@ ReplyFault checkReply(const QByteArray &datagram, quint64 sent)
     const Reply reply = decodeReply(datagram);
     if (reply.originate != sent)
         return ReplyFault::WrongOriginate;
+    if (reply.version == 0)
+        return ReplyFault::WrongVersion;
     if (reply.mode != int(Mode::Server))
         return ReplyFault::WrongMode;
     if (reply.stratum == 0)
@@ -74,6 +76,8 @@ QString faultText(ReplyFault fault)
         return QStringLiteral("reply too short");
     case ReplyFault::WrongOriginate:
         return QStringLiteral("reply does not answer our request");
+    case ReplyFault::WrongVersion:
+        return QStringLiteral("reply of NTP version 0");
     case ReplyFault::WrongMode:
         return QStringLiteral("reply not in server mode");
     case ReplyFault::KissOfDeath:

@@ -20,7 +20,15 @@ enum class Mode { Client = 3, Server = 4 };
 
 // What makes a datagram unusable. Short and WrongOriginate cannot be tied to our request and
 // are discarded; the others are the server's own word that it has no time for us.
-enum class ReplyFault { None, Short, WrongOriginate, WrongMode, KissOfDeath, Unsynchronised };
+enum class ReplyFault {
+    None,
+    Short,
+    WrongOriginate,
+    WrongVersion, // version number 0, which RFC 4330 has the client discard
+    WrongMode,
+    KissOfDeath,
+    Unsynchronised
+};
 
 struct Reply
 {

@@ -75,24 +75,38 @@ void TcpClientSession::readFrames()
         m_socket->skip(m_socket->bytesAvailable());
         return;
     }
+    while (m_state != State::Closing && m_socket->bytesAvailable() > 0)
+        takeBytes(m_socket->read(TcpFrames::MaxFrameBytes));
+}
+
+void TcpClientSession::takeBytes(QByteArrayView bytes)
+{
+    // One frame's worth at a time, as the socket hands them over, so that the reader never
+    // holds more than it promises.
+    for (qsizetype at = 0; at < bytes.size() && m_state != State::Closing;
+         at += TcpFrames::MaxFrameBytes)
+        takeChunk(bytes.sliced(at, qMin(TcpFrames::MaxFrameBytes, bytes.size() - at)));
+}
+
+void TcpClientSession::takeChunk(QByteArrayView chunk)
+{
+    m_reader.append(chunk);
     bool completed = false;
-    while (m_state != State::Closing && m_socket->bytesAvailable() > 0) {
-        m_reader.append(m_socket->read(TcpFrames::MaxFrameBytes));
-        while (m_state != State::Closing) {
-            const std::optional<QByteArray> frame = m_reader.next();
-            if (!frame)
-                break;
-            completed = true;
-            m_lastHeard = m_scheduler.now();
-            handleFrame(m_codec.decode(*frame));
-        }
-        if (m_state != State::Closing && m_reader.overflowed()) {
-            end("frame too long");
-            return;
-        }
+    while (m_state != State::Closing) {
+        const std::optional<QByteArray> frame = m_reader.next();
+        if (!frame)
+            break;
+        completed = true;
+        m_lastHeard = m_scheduler.now();
+        handleFrame(m_codec.decode(*frame));
     }
-    if (m_state != State::Closing)
-        rearmFrameTimer(completed);
+    if (m_state == State::Closing)
+        return;
+    if (m_reader.overflowed()) {
+        end("frame too long");
+        return;
+    }
+    rearmFrameTimer(completed);
 }
 
 void TcpClientSession::rearmFrameTimer(bool frameCompleted)

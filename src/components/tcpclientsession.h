@@ -50,6 +50,10 @@ public:
     // When the client last sent a frame (or logged in).
     Millis lastHeard() const { return m_lastHeard; }
 
+    // The bytes the client sent, as they come (the socket's reads go here): cut into frames
+    // and handled as the protocol says. Nothing once the connection is closing.
+    void takeBytes(QByteArrayView bytes);
+
     // Sends a frame now: it goes to the system's send buffer, or waits in the socket's own.
     void sendNow(bool system, const QString &command, const QString &data);
     // Queues a frame, sent on the next turn of the event loop after what was queued before.
@@ -75,6 +79,7 @@ private:
     enum class State { Connected, Verifying, LoggedIn, Closing };
 
     void readFrames();
+    void takeChunk(QByteArrayView chunk);
     void handleFrame(const TcpFrame &frame);
     void handleBeforeLogin(const TcpFrame &frame);
     void rearmFrameTimer(bool frameCompleted);

@@ -71,7 +71,7 @@ public:
             reply.outcomes.refuseReply();
         }
         if (reply.line.contains(QLatin1Char(','))) {
-            m_scan.scanList().append(reply.line);
+            m_scan.addScanLine(reply.line);
             // Once networks flow, a long scan must not time out.
             reply.outcomes.holdReplyTimeout();
         }

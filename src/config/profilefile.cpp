@@ -3,6 +3,7 @@
 #include "common/logging.h"
 #include "common/wholefile.h"
 #include "profileformat.h"
+#include "profilelines.h"
 #include "profiletext.h"
 
 #include <QDir>
@@ -31,25 +32,34 @@ ProfileResult cannotWrite(const QString &path, const QString &reason)
     return { QStringLiteral("Cannot write %1: %2").arg(shown(path), reason) };
 }
 
-// The text of the profile at `path`, decoded; nullopt (with `failure` set) when it cannot be read.
-std::optional<QString> readText(const QString &path, ProfileResult &failure)
+// The bytes of the profile at `path`; nullopt (with `failure` set) when it cannot be read.
+std::optional<QByteArray> readBytes(const QString &path, ProfileResult &failure)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         failure = cannotRead(path, file.errorString());
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         failure = cannotRead(path, file.errorString());
         return std::nullopt;
     }
-    return ProfileText::decode(bytes);
+    return bytes;
+}
+
+// A file with a line its INI reader would misread is neither loaded nor saved over: either
+// would lose the keys under that line without a word.
+ProfileResult refusedLines(const char *what, const QString &path, const ProfileLines::Check &lines)
+{
+    return { QStringLiteral("The profile was not %1: %2 of %3. Correct that line and try again.")
+                 .arg(QLatin1String(what), lines.problem(), shown(path)) };
 }
 
 } // namespace
 
-ProfileResult save(const ModuleConfig &config, const QString &path)
+ProfileResult saveBytes(
+    const ModuleConfig &config, const QByteArray &existing, const QString &path, QByteArray &bytes)
 {
     const QStringList unwritable = ProfileFormat::keysThatCannotBeWritten(config);
     if (!unwritable.isEmpty()) {
@@ -57,17 +67,49 @@ ProfileResult save(const ModuleConfig &config, const QString &path)
                                 "file. Remove it and save again.")
                      .arg(unwritable.join(QLatin1String(", "))) };
     }
+    const QString text = ProfileText::decode(existing);
+    if (const ProfileLines::Check lines = ProfileLines::check(text); !lines.ok())
+        return refusedLines("saved", path, lines);
+    bytes = ProfileText::encode(ProfileFormat::write(config, text));
+    // The INI reader takes some layouts of its own output otherwise than it wrote them (comments
+    // at the top and above a section, blank lines among them), and a text can change code page
+    // once it is saved: the bytes saved are those a save over them gives again, so that saving
+    // twice never changes a file.
+    constexpr int MaxRounds = 4;
+    for (int round = 0; round < MaxRounds; ++round) {
+        QByteArray again
+            = ProfileText::encode(ProfileFormat::write(config, ProfileText::decode(bytes)));
+        if (again == bytes)
+            break;
+        bytes = std::move(again);
+    }
+    return {};
+}
+
+ProfileResult loadBytes(ModuleConfig &config, const QByteArray &bytes, const QString &path)
+{
+    const QString text = ProfileText::decode(bytes);
+    if (const ProfileLines::Check lines = ProfileLines::check(text); !lines.ok())
+        return refusedLines("loaded", path, lines);
+    ProfileFormat::read(text, config);
+    return {};
+}
+
+ProfileResult save(const ModuleConfig &config, const QString &path)
+{
     // The file saved over keeps the keys this save does not write. A folder by that name is
     // refused by the write, with its own reason.
-    QString existing;
+    QByteArray existing;
     if (const QFileInfo info(path); info.exists() && !info.isDir()) {
         ProfileResult failure;
-        const std::optional<QString> text = readText(path, failure);
-        if (!text)
+        const std::optional<QByteArray> old = readBytes(path, failure);
+        if (!old)
             return failure;
-        existing = *text;
+        existing = *old;
     }
-    const QByteArray bytes = ProfileText::encode(ProfileFormat::write(config, existing));
+    QByteArray bytes;
+    if (ProfileResult refused = saveBytes(config, existing, path, bytes); !refused.ok())
+        return refused;
     if (const QString reason = WriteWholeFile(path, bytes, OwnerOnly); !reason.isEmpty())
         return cannotWrite(path, reason);
     qCDebug(lcConfig) << "profile saved:" << path << bytes.size() << "bytes";
@@ -77,12 +119,13 @@ ProfileResult save(const ModuleConfig &config, const QString &path)
 ProfileResult load(ModuleConfig &config, const QString &path)
 {
     ProfileResult failure;
-    const std::optional<QString> text = readText(path, failure);
-    if (!text)
+    const std::optional<QByteArray> bytes = readBytes(path, failure);
+    if (!bytes)
         return failure;
-    ProfileFormat::read(*text, config);
-    qCDebug(lcConfig) << "profile loaded:" << path;
-    return {};
+    ProfileResult result = loadBytes(config, *bytes, path);
+    if (result.ok())
+        qCDebug(lcConfig) << "profile loaded:" << path;
+    return result;
 }
 
 } // namespace zel::ProfileFile

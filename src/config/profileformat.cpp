@@ -1,6 +1,7 @@
 #include "profileformat.h"
 
 #include "moduleconfig.h"
+#include "profilelines.h"
 
 // The INI text goes through SimpleIni as UTF-8 bytes, decoded and encoded by ProfileText: none of
 // its own converters is needed (the generic one would need a source file the package lacks).
@@ -84,14 +85,15 @@ bool isStatic(const ModuleConfig &config)
 }
 
 // Case-insensitive names; values as they stand; "key=value" as the Windows INI API writes it.
+// The text has passed ProfileLines::check: its broken lines are comments here.
 class Ini
 {
 public:
-    explicit Ini(const QString &text)
+    explicit Ini(const QString &checkedText)
     {
         m_ini.SetUnicode(true);
         m_ini.SetSpaces(false);
-        const QByteArray utf8 = text.toUtf8();
+        const QByteArray utf8 = checkedText.toUtf8();
         m_ini.LoadData(utf8.constData(), size_t(utf8.size()));
     }
 
@@ -110,10 +112,15 @@ public:
         std::string out;
         m_ini.Save(out);
         QString text = QString::fromUtf8(out.data(), qsizetype(out.size()));
-        // SimpleIni puts two blank lines before each section; one is enough to read by.
+        // SimpleIni puts two blank lines before each section; one is enough to read by, and none
+        // before the first (an empty unnamed section leaves them at the start, where the next
+        // load drops them and the save after it would differ).
         while (text.contains(QLatin1String("\n\n\n")))
             text.replace(QLatin1String("\n\n\n"), QLatin1String("\n\n"));
-        return text;
+        qsizetype start = 0;
+        while (start < text.size() && text[start] == u'\n')
+            ++start;
+        return text.mid(start);
     }
 
 private:
@@ -162,7 +169,7 @@ const QVector<ProfileKey> &keys()
 
 QString write(const ModuleConfig &config, const QString &existing)
 {
-    Ini ini(existing);
+    Ini ini(ProfileLines::check(existing).text);
     const bool staticAddress = isStatic(config);
     for (const ProfileKey &key : keys()) {
         if (key.role == Role::IpMode)
@@ -175,7 +182,10 @@ QString write(const ModuleConfig &config, const QString &existing)
 
 void read(const QString &text, ModuleConfig &config)
 {
-    const Ini ini(text);
+    const ProfileLines::Check checked = ProfileLines::check(text);
+    if (!checked.ok())
+        return;
+    const Ini ini(checked.text);
     for (const ProfileKey &key : keys())
         readKey(key, ini.value(key), config);
 }

@@ -37,11 +37,12 @@ const QVector<ProfileKey> &keys();
 
 // `existing` (the file being saved over, or empty) with the record's keys set: the keys this
 // save does not write, the static-address keys of a DHCP record among them, stay as they were.
-// Lines end in "\n".
+// Lines end in "\n". A line of `existing` that ProfileLines::check refuses is kept as a comment.
 QString write(const ModuleConfig &config, const QString &existing);
 
 // Fills the record from a profile. A missing key reads as an empty text (a choice loses its
-// selection); a missing or non-numeric STATICIP keeps the current IP mode.
+// selection); a missing or non-numeric STATICIP keeps the current IP mode. A text that
+// ProfileLines::check refuses changes nothing.
 void read(const QString &text, ModuleConfig &config);
 
 // The keys ("STA PASS") whose values hold a line break or a NUL, which an INI line cannot

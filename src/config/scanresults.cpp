@@ -70,8 +70,14 @@ ScanResults::ScanResults(QObject *parent)
 
 void ScanResults::FillScanList(const QStringList &lines)
 {
-    m_rows = parseScanLines(lines);
+    m_rows = parseScanLines(lines.size() > MaxScanLines ? lines.first(MaxScanLines) : lines);
     emit rowsChanged();
+}
+
+void ScanResults::addScanLine(const QString &line)
+{
+    if (m_scanList.size() < MaxScanLines)
+        m_scanList.append(line);
 }
 
 void ScanResults::clearRows()

@@ -39,12 +39,17 @@ class ScanResults : public QObject
     Q_OBJECT
 
 public:
+    // A module never lists more networks than this; a flood, over either link, must not grow
+    // the list or the view without bound.
+    static constexpr int MaxScanLines = 1000;
+
     explicit ScanResults(QObject *parent = nullptr);
 
     const QVector<ScanRow> &rows() const { return m_rows; }
     const QStringList &clients() const { return m_clients; }
 
-    // FillScanList: the rows rebuilt from the collected lines (header removed).
+    // FillScanList: the rows rebuilt from the collected lines (header removed), at most
+    // MaxScanLines of them.
     void FillScanList(const QStringList &lines);
     // A scan started by btnSCAN or by a read empties the view at once.
     void clearRows();
@@ -53,6 +58,8 @@ public:
     // scanList: the lines of a scan reply collected while AT+WSCAN is pending; the
     // parsers append to it and hand it to FillScanList at the end of the reply.
     QStringList &scanList() { return m_scanList; }
+    // One more line for scanList(); past MaxScanLines lines it is dropped.
+    void addScanLine(const QString &line);
 
 signals:
     void rowsChanged();

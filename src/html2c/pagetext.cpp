@@ -10,6 +10,7 @@ namespace {
 constexpr char Unmappable = '\x1a'; // what the system's converters put for a missing character
 constexpr char DefaultChar = '?';
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
+constexpr int RemoveSpacesPasses = 11;
 
 // Every CR LF, lone CR and lone LF as CR LF.
 QString normalizeBreaks(QStringView text)
@@ -122,14 +123,11 @@ QString removeSpaces(const QString &text, const PageEncoding &encoding)
     page.remove(u'\t');
     page = normalizeBreaks(page);
     page.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    QString out;
-    out.reserve(page.size());
-    for (const QChar c : std::as_const(page)) {
-        if (c == u' ' && out.endsWith(u' '))
-            continue;
-        out += c;
-    }
-    return out.replace(QStringLiteral("> <"), QStringLiteral("><"));
+    // Eleven halvings, as pages minified elsewhere have them: a run of up to 2048 blanks ends
+    // as one, a longer one keeps a few.
+    for (int pass = 0; pass < RemoveSpacesPasses; ++pass)
+        page.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return page.replace(QStringLiteral("> <"), QStringLiteral("><"));
 }
 
 } // namespace zel::html2c

@@ -38,9 +38,9 @@ QByteArray encodePage(QStringView text, const PageEncoding &encoding);
 QByteArray toCodePage(QStringView text, const QByteArray &codePage);
 QString fromCodePage(const QByteArray &bytes, const QByteArray &codePage);
 
-// "Remove spaces": TABs dropped, every line break one blank, runs of blanks one blank, "> <"
-// joined to "><". In the code page the text goes through it first (as the chip will see it);
-// a UTF-8 page keeps every character.
+// "Remove spaces": TABs dropped, every line break one blank, eleven times two blanks made one
+// (a run of up to 2048 blanks becomes one), "> <" joined to "><". In the code page the text goes
+// through it first (as the chip will see it); a UTF-8 page keeps every character.
 QString removeSpaces(const QString &text, const PageEncoding &encoding);
 
 // TABs as four blanks and every line break as CR LF: the text as the editor holds it.

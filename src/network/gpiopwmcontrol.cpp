@@ -5,10 +5,13 @@
 #include "udplink.h"
 #include "udpprotocol.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace zel {
 
-GpioPwmControl::GpioPwmControl(TvxTCPSrv &server, UdpLink &link, Scheduler &scheduler,
-    QObject *parent)
+GpioPwmControl::GpioPwmControl(
+    TvxTCPSrv &server, UdpLink &link, Scheduler &scheduler, QObject *parent)
     : QObject(parent)
     , m_server(server)
     , m_link(link)
@@ -64,25 +67,51 @@ void GpioPwmControl::saveGpioState()
 
 void GpioPwmControl::savePwmState()
 {
+    if (m_tmrGpioPWM->isActive())
+        tmrGpioPWMTimer();
     for (int output : GpioCommands::Outputs)
         sendToNetPort(GpioCommands::savePwmState(output));
     m_readBackIndex = 0;
 }
 
+int GpioPwmControl::slotOf(int output)
+{
+    const auto *at
+        = std::find(std::begin(GpioCommands::Outputs), std::end(GpioCommands::Outputs), output);
+    return at == std::end(GpioCommands::Outputs) ? -1 : int(at - std::begin(GpioCommands::Outputs));
+}
+
 int GpioPwmControl::sliderMoved(int output, int position, bool reversePhase, int frequencyIndex)
 {
-    m_pendingPwm = GpioCommands::pwm(
-        output, GpioCommands::frequencyAt(frequencyIndex), position, reversePhase);
-    m_tmrGpioPWM->stop();
-    m_tmrGpioPWM->start();
+    if (const int slot = slotOf(output); slot >= 0) {
+        m_pendingPwm[size_t(slot)] = GpioCommands::pwm(
+            output, GpioCommands::frequencyAt(frequencyIndex), position, reversePhase);
+        m_tmrGpioPWM->stop();
+        m_tmrGpioPWM->start();
+    }
     return 100 - GpioCommands::pwmDuty(position, reversePhase);
+}
+
+QStringList GpioPwmControl::PendingPwmCommands() const
+{
+    QStringList commands;
+    for (const QString &command : m_pendingPwm) {
+        if (!command.isEmpty())
+            commands << command;
+    }
+    return commands;
 }
 
 void GpioPwmControl::tmrGpioPWMTimer()
 {
     m_tmrGpioPWM->stop();
-    sendToNetPort(m_pendingPwm);
-    emit pwmSent(m_pendingPwm);
+    for (QString &command : m_pendingPwm) {
+        if (command.isEmpty())
+            continue;
+        const QString sent = std::exchange(command, QString());
+        sendToNetPort(sent);
+        emit pwmSent(sent);
+    }
 }
 
 void GpioPwmControl::switchOn()

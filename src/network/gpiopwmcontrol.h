@@ -3,6 +3,8 @@
 #include "common/scheduler.h"
 
 #include <QObject>
+#include <QStringList>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -19,11 +21,11 @@ class GpioPwmControl : public QObject
     Q_OBJECT
 
 public:
-    // A drag sends at most one PWM command per this much stillness.
+    // A drag sends at most one PWM command per output per this much stillness.
     static constexpr Millis PwmDebounce { 10 };
 
-    GpioPwmControl(TvxTCPSrv &server, UdpLink &link, Scheduler &scheduler,
-        QObject *parent = nullptr);
+    GpioPwmControl(
+        TvxTCPSrv &server, UdpLink &link, Scheduler &scheduler, QObject *parent = nullptr);
     ~GpioPwmControl() override;
 
     // Where the output texts go: the Active IP field and the Net Port field as typed.
@@ -46,14 +48,17 @@ public:
     };
     // A datagram while a read-back waits: the state it gives, and the read-back moves on.
     std::optional<ReadBack> takeReadBack(const QString &text);
-    // The two "save state" buttons.
+    // The two "save state" buttons. The PWM one first sends what still waits, so that the
+    // module stores what the sliders show.
     void saveGpioState();
     void savePwmState();
 
-    // A slider moved: the PWM command waits 10 ms for the slider to rest. Returns the
+    // A slider moved: the PWM command waits 10 ms for the sliders to rest, then the latest
+    // command of every output that moved goes out, in the outputs' order. Returns the
     // percentage its label shows.
     int sliderMoved(int output, int position, bool reversePhase, int frequencyIndex);
-    QString PendingPwmCommand() const { return m_pendingPwm; }
+    // The commands still waiting, in the outputs' order.
+    QStringList PendingPwmCommands() const;
 
     // "Switch ON" / "Switch OFF".
     void switchOn();
@@ -66,13 +71,15 @@ signals:
 private:
     void sendToNetPort(const QString &text);
     void tmrGpioPWMTimer();
+    static int slotOf(int output);
 
     TvxTCPSrv &m_server;
     UdpLink &m_link;
     std::unique_ptr<Timer> m_tmrGpioPWM;
     QString m_address;
     QString m_netPort;
-    QString m_pendingPwm;
+    // The waiting command of GPIO 11, 12 and 18; empty when none waits.
+    std::array<QString, 3> m_pendingPwm;
     int m_readBackIndex = 0;
 };
 

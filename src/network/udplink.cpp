@@ -130,10 +130,8 @@ void UdpLink::scanRow(ReplyContext &reply)
         return;
     QStringList &lines = m_scan.scanList();
     if (!reply.line.isEmpty()) {
-        // Bounded: a module never lists more networks than this, a flood must not grow memory.
-        constexpr int MaxScanLines = 1000;
-        if (lines.size() < MaxScanLines)
-            lines.append(reply.line);
+        // Bounded as over the serial link: a flood must not grow memory.
+        m_scan.addScanLine(reply.line);
         holdReplyTimeout();
         return;
     }

@@ -5,6 +5,7 @@
 #include "owncolours.h"
 #include "ui_tfrmservice.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 
 namespace zel {
@@ -25,6 +26,15 @@ void styleNumber(QLabel *label, const QColor &colour, int pixels)
     setTextColour(label, colour);
 }
 
+// A plain widget made a top-level window still reads as a client area to assistive technology,
+// which then lists no window of that title.
+QAccessibleInterface *serviceWindowAccessible(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(TfrmService::staticMetaObject.className()))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+}
+
 } // namespace
 
 TfrmService::TfrmService(ModuleCore &core, Scheduler &scheduler, SettingsAccess &settings,
@@ -35,6 +45,11 @@ TfrmService::TfrmService(ModuleCore &core, Scheduler &scheduler, SettingsAccess 
     , m_settings(settings)
     , m_steps(new ServiceSteps(core, scheduler, std::move(startLink), this))
 {
+    static const bool accessibleAsWindow = [] {
+        QAccessible::installFactory(serviceWindowAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleAsWindow);
     m_ui->setupUi(this);
     setObjectName(QStringLiteral("frmService"));
     setAttribute(Qt::WA_DeleteOnClose);

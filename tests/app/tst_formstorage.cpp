@@ -4,6 +4,7 @@
 #include "testenvironment.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
@@ -51,6 +52,9 @@ QString keyOf(const QString &window)
 {
     return QStringLiteral("\\Software\\tst_formstorage\\") + window;
 }
+
+constexpr QFileDevice::Permissions OthersMay = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+    | QFileDevice::ReadOther | QFileDevice::WriteOther;
 
 QString stored(const QString &name, const QString &window = QStringLiteral("Form1"))
 {
@@ -175,6 +179,9 @@ private slots:
         QCOMPARE(stored("Left"), QStringLiteral("90"));
         QCOMPARE(stored("Top"), QStringLiteral("95"));
         QCOMPARE(stored("Width"), QString::number(DesignSize.width()));
+        // The positions file is the user's own, as the settings file is.
+        QCOMPARE(QFile::permissions(settingsLocation(keyOf(QStringLiteral("Form1")))) & OthersMay,
+            QFileDevice::Permissions());
     }
 
     void neverShownWindowSavesNothing()
@@ -277,6 +284,7 @@ private slots:
 
         const QSettings ini(file, QSettings::IniFormat);
         QCOMPARE(ini.value("Form1/Left").toInt(), 21);
+        QCOMPARE(QFile::permissions(file) & OthersMay, QFileDevice::Permissions());
         QCOMPARE(ini.value("Form1/Height").toInt(), 220);
         QCOMPARE(stored("Left"), QStringLiteral("<none>"));
 

@@ -1,4 +1,5 @@
 #include "app/tvxoneinstance.h"
+#include "common/manualscheduler.h"
 #include "testenvironment.h"
 
 #include <QLocalServer>
@@ -25,8 +26,13 @@ public:
         : m_lock(TVxOneInstance::lockFileFor(name))
     {
         QVERIFY(m_lock.tryLock(0));
-        if (!listening)
-            return;
+        if (listening)
+            listen(name, answer);
+    }
+
+    // The copy's server comes up.
+    void listen(const QString &name, const QString &answer)
+    {
         QLocalServer::removeServer(TVxOneInstance::serverNameFor(name));
         QVERIFY(m_server.listen(TVxOneInstance::serverNameFor(name)));
         connect(&m_server, &QLocalServer::newConnection, this, [this, answer] {
@@ -200,6 +206,45 @@ private slots:
         QVERIFY(!guard.isListening()); // the lock is not this copy's
     }
 
+    // A copy that holds the lock while its server is still coming up is asked ten times, 100 ms
+    // apart, before it counts as gone: a second start during the first one's start-up opens no
+    // second window. In virtual time for the pauses, real sockets for the asking.
+    void copyComingUpIsAskedTenTimes_data()
+    {
+        QTest::addColumn<int>("listensAtMs");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("up before the second try") << 50 << true;
+        QTest::newRow("up before the tenth try") << 850 << true;
+        QTest::newRow("up after the tenth try") << 950 << false;
+    }
+
+    void copyComingUpIsAskedTenTimes()
+    {
+        QFETCH(int, listensAtMs);
+        QFETCH(bool, exists);
+        const QString name = QStringLiteral("{coming up}");
+        FakeCopy copy(name, name, false);
+        ManualScheduler scheduler;
+        TVxOneInstance guard(nullptr, scheduler);
+        Spies spies(&guard);
+        const auto decided = [&] {
+            QCoreApplication::processEvents();
+            scheduler.advanceBy(Millis(0));
+            return spies.alone.count() + spies.exist.count() > 0;
+        };
+        guard.setInstanceName(name);
+        bool gaveUp = false;
+        for (int ms = 0; ms < listensAtMs && !(gaveUp = decided()); ms += 10)
+            scheduler.advanceBy(Millis(10));
+        QCOMPARE(gaveUp, !exists);
+        if (!gaveUp) {
+            copy.listen(name, name);
+            QTRY_VERIFY_WITH_TIMEOUT((scheduler.advanceBy(Millis(10)), decided()), Patience);
+        }
+        QCOMPARE(spies.exist.count(), exists ? 1 : 0);
+        QCOMPARE(spies.alone.count(), exists ? 0 : 1);
+    }
+
     void requestsFromOtherPrograms()
     {
         TVxOneInstance guard;
@@ -216,11 +261,19 @@ private slots:
         QLocalSocket client;
         client.connectToServer(server);
         QVERIFY(client.waitForConnected(Patience));
+        // A verb of more than 32 characters is refused, one of 32 passes.
         client.write("VX_OneInstanceMessage rm -rf\n"
                      "bogus\n"
-                     "VX_OneInstanceMessage enter_at\n");
-        QTRY_COMPARE_WITH_TIMEOUT(messages.count(), 1, Patience);
-        QCOMPARE(messages.front().front().toString(), QStringLiteral("enter_at"));
+                     "VX_OneInstanceMessage "
+            + QByteArray(33, 'v')
+            + "\n"
+              "VX_OneInstanceMessage "
+            + QByteArray(32, 'w')
+            + "\n"
+              "VX_OneInstanceMessage enter_at\n");
+        QTRY_COMPARE_WITH_TIMEOUT(messages.count(), 2, Patience);
+        QCOMPARE(messages.at(0).front().toString(), QString(32, u'w'));
+        QCOMPARE(messages.at(1).front().toString(), QStringLiteral("enter_at"));
 
         // A line that never ends is cut off.
         client.write(QByteArray(2048, 'x'));

@@ -20,6 +20,7 @@
 #include "windowrig.h"
 #include "windows/tfrmservice.h"
 
+#include <QAccessible>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -229,6 +230,10 @@ private slots:
         QCOMPARE(service->minimumSize(), service->maximumSize());
         QVERIFY(!service->parentWidget());
         QVERIFY(!service->testAttribute(Qt::WA_QuitOnClose));
+        // Assistive technology lists it among the windows, titled.
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(service);
+        QCOMPARE(spoken->role(), QAccessible::Window);
+        QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("ZEL-WIFI Service mode"));
         QVERIFY(service->findChild<TVxFormStorage *>());
         QCOMPARE(rig.serviceChild<QLineEdit>("edSSID")->text(), QStringLiteral("VORAN"));
         QCOMPARE(rig.serviceChild<QLineEdit>("edSSID")->maxLength(), 32);
@@ -344,6 +349,33 @@ private slots:
         const qsizetype shown = rig.log().size();
         QVERIFY(rig.advanceUntil([&] { return rig.session().ConfigReadOnce(); }, 30s));
         QCOMPARE(rig.log().size(), shown);
+    }
+
+    // A wrong password given with the window open ends the service mode; "Read Config" in that
+    // window starts it again, so that the read's answers show in the terminal.
+    void readConfigAfterAWrongPassword_data()
+    {
+        QTest::addColumn<bool>("atMode");
+        QTest::newRow("in AT mode") << true;
+        QTest::newRow("port closed") << false;
+    }
+
+    void readConfigAfterAWrongPassword()
+    {
+        QFETCH(bool, atMode);
+        Rig rig;
+        if (atMode)
+            rig.startInAtMode();
+        unlock(rig);
+        m_entries = { QStringLiteral("wrong") };
+        QTest::mousePress(rig.maker(), Qt::RightButton, Qt::ControlModifier | Qt::AltModifier);
+        QVERIFY(rig.service());
+        QVERIFY(!rig.session().ServiceMode());
+        rig.click("Button3");
+        QVERIFY(rig.advanceUntil([&] { return rig.session().ReadStep() > 0; }, 30s));
+        QVERIFY(rig.session().ServiceMode());
+        QVERIFY(rig.advanceUntil([&] { return rig.session().ReadStep() >= 8; }));
+        QVERIFY(rig.log().contains(QStringLiteral("+ok=AP")));
     }
 
     void serviceCommands_data()

@@ -3,12 +3,15 @@
 #include "app/tform1.h"
 #include "chronyserver.h"
 #include "common/appsettings.h"
+#include "common/settingsstore.h"
 #include "components/tvxtimesync.h"
 #include "config/moduleconfig.h"
 #include "core/networktime.h"
 #include "heldresolver.h"
 #include "testenvironment.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -97,6 +100,34 @@ private slots:
         QTest::newRow("commas and blanks")
             << " 127.0.0.1:11123, ntp.lan,,  [::1]:123 "
             << QStringList { "127.0.0.1:11123", "ntp.lan", "[::1]:123" };
+    }
+
+    // As the README has the user write it into the file (unquoted); a site that names its own
+    // servers must never reach the public ones.
+    void timeServersTypedIntoTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QStringList>("servers");
+        QTest::newRow("commas") << QByteArray("127.0.0.2:11124,127.0.0.1:11199")
+                                << QStringList { "127.0.0.2:11124", "127.0.0.1:11199" };
+        QTest::newRow("comma and blank")
+            << QByteArray("ntp1.lan, ntp2.lan") << QStringList { "ntp1.lan", "ntp2.lan" };
+        QTest::newRow("blanks") << QByteArray("ntp1.lan ntp2.lan")
+                                << QStringList { "ntp1.lan", "ntp2.lan" };
+    }
+
+    void timeServersTypedIntoTheFile()
+    {
+        QFETCH(QByteArray, line);
+        QFile file(settingsLocation(AppSettings::keyPath()));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[General]\nNetworkTimeSync=0\nTimeServerList=" + line + "\n");
+        // The store caches a file by its time stamp: each row's file gets one of its own.
+        static QDateTime stamp = QDateTime::currentDateTime().addYears(-1);
+        stamp = stamp.addSecs(10);
+        QVERIFY(file.setFileTime(stamp, QFileDevice::FileModificationTime));
+        file.close();
+        QTEST(NetworkTime::storedTimeServers(), "servers");
     }
 
     void storedTimeServers()

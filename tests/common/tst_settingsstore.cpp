@@ -100,6 +100,56 @@ private slots:
         QCOMPARE(AppSettings::AutoFill.read(), boolean);
     }
 
+    // Text a person typed into the file reads as typed, commas included.
+    void handWrittenText_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one word") << QByteArray("ntp.lan") << "ntp.lan";
+        QTest::newRow("commas") << QByteArray("127.0.0.2:11124,127.0.0.1:11199")
+                                << "127.0.0.2:11124,127.0.0.1:11199";
+        QTest::newRow("blanks") << QByteArray("a b  c") << "a b  c";
+        QTest::newRow("quoted") << QByteArray("\"a, b\"") << "a, b";
+    }
+
+    void handWrittenText()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, text);
+        writeRaw("[General]\nTimeServerList=" + stored + "\n");
+        QCOMPARE(AppSettings::TimeServerList.read(), text);
+    }
+
+    // The store holds the service password's verifier: others may not read it.
+    void storeFilesAreTheOwnersOnly()
+    {
+        const auto modeOf = [](const QString &path) {
+            return QFile::permissions(path)
+                & (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                    | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther);
+        };
+        const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+        AppSettings::ComPort.write(QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(modeOf(storeFile()), ownerOnly);
+        const QString positions
+            = settingsLocation(QStringLiteral("\\Software\\zelwifi-config\\Form1"));
+        QFile::remove(positions);
+        QVERIFY(RegWriteInteger(
+            QStringLiteral("Left"), 10, QStringLiteral("\\Software\\zelwifi-config\\Form1")));
+        QCOMPARE(modeOf(positions), ownerOnly);
+
+        // A store the user opened up keeps its mode, until a verifier is stored in it.
+        const auto shared = ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QVERIFY(QFile::setPermissions(storeFile(), shared));
+        AppSettings::Baud.write(QStringLiteral("9600"));
+        QCOMPARE(modeOf(storeFile()), shared);
+        QVERIFY(RegWriteSecret(QStringLiteral("ServicePassword"), QStringLiteral("$argon2id$x"),
+            AppSettings::keyPath()));
+        QCOMPARE(modeOf(storeFile()), ownerOnly);
+        QCOMPARE(AppSettings::ServicePassword.read(), QStringLiteral("$argon2id$x"));
+        QCOMPARE(AppSettings::Baud.read(), QStringLiteral("9600"));
+    }
+
     void garbageFileGivesDefaults()
     {
         QByteArray garbage;

@@ -14,6 +14,8 @@ FakeSntpServer::FakeSntpServer(qint64 offsetMs, QObject *parent)
 {
     m_socket.bind(QHostAddress::LocalHost, 0);
     m_otherSocket.bind(QHostAddress::LocalHost, 0);
+    // Loopback holds all of 127.0.0.0/8: the same port on another of its addresses.
+    m_otherAddressSocket.bind(QHostAddress(QStringLiteral("127.0.0.2")), port());
     connect(&m_socket, &QUdpSocket::readyRead, this, &FakeSntpServer::serve);
 }
 
@@ -29,7 +31,8 @@ QByteArray FakeSntpServer::makeReply(const QByteArray &request, Reply kind, qint
     QByteArray reply(sntp::PacketSize, '\0');
     const int leap = kind == Reply::Leap3 ? 3 : 0;
     const int mode = kind == Reply::WrongMode ? 3 : 4;
-    reply[0] = char((leap << 6) | (4 << 3) | mode);
+    const int version = kind == Reply::Version0 ? 0 : 4;
+    reply[0] = char((leap << 6) | (version << 3) | mode);
     reply[1] = char(kind == Reply::Stratum0 ? 0 : kind == Reply::Stratum16 ? 16 : 2);
     quint64 originate = request.size() >= sntp::PacketSize
         ? qFromBigEndian<quint64>(request.constData() + 40)
@@ -50,7 +53,9 @@ void FakeSntpServer::serve()
         const QNetworkDatagram request = m_socket.receiveDatagram();
         ++m_requests;
         for (Reply kind : std::as_const(m_replies)) {
-            QUdpSocket &from = kind == Reply::FromOtherPort ? m_otherSocket : m_socket;
+            QUdpSocket &from = kind == Reply::FromOtherPort ? m_otherSocket
+                : kind == Reply::FromOtherAddress           ? m_otherAddressSocket
+                                                            : m_socket;
             from.writeDatagram(makeReply(request.data(), kind, m_offsetMs), request.senderAddress(),
                 quint16(request.senderPort()));
         }

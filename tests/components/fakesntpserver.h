@@ -23,6 +23,8 @@ public:
         WrongOriginate, // does not echo the request's transmit time
         Short, // 47 bytes
         FromOtherPort, // a good reply, but from another port of the same address
+        FromOtherAddress, // a good reply from the same port of another address (127.0.0.2)
+        Version0, // version number 0
     };
 
     explicit FakeSntpServer(qint64 offsetMs = 0, QObject *parent = nullptr);
@@ -42,6 +44,7 @@ private:
 
     QUdpSocket m_socket;
     QUdpSocket m_otherSocket;
+    QUdpSocket m_otherAddressSocket;
     QList<Reply> m_replies { Reply::Good };
     qint64 m_offsetMs;
     int m_requests = 0;

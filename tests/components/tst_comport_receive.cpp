@@ -126,6 +126,8 @@ private slots:
         // Packet mode sends with a marker set: it must never be produced.
         QTest::newRow("packet: at once, no CR needed") << false << QByteArray("a") << QStringList { "a" };
         QTest::newRow("packet: CR CR folds") << false << QByteArray("A\r\rB") << QStringList { "A\rB" };
+        // One pass, pair by pair: the third CR is not folded into the first two.
+        QTest::newRow("packet: three CRs fold once") << false << QByteArray("A\r\r\rB") << QStringList { "A\r\rB" };
         QTest::newRow("packet: leading LF dropped") << false << QByteArray("\nabc") << QStringList { "abc" };
         QTest::newRow("line: cut at CR, LF dropped") << true << QByteArray("one\r\ntwo\r") << QStringList { "one", "two" };
         QTest::newRow("line: empty line not delivered") << true << QByteArray("A\r\rB\r") << QStringList { "A", "B" };

@@ -120,6 +120,7 @@ private slots:
         QTest::addColumn<Kind>("reply");
         QTest::addColumn<QString>("reason");
         QTest::newRow("client mode") << Kind::WrongMode << "reply not in server mode";
+        QTest::newRow("version 0") << Kind::Version0 << "reply of NTP version 0";
         QTest::newRow("stratum 0") << Kind::Stratum0 << "server refused the query (stratum 0)";
         QTest::newRow("leap 3") << Kind::Leap3 << "server not synchronised";
         QTest::newRow("stratum 16") << Kind::Stratum16 << "server not synchronised";
@@ -149,6 +150,7 @@ private slots:
         QTest::newRow("short") << Kind::Short;
         QTest::newRow("wrong originate") << Kind::WrongOriginate;
         QTest::newRow("other port") << Kind::FromOtherPort;
+        QTest::newRow("other address, same port") << Kind::FromOtherAddress;
     }
 
     void onlyUnrelatedDatagramsTimeOut()

@@ -44,6 +44,7 @@ private slots:
         QTest::newRow("short") << int(Kind::Short) << int(Fault::Short);
         QTest::newRow("wrong originate") << int(Kind::WrongOriginate) << int(Fault::WrongOriginate);
         QTest::newRow("client mode") << int(Kind::WrongMode) << int(Fault::WrongMode);
+        QTest::newRow("version 0") << int(Kind::Version0) << int(Fault::WrongVersion);
         QTest::newRow("stratum 0") << int(Kind::Stratum0) << int(Fault::KissOfDeath);
         QTest::newRow("leap 3") << int(Kind::Leap3) << int(Fault::Unsynchronised);
         QTest::newRow("stratum 16") << int(Kind::Stratum16) << int(Fault::Unsynchronised);

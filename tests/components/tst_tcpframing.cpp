@@ -1,8 +1,12 @@
+#include "common/manualscheduler.h"
+#include "components/tcpclientsession.h"
 #include "components/tcpframing.h"
 #include "components/tcpusertable.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -143,7 +147,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("overflowed");
         const QByteArray t = "?#@*55AA*@#?";
-        const QByteArray max(TcpFrames::MaxFrameBytes, 'x');
+        const QByteArray max(64 * 1024, 'x'); // the cap as the protocol sets it, 64 KiB
         QTest::newRow("largest frame") << max + t << false;
         QTest::newRow("largest, terminator on its way") << max + t.left(11) << false;
         QTest::newRow("one byte more, no terminator") << max + "x" + t.left(11) << true;
@@ -160,6 +164,40 @@ private slots:
         reader.append(bytes);
         while (reader.next()) { }
         QCOMPARE(reader.overflowed(), overflowed);
+    }
+
+    // The session's byte-stream entry, without a connection: a stream cut anywhere gives the
+    // same login and the same user frames.
+    void sessionTakesTheStreamInAnyPieces_data()
+    {
+        QTest::addColumn<int>("piece");
+        QTest::newRow("whole") << 4096;
+        QTest::newRow("byte by byte") << 1;
+        QTest::newRow("seven bytes") << 7;
+    }
+
+    void sessionTakesTheStreamInAnyPieces()
+    {
+        QFETCH(int, piece);
+        const QByteArray t = "?#@*55AA*@#?";
+        const QByteArray stream = "hello^before" + t + "@##@_LOGIN^alice^wonderland^pc" + t
+            + "hello^world" + t + "@##@__I_CAN_LIVE" + t + "bye^" + t + "partial";
+        ManualScheduler scheduler;
+        auto *session = new TcpClientSession(new QTcpSocket, TcpFrameCodec(), scheduler, nullptr);
+        QSignalSpy logins(session, &TcpClientSession::loginRequested);
+        QSignalSpy frames(session, &TcpClientSession::userFrame);
+        connect(session, &TcpClientSession::loginRequested, session,
+            [session](const QString &user) { session->acceptLogin(user, QString()); });
+        for (qsizetype at = 0; at < stream.size(); at += piece)
+            session->takeBytes(stream.mid(at, piece));
+        QCOMPARE(logins.count(), 1);
+        QCOMPARE(logins.at(0).at(0).toString(), QStringLiteral("alice"));
+        QCOMPARE(logins.at(0).at(1).toString(), QStringLiteral("wonderland"));
+        QCOMPARE(frames.count(), 2);
+        QCOMPARE(frames.at(0), (QList<QVariant> { "hello", "world" }));
+        QCOMPARE(frames.at(1), (QList<QVariant> { "bye", "" }));
+        QVERIFY(session->isLoggedIn());
+        delete session;
     }
 
     void verifiersCheckPasswords()

@@ -141,14 +141,16 @@ private slots:
         TcpServerRig rig;
         auto client = rig.connect();
         client->send(system, command, "alice^wonderland^pc");
-        // Then a login: a connection still open after the frame logs in.
-        client->login("alice", "wonderland");
+        // Then a login as another user: a connection still open after the frame logs in as
+        // that user, so a frame taken for a login would show as alice online.
+        client->login("bob", "builder");
         if (closes) {
             QTRY_VERIFY_WITH_TIMEOUT(client->isClosed(), Generous);
             QCOMPARE(client->frames().size(), 0);
             QCOMPARE(rig.lastLogoutName(), "*");
         } else {
             QTRY_COMPARE_WITH_TIMEOUT(client->countOf(TcpFrames::LoginOk), 1, Generous);
+            QCOMPARE(rig.server.UsersOnLine(), QStringList({ "bob" }));
         }
         QCOMPARE(rig.userRx.size(), 0);
     }

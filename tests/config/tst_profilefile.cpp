@@ -12,6 +12,7 @@
 #include "config/profileformat.h"
 #include "fieldexpect.h"
 #include "memorysettings.h"
+#include "profileproperty.h"
 #include "scratchmount.h"
 
 #include <QDir>
@@ -48,16 +49,6 @@ unsigned modeOf(const QString &path)
 {
     struct stat st = {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
-}
-
-// Every field a profile keeps, with the IP mode, as "name=value" lines: two records that a
-// profile cannot tell apart give the same list.
-QStringList profileFields(const ModuleConfig &config)
-{
-    QStringList fields;
-    for (const ProfileKey &key : ProfileFormat::keys())
-        fields << ModuleConfig::objectName(key.field) + u'=' + config.text(key.field);
-    return fields;
 }
 
 const QByteArray OldProfile("[STA]\r\nSSID=old\r\n");
@@ -244,17 +235,94 @@ private slots:
             QCOMPARE(readBytes(target), OldProfile);
     }
 
+    void aValueWithALineBreakIsNotSaved_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("CR LF") << "abc\r\nSTATICIP=1";
+        // The writer ends lines in CR LF: a lone CR or LF would split the value as well.
+        QTest::newRow("lone CR") << "abc\rSTATICIP=1";
+        QTest::newRow("lone LF") << "abc\nSTATICIP=1";
+        QTest::newRow("NUL") << QStringLiteral("abc") + QChar(0) + QStringLiteral("def");
+    }
+
     void aValueWithALineBreakIsNotSaved()
     {
+        QFETCH(QString, value);
         test::MemorySettings settings;
         ModuleConfig config(settings);
-        config.setText(Field::edSTApass, QStringLiteral("abc\r\nSTATICIP=1"));
+        config.setText(Field::edSTApass, value);
         const QString target = path(QStringLiteral("linebreak.ini"));
         writeBytes(target, OldProfile);
         const ProfileResult result = ProfileFile::save(config, target);
         QVERIFY(!result.ok());
         QVERIFY2(result.error.contains(QLatin1String("STA PASS")), qPrintable(result.error));
         QCOMPARE(readBytes(target), OldProfile);
+    }
+
+    // A hand-edited section line that does not close: loading it would lose every key under it
+    // and each save over it would add a line. Neither happens: both are refused, naming it.
+    void aBrokenSectionLineIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("[COMMON without its ]") << "broken_section.ini"
+                                               << "line 4 (\"[COMMON\")";
+        QTest::newRow("a key after the section name, behind a mark")
+            << "bom_key.ini"
+            << "line 2 (\"[STA]wmode=STA\")";
+    }
+
+    void aBrokenSectionLineIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, line);
+        const QString file = path(QStringLiteral("broken-") + name);
+        QFile::remove(file);
+        QVERIFY(QFile::copy(fixture(qPrintable(name)), file));
+        const QByteArray before = readBytes(file);
+        test::MemorySettings settings;
+        ModuleConfig config(settings);
+        config.setText(Field::edSSID, QStringLiteral("kept"));
+        const ProfileResult loaded = ProfileFile::load(config, file);
+        QVERIFY(!loaded.ok());
+        QVERIFY2(loaded.error.contains(line), qPrintable(loaded.error));
+        QVERIFY2(loaded.error.startsWith(QLatin1String("The profile was not loaded")),
+            qPrintable(loaded.error));
+        QCOMPARE(config.text(Field::edSSID), QStringLiteral("kept"));
+        for (int save = 0; save < 3; ++save) {
+            const ProfileResult saved = ProfileFile::save(config, file);
+            QVERIFY(!saved.ok());
+            QVERIFY2(saved.error.contains(line), qPrintable(saved.error));
+        }
+        QCOMPARE(readBytes(file), before);
+    }
+
+    // A byte-order mark that begins a line (two files joined) is dropped: the section after it
+    // is read, and a save never puts the mark first in the file.
+    void aMarkThatBeginsALineIsDropped()
+    {
+        test::MemorySettings settings;
+        ModuleConfig config(settings);
+        QVERIFY(ProfileFile::load(config, fixture("bom_section.ini")).ok());
+        const QString problems = checkFields(config, { "edSSID=Office", "cbxUartBaud=115200" });
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    }
+
+    // Load, save over the file, load: the same record; a second save: the same bytes. For every
+    // fixture, the broken ones included.
+    void saveAndLoadAreStable_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QDir folder(QFileInfo(fixture("lower_case.ini")).absolutePath());
+        for (const QString &name : folder.entryList({ QStringLiteral("*.ini") }, QDir::Files))
+            QTest::newRow(qPrintable(name)) << folder.filePath(name);
+    }
+
+    void saveAndLoadAreStable()
+    {
+        QFETCH(QString, file);
+        const QString problem = profileRoundTripProblem(readBytes(file));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void loadThatFailsChangesNothing_data()

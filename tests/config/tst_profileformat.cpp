@@ -268,12 +268,15 @@ private slots:
         QVERIFY(ProfileFormat::keysThatCannotBeWritten(config).isEmpty());
         config.setText(Field::edSTApass, QStringLiteral("abc\r\nSTATICIP=1"));
         config.setText(Field::edWebUser, QStringLiteral("a\nb"));
+        // The file's lines end in CR LF: a lone CR would end the line as well.
+        config.setText(Field::edModuleID, QStringLiteral("a\rb=c"));
+        config.setText(Field::edNtpSer, QStringLiteral("pool") + QChar(0));
         // An address that is not written cannot break the file.
         config.setText(Field::edIPadr, QStringLiteral("1\n2"));
         QCOMPARE(ProfileFormat::keysThatCannotBeWritten(config),
-            QStringList({ "STA PASS", "COMMON webuser" }));
+            QStringList({ "STA PASS", "COMMON webuser", "COMMON moduleid", "COMMON ntpser" }));
         config.setText(Field::rbSTADHCP, QStringLiteral("static"));
-        QCOMPARE(ProfileFormat::keysThatCannotBeWritten(config).size(), 3);
+        QCOMPARE(ProfileFormat::keysThatCannotBeWritten(config).size(), 5);
     }
 
     void saveEncoding_data()

@@ -1,5 +1,8 @@
 // The scan list data (FillScanList) and the client and signal answers.
+#include "config/configreplyrows.h"
+#include "config/moduleconfig.h"
 #include "config/scanresults.h"
+#include "linkrig.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -11,6 +14,32 @@ class TstScanResults : public QObject
     Q_OBJECT
 
 private slots:
+    // A reply of far more networks than a module lists: the serial link keeps as many lines as
+    // the UDP one (1,000, the column header among them), and so does the view.
+    void aScanFloodStaysBounded()
+    {
+        LinkRig rig;
+        ModuleConfig config(rig.settings);
+        ScanResults scan;
+        installConfigRows(rig.link.replyParser(), config, scan);
+        QVERIFY(rig.enterAtMode());
+        rig.link.RS232SendString(QStringLiteral("AT+WSCAN"), QStringLiteral("+OK+"), true);
+        rig.port.receive(QStringLiteral("+ok="));
+        rig.port.receive(QStringLiteral("Ch,SSID,BSSID,Security,Indicator"));
+        for (int i = 0; i < 2500; ++i)
+            rig.port.receive(QStringLiteral("6,Net%1,02:00:00:00:00:01,OPEN/NONE,5").arg(i));
+        QCOMPARE(scan.scanList().size(), 1000);
+        rig.port.receive(QStringLiteral("+OK+"));
+        QCOMPARE(scan.rows().size(), 999);
+        QCOMPARE(scan.rows().last().ssid, QStringLiteral("Net998"));
+
+        QStringList lines;
+        for (int i = 0; i < 2500; ++i)
+            lines << QStringLiteral("1,n%1,b,c,5").arg(i);
+        scan.FillScanList(lines);
+        QCOMPARE(scan.rows().size(), 1000);
+    }
+
     void parseScanLines_data()
     {
         QTest::addColumn<QStringList>("lines");

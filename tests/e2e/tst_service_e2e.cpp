@@ -63,6 +63,11 @@ private slots:
         QFETCH(QByteArray, input);
         QFETCH(int, status);
         m_env.clearSettings();
+        // A settings file that others may read, as older versions made it.
+        const QString store = settingsLocation(AppSettings::keyPath());
+        const auto readable = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+            | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        QVERIFY(QFile::setPermissions(store, readable));
         QProcess program;
         program.start(test::binaryPath(QStringLiteral("zelwifi-config")),
             { QStringLiteral("--set-service-password") });
@@ -73,6 +78,9 @@ private slots:
         QCOMPARE(program.exitCode(), status);
         const QString verifier = AppSettings::ServicePassword.read();
         QCOMPARE(!verifier.isEmpty(), status == 0);
+        // The verifier makes the file the owner's only.
+        const auto mode = QFile::permissions(store) & (readable | QFileDevice::WriteOther);
+        QCOMPARE(mode, status == 0 ? QFileDevice::ReadOwner | QFileDevice::WriteOwner : readable);
         if (status != 0)
             return;
         QVERIFY(verifier.startsWith(QLatin1String("$argon2id$")));

@@ -166,6 +166,7 @@ private slots:
         QTest::addColumn<bool>("convert");
         QTest::addColumn<QByteArray>("line14");
         QTest::newRow("converted") << true << QByteArray("#include \"vx_html.h\"\r");
+        // A C pane typed by hand, shorter than 14 lines, is saved as it stands.
         QTest::newRow("before any conversion") << false << QByteArray();
     }
 
@@ -176,12 +177,49 @@ private slots:
         m_window->htmlPane()->setText("<p>x</p>");
         if (convert)
             QVERIFY(m_window->ConvertToC());
+        else
+            m_window->cPane()->setText("int a;\r\nint b;");
         const QString cPath = m_files->filePath("vx_html.c");
         QVERIFY(m_window->saveAs(cPath));
         const QByteArray c = readFile(cPath);
         QCOMPARE(c.split('\n').value(html2c::HeaderIncludeLine - 1), line14);
-        QCOMPARE(c.isEmpty(), !convert);
+        if (!convert)
+            QCOMPARE(c, QByteArray("int a;\r\nint b;\r\n"));
         QVERIFY(!QFile::exists(m_files->filePath("vx_html.h")));
+    }
+
+    // After a refused page the C pane is empty: "save as" and "quick save" write nothing, the
+    // header neither, and a C file saved before stays as it was.
+    void nothingIsSavedAfterARefusedPage_data()
+    {
+        QTest::addColumn<bool>("quick");
+        QTest::newRow("save as") << false;
+        QTest::newRow("quick save") << true;
+    }
+
+    void nothingIsSavedAfterARefusedPage()
+    {
+        QFETCH(bool, quick);
+        const QString cPath = m_files->filePath("fw.c");
+        m_window->htmlPane()->setText("<p>x</p>");
+        QVERIFY(m_window->ConvertToC());
+        QVERIFY(m_window->saveAs(cPath));
+        const QByteArray before = readFile(cPath);
+        QFile::remove(m_files->filePath("fw.h"));
+        m_window->findChild<QCheckBox *>("CheckBox1")->setChecked(true);
+        m_window->htmlPane()->setText(QString(html2c::MaxDataBytes + 1, u'x'));
+        QVERIFY(!m_window->ConvertToC());
+        m_boxes.clear();
+        if (quick)
+            QVERIFY(!m_window->quickSave());
+        else
+            QVERIFY(!m_window->saveAs(cPath));
+        QCOMPARE(readFile(cPath), before);
+        QVERIFY(before.size() > 100);
+        QVERIFY(!QFile::exists(m_files->filePath("fw.h")));
+        QCOMPARE(m_boxes.texts().size(), 1);
+        QVERIFY(!m_window->saveAs(m_files->filePath("new.c")));
+        QVERIFY(!QFile::exists(m_files->filePath("new.c")));
     }
 
     void quickSave()

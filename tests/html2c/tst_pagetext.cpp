@@ -85,8 +85,12 @@ private slots:
         QTest::newRow("tag ending a line joins the next tag") << "<tr>\r\n      <td>x</td>\r\n"
                                                               << false << "<tr><td>x</td> ";
         QTest::newRow("TABs removed") << "<b>\tx\t</b>" << false << "<b>x</b>";
-        QTest::newRow("long run of blanks")
-            << QString("a%1b").arg(QString(5000, u' ')) << false << "a b";
+        // Eleven times two blanks become one: a run of up to 2048 ends as one blank.
+        QTest::newRow("2048 blanks") << QString("a%1b").arg(QString(2048, u' ')) << false << "a b";
+        QTest::newRow("2049 blanks") << QString("a%1b").arg(QString(2049, u' ')) << false << "a  b";
+        QTest::newRow("5000 blanks")
+            << QString("a%1b").arg(QString(5000, u' ')) << false << "a   b";
+        QTest::newRow("three blanks") << "a   b" << false << "a b";
         QTest::newRow("text between tags keeps one blank")
             << "<i>a   b</i>" << false << "<i>a b</i>";
         QTest::newRow("code page replaces what it lacks")

@@ -286,10 +286,10 @@ private slots:
         rig.advanceBy(9);
         QCOMPARE(sent.count(), 0);
         rig.advanceBy(1);
-        QCOMPARE(sent.count(), 1);
-        QCOMPARE(sent.at(0).at(0).toString(), QStringLiteral("pwm 12 60000 40"));
+        QCOMPARE(sent.count(), 2); // each output that moved
+        QCOMPARE(sent.at(1).at(0).toString(), QStringLiteral("pwm 12 60000 40"));
         rig.advanceBy(100);
-        QCOMPARE(sent.count(), 1);
+        QCOMPARE(sent.count(), 2);
     }
 
     void netPortIsNeededForTheOutputBoxes()

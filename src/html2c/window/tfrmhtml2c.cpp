@@ -179,6 +179,8 @@ bool TfrmHtml2c::ConvertToC()
 
 void TfrmHtml2c::chooseCFile()
 {
+    if (!hasCSource())
+        return;
     QFileDialog dialog(this, tr("save as"), AppSettings::folderOrHome(AppSettings::ZapiszC),
         tr("Source file (*.c)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -190,6 +192,8 @@ void TfrmHtml2c::chooseCFile()
 
 bool TfrmHtml2c::saveAs(const QString &path)
 {
+    if (!hasCSource())
+        return false;
     AppSettings::ZapiszC.write(AppSettings::folderOf(path));
     m_cSourceFname = path;
     if (m_ui->CheckBox1->isChecked()) {
@@ -213,9 +217,20 @@ bool TfrmHtml2c::saveAs(const QString &path)
 
 bool TfrmHtml2c::quickSave()
 {
-    if (m_cSourceFname.trimmed().isEmpty())
+    if (m_cSourceFname.trimmed().isEmpty() || !hasCSource())
         return false;
     return saveCPane(m_cSourceFname);
+}
+
+// An empty C pane (a page refused, a preview since the conversion) is never saved: a C file of
+// nothing would replace the one the firmware builds from.
+bool TfrmHtml2c::hasCSource()
+{
+    if (!m_ui->SynEdit2->text().trimmed().isEmpty())
+        return true;
+    QMessageBox::warning(
+        this, windowTitle(), tr("There is no C source to save: convert a page first."));
+    return false;
 }
 
 bool TfrmHtml2c::saveCPane(const QString &path)

@@ -59,6 +59,7 @@ private:
     void removeSpacesClicked(bool checked);
     void splitterMoved();
     bool saveCPane(const QString &path);
+    bool hasCSource();
     bool writeFile(const QString &path, const QStringList &lines);
     void showError(const QString &text);
     void setGuideHover(bool hover);
