@@ -63,9 +63,12 @@ void ModuleListPanel::setModel(ModuleListModel *model)
     const auto width = [&metrics](const char *sample) {
         return metrics.horizontalAdvance(QString::fromLatin1(sample)) + 16;
     };
+    // The name keeps a width of its own; on a narrow window the table scrolls sideways, and on
+    // a wide one the last column takes what is left.
     header->setSectionResizeMode(QHeaderView::Interactive);
-    header->setSectionResizeMode(ModuleListModel::ColumnName, QHeaderView::Stretch);
+    header->setStretchLastSection(true);
     header->resizeSection(ModuleListModel::ColumnMarker, 48);
+    header->resizeSection(ModuleListModel::ColumnName, width("MODSIM-1000 (x)"));
     header->resizeSection(ModuleListModel::ColumnIp, width("255.255.255.255"));
     header->resizeSection(ModuleListModel::ColumnMac, width("AA:BB:CC:DD:EE:FF"));
     header->resizeSection(ModuleListModel::ColumnLastSeen, width("2000-00-00 00:00:00"));
