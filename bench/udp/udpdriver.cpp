@@ -5,8 +5,8 @@
 //
 //   window      waits for the main window: window=1
 //   open        the UDP tab: local IP 127.0.0.1, "Refresh" (which starts the server), waits for
-//               the one module, double-clicks it and waits for its answer to the handshake:
-//               opened=1 rx_port=<the server's port>
+//               the Refresh to end with the one module, double-clicks it and waits for its answer
+//               to the handshake: opened=1 rx_port=<the server's port>
 //   countdown   what the link's countdown shows: countdown=<seconds>
 //   read        "Read config" on the UDP tab, timed from the click to the progress window
 //               closing on success: read_ms=<ms> ok=1 sta_ssid=<edSSID> ap_ssid=<edAPssid>
@@ -24,9 +24,9 @@
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
 #include <cstdio>
 #include <functional>
 #include <unistd.h>
@@ -158,14 +158,19 @@ private:
         }
         control<QComboBox>("cbxUDPIPs")->setCurrentText(QStringLiteral("127.0.0.1"));
         control<QPushButton>("BitBtn2")->click();
-        auto *list = control<QTreeWidget>("lvUDP");
-        if (!waitFor([list] { return list->topLevelItemCount() == 1; })) {
+        auto *list = control<QTableView>("lvUDP");
+        auto *status = control<QLabel>("lbDiscoveryStatus");
+        // The Refresh has ended when its summary is shown.
+        if (!waitFor([list, status] {
+                return list->model()->rowCount() == 1
+                    && status->text().endsWith(QLatin1String("listed."));
+            })) {
             reply(QStringLiteral("opened=0 error=no module found"));
             return;
         }
-        QTreeWidgetItem *item = list->topLevelItem(0);
-        list->setCurrentItem(item);
-        const QPoint row = list->visualItemRect(item).center();
+        const QModelIndex item = list->model()->index(0, 1);
+        list->setCurrentIndex(item);
+        const QPoint row = list->visualRect(item).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
         // The module answers the handshake's password as it answers a discovery: the second

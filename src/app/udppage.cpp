@@ -3,37 +3,19 @@
 #include "common/appsettings.h"
 #include "fonts.h"
 #include "groupchoicebox.h"
+#include "modulelistpanel.h"
 #include "terminalview.h"
 #include "ui_udppage.h"
 #include "uihelpers.h"
 #include "windows/owncolours.h"
 
-#include <QHeaderView>
-#include <QMenu>
-#include <QPainter>
 #include <QStyleOptionGroupBox>
 
 namespace zel {
 
 namespace {
 
-enum Column { ColumnMarker, ColumnIp, ColumnName, ColumnMac };
-
 const QColor NetPortMissing(255, 215, 215);
-
-// The marker of the active module: a small filled arrow in the selection colour.
-QIcon markerIcon()
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 160, 0));
-    const QPointF arrow[] = { { 4, 3 }, { 13, 8 }, { 4, 13 } };
-    painter.drawPolygon(arrow, 3);
-    return QIcon(pixmap);
-}
 
 } // namespace
 
@@ -56,19 +38,14 @@ TerminalView *UdpPage::terminal() const
 
 void UdpPage::setupModuleList()
 {
-    QTreeWidget *list = m_ui->lvUDP;
-    list->setFont(designFont(QStringLiteral("Consolas"), 12));
-    list->header()->setSectionResizeMode(ColumnMarker, QHeaderView::Fixed);
-    list->header()->setSectionResizeMode(ColumnIp, QHeaderView::Stretch);
-    list->header()->setStretchLastSection(false);
-    list->setColumnWidth(ColumnMarker, 30);
-    list->setColumnWidth(ColumnName, 120);
-    list->setColumnWidth(ColumnMac, 110);
-    list->headerItem()->setText(ColumnMarker, QString());
-    list->headerItem()->setTextAlignment(ColumnIp, Qt::AlignCenter);
-    list->headerItem()->setTextAlignment(ColumnMac, Qt::AlignRight | Qt::AlignVCenter);
-    connect(list, &QTreeWidget::itemDoubleClicked, this, &UdpPage::activateRow);
-    connect(list, &QWidget::customContextMenuRequested, this, &UdpPage::showModuleMenu);
+    ModuleListPanel *list = m_ui->ModuleList;
+    connect(list, &ModuleListPanel::moduleActivated, this, &UdpPage::moduleActivated);
+    connect(list, &ModuleListPanel::resetRequested, this, [this](const QString &ip) {
+        if (netPort().trimmed().isEmpty())
+            markNetPortMissing();
+        else
+            emit resetRequested(ip);
+    });
     connect(m_ui->BitBtn2, &QPushButton::clicked, this, &UdpPage::refreshClicked);
     connect(m_ui->btnReadConfigByUDP, &QPushButton::clicked, this, &UdpPage::readConfigClicked);
     setupWriteGroups();
@@ -210,57 +187,9 @@ void UdpPage::pwmEnabledClicked(bool enabled)
     findChild<QCheckBox *>(QStringLiteral("cbxGpioPWM"))->setEnabled(true);
 }
 
-QString UdpPage::rebuildModuleList(const QList<UdpProtocol::DiscoveryReply> &rows)
+ModuleListPanel *UdpPage::moduleList() const
 {
-    QTreeWidget *list = m_ui->lvUDP;
-    list->clear();
-    const QString activeIp = m_ui->Edit3->text();
-    QString marked;
-    QList<QTreeWidgetItem *> items;
-    for (const UdpProtocol::DiscoveryReply &reply : rows) {
-        auto *item = new QTreeWidgetItem;
-        item->setText(ColumnIp, reply.ip);
-        item->setText(ColumnName, reply.mid);
-        item->setText(ColumnMac, reply.mac);
-        item->setTextAlignment(ColumnIp, Qt::AlignCenter);
-        item->setTextAlignment(ColumnMac, Qt::AlignRight | Qt::AlignVCenter);
-        if (reply.ip == activeIp) {
-            item->setIcon(ColumnMarker, markerIcon());
-            marked = reply.ip;
-        }
-        items.append(item);
-    }
-    list->addTopLevelItems(items);
-    list->setFocus();
-    return marked;
-}
-
-void UdpPage::clearModuleList()
-{
-    m_ui->lvUDP->clear();
-}
-
-void UdpPage::resetSelection()
-{
-    m_ui->lbActName->setText(QStringLiteral("---"));
-    m_ui->Edit3->clear();
-    m_ui->edUdpTxPort->clear();
-}
-
-void UdpPage::markRow(int row)
-{
-    QTreeWidget *list = m_ui->lvUDP;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        list->topLevelItem(i)->setIcon(ColumnMarker, i == row ? markerIcon() : QIcon());
-}
-
-void UdpPage::activateRow()
-{
-    QTreeWidgetItem *item = m_ui->lvUDP->currentItem();
-    if (!item || !item->isSelected())
-        return;
-    markRow(m_ui->lvUDP->indexOfTopLevelItem(item));
-    emit moduleActivated(item->text(ColumnIp), item->text(ColumnName));
+    return m_ui->ModuleList;
 }
 
 void UdpPage::showActiveModule(const QString &ip, const QString &name)
@@ -269,22 +198,6 @@ void UdpPage::showActiveModule(const QString &ip, const QString &name)
     m_ui->lbActiveIp->setEnabled(true);
     m_ui->Edit3->setEnabled(true);
     m_ui->lbActName->setText(name);
-}
-
-void UdpPage::showModuleMenu(const QPoint &position)
-{
-    QTreeWidgetItem *item = m_ui->lvUDP->currentItem();
-    QMenu menu(this);
-    QAction *reset = menu.addAction(QStringLiteral("Send AT+RST?"));
-    reset->setObjectName(QStringLiteral("SendATRST1"));
-    reset->setEnabled(!m_ui->lvUDP->selectedItems().isEmpty());
-    if (menu.exec(m_ui->lvUDP->viewport()->mapToGlobal(position)) != reset || !item)
-        return;
-    if (netPort().trimmed().isEmpty()) {
-        markNetPortMissing();
-        return;
-    }
-    emit resetRequested(item->text(ColumnIp));
 }
 
 QString UdpPage::netPort() const

@@ -19,6 +19,7 @@ class QSlider;
 namespace zel {
 
 class GroupChoiceBox;
+class ModuleListPanel;
 class TerminalView;
 
 // The "UDP" tab: the module list and the GPIO/PWM page on the left, the link to the selected
@@ -36,12 +37,8 @@ public:
 
     TerminalView *terminal() const;
 
-    // RebuildModuleList: the rows in the order given; the row whose IP is the Active IP field's
-    // text gets the marker. Returns that IP, or empty when no row has it.
-    QString rebuildModuleList(const QList<UdpProtocol::DiscoveryReply> &rows);
-    void clearModuleList();
-    // "Refresh": no module is selected, the Net Port is emptied.
-    void resetSelection();
+    // The module list (its binder feeds it).
+    ModuleListPanel *moduleList() const;
     // The link to a listed module is open: marker, Active IP, name.
     void showActiveModule(const QString &ip, const QString &name);
     QString netPort() const;
@@ -89,11 +86,8 @@ private:
     void setupGpio();
     void setupLink();
     void setupWriteGroups();
-    void activateRow();
-    void showModuleMenu(const QPoint &position);
     void activeIpTextChanged(const QString &text);
     void pwmEnabledClicked(bool enabled);
-    void markRow(int row);
     QCheckBox *gpioBox(int index) const;
     QSlider *slider(int index) const;
     void holdCountdownLabelSize();

@@ -2,8 +2,9 @@
 
 #include "common/settingsaccess.h"
 #include "mainview.h"
+#include "modulelistbinder.h"
+#include "modulelistpanel.h"
 #include "network/gpiopwmcontrol.h"
-#include "network/modulediscovery.h"
 #include "network/networkcore.h"
 #include "network/udpconfiguploader.h"
 #include "network/udplink.h"
@@ -35,6 +36,7 @@ UdpPanel::UdpPanel(NetworkCore &network, MainView &window, UdpPage &page, Settin
     , m_page(page)
     , m_settings(settings)
     , m_controls(controls)
+    , m_moduleList(new ModuleListBinder(network, page, this))
 {
     m_controls.startStop->setEnabled(true);
     m_page.setMaintainUdp(m_network.link().maintainUdp());
@@ -56,6 +58,12 @@ void UdpPanel::refresh()
 {
     m_network.refresh(m_controls.localAddress->currentText(), m_controls.rxPort->text(),
         m_page.netPort(), m_page.password());
+}
+
+void UdpPanel::findByAddress(const QString &addresses)
+{
+    m_network.findByAddress(addresses, m_controls.localAddress->currentText(),
+        m_controls.rxPort->text(), m_page.netPort(), m_page.password());
 }
 
 void UdpPanel::connectServer()
@@ -90,26 +98,17 @@ void UdpPanel::showStatus(bool active, const QString &statusText)
 void UdpPanel::connectModuleList()
 {
     connect(&m_page, &UdpPage::refreshClicked, this, &UdpPanel::refresh);
-    connect(&m_network, &NetworkCore::selectionReset, &m_page, &UdpPage::resetSelection);
-    connect(&m_network, &NetworkCore::moduleListCleared, &m_page, &UdpPage::clearModuleList);
-    connect(&m_network, &NetworkCore::moduleListReady, this, &UdpPanel::rebuildModuleList);
+    connect(m_page.moduleList(), &ModuleListPanel::findRequested, this, &UdpPanel::findByAddress);
     connect(&m_page, &UdpPage::moduleActivated, this, &UdpPanel::openLink);
     connect(&m_page, &UdpPage::resetRequested, this,
         [this](const QString &ip) { m_network.sendResetRequest(ip, m_page.netPort()); });
-}
-
-void UdpPanel::rebuildModuleList()
-{
-    const QString marked = m_page.rebuildModuleList(
-        ModuleDiscovery::moduleRows(m_network.discovery().DiscoveryReplies()));
-    if (!marked.isEmpty())
-        m_network.link().setActiveModuleIP(marked);
 }
 
 void UdpPanel::openLink(const QString &ip, const QString &name)
 {
     m_network.openLink(ip, m_page.password());
     m_page.showActiveModule(ip, name);
+    m_moduleList->showLinkedModule();
     const QString staPort = m_window.staNetPort();
     if (!staPort.trimmed().isEmpty())
         m_page.setNetPort(staPort);

@@ -8,6 +8,7 @@ class QPushButton;
 
 namespace zel {
 
+class ModuleListBinder;
 class NetworkCore;
 class SettingsAccess;
 class MainView;
@@ -34,6 +35,8 @@ public:
     // The button, "Refresh" and the start-up autostart.
     void startStop();
     void refresh();
+    // "Find by address" of the module list.
+    void findByAddress(const QString &addresses);
 
 private:
     void connectServer();
@@ -42,7 +45,6 @@ private:
     void connectGpio();
     void connectWrite();
     void showStatus(bool active, const QString &statusText);
-    void rebuildModuleList();
     void openLink(const QString &ip, const QString &name);
 
     NetworkCore &m_network;
@@ -50,6 +52,7 @@ private:
     UdpPage &m_page;
     SettingsAccess &m_settings;
     Controls m_controls;
+    ModuleListBinder *m_moduleList; // a child
 };
 
 } // namespace zel

@@ -55,7 +55,7 @@ void TvxTCPSrv::setUDPActive(bool active)
     }
     auto endpoint = std::make_unique<UdpEndpoint>(this);
     SocketFailure failure;
-    if (!endpoint->bind(m_hostIp, m_rxPort, m_broadcast, &failure)) {
+    if (!endpoint->bind(m_hostIp, m_rxPort, m_broadcast, &failure, m_receiveBuffer)) {
         qCDebug(lcNetwork) << "UDP bind to" << m_hostIp << m_rxPort << "failed:" << failure.text;
         // Once for the failed start, once for the receive side that ended with it.
         postStatus(false, failure.number, failure.text);
@@ -67,6 +67,16 @@ void TvxTCPSrv::setUDPActive(bool active)
     connect(endpoint.get(), &UdpEndpoint::received, this, &TvxTCPSrv::takeDatagram);
     m_endpoint = std::move(endpoint);
     postStatus(true, 0, QString());
+}
+
+int TvxTCPSrv::UDPReceiveBufferGranted() const
+{
+    return m_endpoint ? m_endpoint->receiveBufferSize() : -1;
+}
+
+qint64 TvxTCPSrv::UDPSystemDrops() const
+{
+    return m_endpoint ? m_endpoint->systemDrops() : -1;
 }
 
 void TvxTCPSrv::retireEndpoint()

@@ -97,6 +97,14 @@ public:
     // other text is used as it stands. Default empty.
     QString UDPLineEnd() const { return m_lineEnd; }
     void setUDPLineEnd(const QString &lineEnd) { m_lineEnd = lineEnd; }
+    // The receive buffer to ask the system for, in bytes; 0 (the default) leaves the system's.
+    // What arrives while the owner is busy waits there; what does not fit is lost.
+    int UDPReceiveBuffer() const { return m_receiveBuffer; }
+    void setUDPReceiveBuffer(int bytes) { m_receiveBuffer = bytes; }
+    // While active: the buffer the system granted (as UdpEndpoint::receiveBufferSize), and the
+    // datagrams it dropped since the start for want of room; -1 when not active or not told.
+    int UDPReceiveBufferGranted() const;
+    qint64 UDPSystemDrops() const;
     // Kept for the owner; datagrams carry no mark of the sending program, so it changes nothing.
     bool UDPBlockFromOwnApp() const { return m_blockFromOwnApp; }
     void setUDPBlockFromOwnApp(bool block) { m_blockFromOwnApp = block; }
@@ -160,6 +168,7 @@ private:
     bool m_broadcast = false;
     QString m_lineEnd;
     bool m_blockFromOwnApp = false;
+    int m_receiveBuffer = 0;
     QString m_pcIp;
     QStringList m_pcIps;
     QString m_pcName;

@@ -6,6 +6,11 @@
 #include <QUdpSocket>
 #include <QVariant>
 
+#ifdef Q_OS_LINUX
+#include <linux/sock_diag.h>
+#include <sys/socket.h>
+#endif
+
 namespace zel {
 
 namespace {
@@ -19,8 +24,7 @@ constexpr int MulticastTtl = 5;
 
 UdpEndpoint::UdpEndpoint(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 UdpEndpoint::~UdpEndpoint()
 {
@@ -28,7 +32,7 @@ UdpEndpoint::~UdpEndpoint()
 }
 
 bool UdpEndpoint::bind(const QString &host, const QString &port, bool broadcast,
-    SocketFailure *failure)
+    SocketFailure *failure, int receiveBuffer)
 {
     close();
     QHostAddress address;
@@ -45,12 +49,17 @@ bool UdpEndpoint::bind(const QString &host, const QString &port, bool broadcast,
     }
     setBroadcastPermitted(*socket, broadcast);
     socket->setSocketOption(QAbstractSocket::MulticastTtlOption, QVariant(MulticastTtl));
+    // Before any datagram can queue up: what does not fit is dropped by the system unseen.
+    if (receiveBuffer > 0)
+        socket->setSocketOption(
+            QAbstractSocket::ReceiveBufferSizeSocketOption, QVariant(receiveBuffer));
     m_socket = socket;
     m_boundToAll = address == QHostAddress(QHostAddress::AnyIPv4);
     connect(m_socket, &QUdpSocket::readyRead, this, &UdpEndpoint::readyRead);
     connect(m_socket, &QUdpSocket::errorOccurred, this, &UdpEndpoint::socketError);
     qCDebug(lcNetwork) << "UDP bound to" << m_socket->localAddress().toString()
-                       << m_socket->localPort() << (broadcast ? "with broadcast" : "");
+                       << m_socket->localPort() << (broadcast ? "with broadcast" : "")
+                       << "receive buffer" << receiveBufferSize();
     return true;
 }
 
@@ -80,6 +89,31 @@ void UdpEndpoint::send(const QByteArray &data, const QHostAddress &address, quin
         return;
     }
     m_socket->writeDatagram(data, address, port);
+}
+
+int UdpEndpoint::receiveBufferSize() const
+{
+    if (!m_socket)
+        return -1;
+    return m_socket->socketOption(QAbstractSocket::ReceiveBufferSizeSocketOption).toInt();
+}
+
+qint64 UdpEndpoint::systemDrops() const
+{
+    if (!m_socket)
+        return -1;
+#if defined(Q_OS_LINUX) && defined(SO_MEMINFO)
+    // The socket's own counters: no lookup in /proc, which shows only the sockets of the
+    // reading thread's network namespace.
+    quint32 info[SK_MEMINFO_VARS] = {};
+    socklen_t size = sizeof info;
+    if (::getsockopt(int(m_socket->socketDescriptor()), SOL_SOCKET, SO_MEMINFO, info, &size) != 0
+        || size < socklen_t(sizeof(quint32) * (SK_MEMINFO_DROPS + 1)))
+        return -1;
+    return qint64(info[SK_MEMINFO_DROPS]);
+#else
+    return -1;
+#endif
 }
 
 void UdpEndpoint::readyRead()

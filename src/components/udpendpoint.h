@@ -32,7 +32,9 @@ public:
 
     // Binds to `host` (IPv4 text; empty or "0.0.0.0": every interface) and `port` (decimal
     // text), with the system's broadcast permission as given. False with the system's error.
-    bool bind(const QString &host, const QString &port, bool broadcast, SocketFailure *failure);
+    // A `receiveBuffer` above 0 asks the system for a receive buffer of that many bytes.
+    bool bind(const QString &host, const QString &port, bool broadcast, SocketFailure *failure,
+        int receiveBuffer = 0);
     // Stops receiving and sending; no signal comes after it.
     void close();
     bool isBound() const;
@@ -40,6 +42,14 @@ public:
     // Sends one datagram. To the limited broadcast from a socket bound to every interface it
     // also goes to the other adapters (broadcastTargetsFromAll). Failures drop it silently.
     void send(const QByteArray &data, const QHostAddress &address, quint16 port);
+
+    // The receive buffer the system granted, in bytes as it accounts them (Linux counts the
+    // bookkeeping of each datagram too, and grants twice what was asked up to its limit); -1
+    // when not bound.
+    int receiveBufferSize() const;
+    // Datagrams the system dropped on this socket since it was bound (a socket of its own: none
+    // before), for want of room in the receive buffer; -1 where the system does not tell.
+    qint64 systemDrops() const;
 
 signals:
     void received(const QNetworkDatagram &datagram);

@@ -1,8 +1,10 @@
 #include "networkcore.h"
 
+#include "addresslist.h"
 #include "common/logging.h"
 #include "common/settingsaccess.h"
 #include "components/tvxtcpsrv.h"
+#include "components/udpsupport.h"
 #include "config/configcore.h"
 #include "config/configsequencer.h"
 #include "config/modulesession.h"
@@ -35,13 +37,16 @@ NetworkCore::NetworkCore(ConfigCore &shared, Scheduler &scheduler, SettingsAcces
     m_server->setUDPBlockFromOwnApp(true);
     m_server->setUDPLineEnd(QString());
     m_server->setServerNAME(QStringLiteral("VXi7"));
+    m_server->setUDPReceiveBuffer(DiscoveryReceiveBuffer);
     m_link->setMaintainUdp(settings.read(AppSettings::MaintainUdp));
 
     connect(m_server.get(), &TvxTCPSrv::OnGetPacketUDP, this,
         [this](const QString &packet, const QString &peerIP, quint16 peerPort, quintptr,
             QString &) { vxTCPSrv1GetPacketUDP(packet, peerIP, peerPort); });
     connect(m_server.get(), &TvxTCPSrv::OnUDPStatus, this, &NetworkCore::vxTCPSrv1UDPStatus);
-    connect(m_discovery.get(), &ModuleDiscovery::listReady, this, &NetworkCore::moduleListReady);
+    connect(m_discovery.get(), &ModuleDiscovery::listReady, this, &NetworkCore::discoveryEnded);
+    connect(m_discovery.get(), &ModuleDiscovery::requestDue, this,
+        [this](int, const QStringList &targets) { sendRequest(targets); });
     connect(m_link.get(), &UdpLink::serviceEcho, this, &NetworkCore::udpTerminalLine);
 }
 
@@ -90,10 +95,12 @@ void NetworkCore::startStop(const QString &localItem, const QString &rxPort, con
     qCDebug(lcNetwork) << (start ? "udp server start on" : "udp server stop on") << bindAddress
                        << m_storedRxPort;
     m_server->setUDPActive(start);
-    if (start)
+    if (start) {
         emit udpTerminalCleared();
-    else
+    } else {
+        m_discovery->clear();
         emit moduleListCleared();
+    }
 }
 
 void NetworkCore::vxTCPSrv1UDPStatus(bool active, int error, const QString &errorDesc)
@@ -108,21 +115,95 @@ void NetworkCore::vxTCPSrv1UDPStatus(bool active, int error, const QString &erro
     emit serverStatusChanged(active, status);
 }
 
-void NetworkCore::refresh(const QString &localItem, const QString &rxPort, const QString &netPort,
-    const QString &password)
+void NetworkCore::startIfStopped(
+    const QString &localItem, const QString &rxPort, const QString &netPort)
 {
     if (!m_server->UDPActive())
         startStop(localItem, rxPort, netPort);
-    m_discovery->begin();
-    m_server->SrvUdpSendTo(QLatin1String(UdpProtocol::LimitedBroadcast),
-        QLatin1String(UdpProtocol::CommandPort), password);
-    m_link->setActiveModuleIP(QString());
-    emit selectionReset();
-    m_link->armLink();
+}
+
+void NetworkCore::refresh(const QString &localItem, const QString &rxPort, const QString &netPort,
+    const QString &password)
+{
+    startIfStopped(localItem, rxPort, netPort);
+    beginDiscovery({ QLatin1String(UdpProtocol::LimitedBroadcast) }, password, false);
+}
+
+bool NetworkCore::findByAddress(const QString &addresses, const QString &localItem,
+    const QString &rxPort, const QString &netPort, const QString &password)
+{
+    QString error;
+    const QStringList targets = AddressList::parse(addresses, &error);
+    if (targets.isEmpty()) {
+        emit discoveryNoted(QStringLiteral("Find by address: %1.").arg(error), {});
+        return false;
+    }
+    startIfStopped(localItem, rxPort, netPort);
+    beginDiscovery(targets, password, true);
+    return true;
+}
+
+void NetworkCore::beginDiscovery(
+    const QStringList &targets, const QString &password, bool byAddress)
+{
+    m_discoveryPassword = password;
+    m_byAddress = byAddress;
+    m_dropsAtBegin = m_server->UDPSystemDrops();
+    m_discovery->begin(targets);
+    // An open link stays open; otherwise a later command may bring it back to life.
+    if (!m_link->countdownRunning())
+        m_link->armLink();
+}
+
+void NetworkCore::sendRequest(const QStringList &targets)
+{
+    const QString port = QLatin1String(UdpProtocol::CommandPort);
+    for (const QString &target : targets)
+        m_server->SrvUdpSendTo(target, port, m_discoveryPassword);
+}
+
+void NetworkCore::discoveryEnded()
+{
+    const DiscoveryNote::Facts facts = discoveryFacts();
+    emit moduleListReady();
+    emit discoveryNoted(DiscoveryNote::summary(facts), DiscoveryNote::silence(facts));
+}
+
+DiscoveryNote::Facts NetworkCore::discoveryFacts() const
+{
+    const ModuleDiscovery::Summary &summary = m_discovery->summary();
+    DiscoveryNote::Facts facts;
+    facts.serverActive = m_server->UDPActive();
+    facts.bindAddress = m_server->UDPHostIP();
+    facts.rxPort = m_server->UDPRxPort();
+    const bool boundToAll = facts.bindAddress == QLatin1String("0.0.0.0");
+    for (const QString &target : m_discovery->targets()) {
+        if (boundToAll && target == QLatin1String(UdpProtocol::LimitedBroadcast)) {
+            for (const QHostAddress &each : broadcastTargetsFromAll())
+                facts.asked << each.toString();
+        } else {
+            facts.asked << target;
+        }
+    }
+    facts.byAddress = m_byAddress;
+    facts.localAddresses = DiscoveryNote::localAddresses();
+    facts.answered = m_discovery->collecting()
+        ? m_discovery->table().answeredIn(m_discovery->refreshNumber())
+        : summary.answered;
+    facts.added = summary.added;
+    facts.known = m_discovery->table().size();
+    facts.overCap = summary.overCap;
+    facts.cap = ModuleTable::MaxModules;
+    const qint64 drops = m_server->UDPSystemDrops();
+    facts.systemDrops = drops >= 0 && m_dropsAtBegin >= 0 ? drops - m_dropsAtBegin : -1;
+    facts.receiveBuffer = m_server->UDPReceiveBufferGranted();
+    return facts;
 }
 
 void NetworkCore::openLink(const QString &ip, const QString &password)
 {
+    const int index = m_discovery->table().indexOfIp(ip);
+    m_activeKey = index >= 0 ? m_discovery->table().at(index).key : QString();
     m_link->openLink(ip, password);
 }
 
@@ -148,6 +229,10 @@ void NetworkCore::vxTCPSrv1GetPacketUDP(
 {
     emit activityTick();
     const QString text = UdpProtocol::cleanDatagram(packet);
+    if (m_discovery->collecting() && takenByDiscovery(text, peerIP)) {
+        collectReply(text, peerIP);
+        return;
+    }
     // Only the module written to can tell an upload that it heard: a datagram from anyone
     // else, or an error line of our own, would report a write that reached no one as done.
     if (fromActiveModule(peerIP))
@@ -175,13 +260,33 @@ void NetworkCore::vxTCPSrv1GetPacketUDP(
     showInTerminals(text);
 }
 
+bool NetworkCore::takenByDiscovery(const QString &text, const QString &peerIP) const
+{
+    // Every datagram is a reply while the discovery collects, but the module of the link also
+    // answers its commands meanwhile (a read, a write, the keep-alive): those are the link's.
+    return !fromActiveModule(peerIP) || UdpProtocol::looksLikeDiscoveryReply(text);
+}
+
+void NetworkCore::collectReply(const QString &text, const QString &peerIP)
+{
+    // The same answer to the repeated request is shown once.
+    if (!m_discovery->collect(text, peerIP))
+        return;
+    emit udpTerminalLine(text);
+    const int index = m_discovery->table().indexOfKey(m_activeKey);
+    if (index < 0 || m_activeKey.isEmpty())
+        return;
+    const QString ip = m_discovery->table().at(index).ip;
+    if (ip.isEmpty() || ip == m_link->ActiveModuleIP())
+        return;
+    qCDebug(lcNetwork) << "the module of the link moved to" << ip;
+    m_link->setActiveModuleIP(ip);
+    emit activeModuleMoved(ip);
+}
+
 void NetworkCore::showInTerminals(const QString &text)
 {
     emit udpTerminalLine(text);
-    if (m_discovery->collecting()) {
-        m_discovery->collect(text);
-        return;
-    }
     const ModuleSession &session = m_shared.session();
     if (!text.isEmpty() && session.PendingCommandName().toUpper().startsWith(QLatin1String("AT+")))
         emit rs232TerminalLine(text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/tvxtcpsrv.h"
+#include "discoverynote.h"
 
 #include <QObject>
 #include <QString>
@@ -30,6 +31,10 @@ class NetworkCore : public QObject
 public:
     // The item of the local-address list that binds every interface.
     static constexpr const char *AllInterfacesItem = "0.0.0.0 All";
+    // The receive buffer asked for: a thousand replies arriving at once must fit while the
+    // window is busy (the system counts about 1 KB for each small datagram, and grants twice
+    // what is asked where its limit allows).
+    static constexpr int DiscoveryReceiveBuffer = 1 << 20;
 
     // `server` is the UDP server to drive (none: one of its own).
     NetworkCore(ConfigCore &shared, Scheduler &scheduler, SettingsAccess &settings,
@@ -53,11 +58,21 @@ public:
     bool serverActive() const;
     // The window is closing: the server stops, nothing more arrives.
     void stopServer();
-    // "Refresh": starts the server when it is stopped, then broadcasts the discovery.
+    // "Refresh": starts the server when it is stopped, then broadcasts the discovery. The
+    // module of the link stays selected, and its link open; the list keeps earlier modules.
     void refresh(const QString &localItem, const QString &rxPort, const QString &netPort,
         const QString &password);
-    // A double-click on a listed module opens the link to it.
+    // "Find by address": the same, asking each address of `addresses` (AddressList) directly.
+    // False, with the reason in discoveryNoted, when the list does not parse.
+    bool findByAddress(const QString &addresses, const QString &localItem, const QString &rxPort,
+        const QString &netPort, const QString &password);
+    // What the running or last discovery asked, heard and lost.
+    DiscoveryNote::Facts discoveryFacts() const;
+    // A double-click on a listed module opens the link to it; the module is remembered by its
+    // MAC address, so that a Refresh that finds it at a new address follows it there.
     void openLink(const QString &ip, const QString &password);
+    // The table key (KnownModule::key) of the module of the link; empty when none.
+    QString activeModuleKey() const { return m_activeKey; }
     // "Send AT+RST?" to a listed module at the Net Port.
     void sendResetRequest(const QString &ip, const QString &netPort);
 
@@ -73,10 +88,13 @@ signals:
     void serverStatusChanged(bool active, const QString &statusText);
     // The server was stopped by the button: the module list empties.
     void moduleListCleared();
-    // "Refresh": no module is selected any more.
-    void selectionReset();
-    // The discovery ended: rebuild the list from discovery().DiscoveryReplies().
+    // The discovery ended (discovery().table() holds the modules).
     void moduleListReady();
+    // After a discovery: the summary line, and when nothing answered why it may be so. Also a
+    // search by address that was not started, with the reason.
+    void discoveryNoted(const QString &summary, const QStringList &silence);
+    // A Refresh found the module of the link at a new address, which is now the active one.
+    void activeModuleMoved(const QString &ip);
     // A read-back answer for the box at `index` (0..2 for GPIO 11, 12, 18).
     void gpioStateRead(int index, bool high);
     // A datagram arrived (the header's activity ticker).
@@ -87,6 +105,12 @@ private:
     bool fromActiveModule(const QString &peerIP) const;
     bool fromNetPort(const QString &peerIP, quint16 peerPort) const;
     void showInTerminals(const QString &text);
+    void startIfStopped(const QString &localItem, const QString &rxPort, const QString &netPort);
+    void beginDiscovery(const QStringList &targets, const QString &password, bool byAddress);
+    void sendRequest(const QStringList &targets);
+    bool takenByDiscovery(const QString &text, const QString &peerIP) const;
+    void collectReply(const QString &text, const QString &peerIP);
+    void discoveryEnded();
 
     ConfigCore &m_shared;
     SettingsAccess &m_settings;
@@ -98,6 +122,10 @@ private:
     std::unique_ptr<GpioPwmControl> m_gpio;
     QString m_storedNetPort;
     QString m_storedRxPort;
+    QString m_activeKey;
+    QString m_discoveryPassword;
+    bool m_byAddress = false;
+    qint64 m_dropsAtBegin = -1;
 };
 
 } // namespace zel

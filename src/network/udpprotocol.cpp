@@ -2,6 +2,7 @@
 
 #include "common/fetch.h"
 
+#include <QHostAddress>
 #include <array>
 
 namespace zel {
@@ -43,6 +44,13 @@ DiscoveryReply parseDiscoveryReply(const QString &text)
     return reply;
 }
 
+bool looksLikeDiscoveryReply(const QString &text)
+{
+    const DiscoveryReply reply = parseDiscoveryReply(text);
+    return QHostAddress(reply.ip).protocol() == QAbstractSocket::IPv4Protocol
+        && !reply.mac.isEmpty();
+}
+
 } // namespace UdpProtocol
 
 namespace GpioCommands {
@@ -56,10 +64,22 @@ struct Frequency
 };
 
 constexpr std::array<Frequency, 16> Frequencies { {
-    { "500 Hz", 500 }, { "1 kHz", 1000 }, { "2 kHz", 2000 }, { "3 kHz", 3000 },
-    { "4 kHz", 4000 }, { "5 kHz", 5000 }, { "6 kHz", 6000 }, { "7 kHz", 7000 },
-    { "8 kHz", 8000 }, { "9 kHz", 9000 }, { "10 kHz", 10000 }, { "20 kHz", 20000 },
-    { "30 kHz", 30000 }, { "40 kHz", 40000 }, { "50 kHz", 50000 }, { "60 kHz", 60000 },
+    { "500 Hz", 500 },
+    { "1 kHz", 1000 },
+    { "2 kHz", 2000 },
+    { "3 kHz", 3000 },
+    { "4 kHz", 4000 },
+    { "5 kHz", 5000 },
+    { "6 kHz", 6000 },
+    { "7 kHz", 7000 },
+    { "8 kHz", 8000 },
+    { "9 kHz", 9000 },
+    { "10 kHz", 10000 },
+    { "20 kHz", 20000 },
+    { "30 kHz", 30000 },
+    { "40 kHz", 40000 },
+    { "50 kHz", 50000 },
+    { "60 kHz", 60000 },
 } };
 
 } // namespace

@@ -36,6 +36,9 @@ struct DiscoveryReply
     QString mid;
 };
 DiscoveryReply parseDiscoveryReply(const QString &text);
+// A reply of that shape: an IPv4 address first and a MAC address after it. No answer to an AT
+// command has it ("+ok=...", "+ERR=...").
+bool looksLikeDiscoveryReply(const QString &text);
 
 } // namespace UdpProtocol
 

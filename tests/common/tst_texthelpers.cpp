@@ -1,10 +1,10 @@
 #include "common/fetch.h"
+#include "common/naturalorder.h"
 #include "common/sysinfo.h"
 #include "common/wirecodec.h"
 
 #include <QFileInfo>
 #include <QTest>
-
 #include <sys/stat.h>
 
 using namespace zel;
@@ -21,16 +21,42 @@ private slots:
         QTest::addColumn<QString>("head");
         QTest::addColumn<QString>("rest");
 
-        QTest::newRow("query reply") << "AT+WMODE=STA" << "=" << "AT+WMODE" << "STA";
-        QTest::newRow("blanks around") << "a , b" << "," << "a" << "b";
-        QTest::newRow("no value") << "+ok" << "=" << "+ok" << "";
-        QTest::newRow("no delimiter") << "abc" << "=" << "abc" << "";
-        QTest::newRow("delimiter first") << "=x" << "=" << "" << "x";
-        QTest::newRow("first occurrence only") << "WPA2PSK,AES,k,e,y" << "," << "WPA2PSK"
+        QTest::newRow("query reply") << "AT+WMODE=STA"
+                                     << "="
+                                     << "AT+WMODE"
+                                     << "STA";
+        QTest::newRow("blanks around") << "a , b"
+                                       << ","
+                                       << "a"
+                                       << "b";
+        QTest::newRow("no value") << "+ok"
+                                  << "="
+                                  << "+ok"
+                                  << "";
+        QTest::newRow("no delimiter") << "abc"
+                                      << "="
+                                      << "abc"
+                                      << "";
+        QTest::newRow("delimiter first") << "=x"
+                                         << "="
+                                         << ""
+                                         << "x";
+        QTest::newRow("first occurrence only") << "WPA2PSK,AES,k,e,y"
+                                               << ","
+                                               << "WPA2PSK"
                                                << "AES,k,e,y";
-        QTest::newRow("tabs and CR stay") << "\tx =\r y " << "=" << "\tx" << "\r y";
-        QTest::newRow("multi-char delimiter") << "a%%b" << "%%" << "a" << "b";
-        QTest::newRow("empty text") << "" << "," << "" << "";
+        QTest::newRow("tabs and CR stay") << "\tx =\r y "
+                                          << "="
+                                          << "\tx"
+                                          << "\r y";
+        QTest::newRow("multi-char delimiter") << "a%%b"
+                                              << "%%"
+                                              << "a"
+                                              << "b";
+        QTest::newRow("empty text") << ""
+                                    << ","
+                                    << ""
+                                    << "";
     }
 
     void fetch()
@@ -81,7 +107,9 @@ private slots:
         const QString folder = TempFolder();
         QVERIFY(!folder.isEmpty());
         QVERIFY(folder.endsWith(u'/'));
-        struct stat st {};
+        struct stat st
+        {
+        };
         QCOMPARE(lstat(QFile::encodeName(folder).constData(), &st), 0);
         QVERIFY(S_ISDIR(st.st_mode));
         QCOMPARE(st.st_uid, geteuid());
@@ -94,6 +122,36 @@ private slots:
         QVERIFY(compareModuleTexts(QStringLiteral("b"), QStringLiteral("a")) > 0);
         QVERIFY(compareModuleTexts(QStringLiteral("Module"), QStringLiteral("module")) != 0);
         QCOMPARE(compareModuleTexts(QStringLiteral("x"), QStringLiteral("x")), 0);
+    }
+
+    // Sorting by each row of the table must give the rows in order: every pair compares
+    // consistently both ways, and different names never tie.
+    void naturalOrder_data()
+    {
+        QTest::addColumn<QStringList>("sorted");
+        QTest::newRow("numbers as numbers")
+            << QStringList { "MODSIM-2", "MODSIM-9", "MODSIM-10", "MODSIM-100" };
+        QTest::newRow("several numbers")
+            << QStringList { "lamp 1.9", "lamp 1.10", "lamp 2.1", "lamp 10" };
+        QTest::newRow("leading zeros") << QStringList { "M-007", "M-7", "M-08", "M-10" };
+        QTest::newRow("numbers before words")
+            << QStringList { "", "1", "9 lamps", "10", "a", "a1", "b" };
+        QTest::newRow("prefix first") << QStringList { "MOD", "MOD-1", "MODA" };
+        QTest::newRow("huge numbers") << QStringList { "x99999999999999999998",
+            "x99999999999999999999", "x100000000000000000000" };
+    }
+    void naturalOrder()
+    {
+        QFETCH(QStringList, sorted);
+        for (qsizetype i = 0; i < sorted.size(); ++i) {
+            QCOMPARE(compareNatural(sorted[i], sorted[i]), 0);
+            for (qsizetype j = i + 1; j < sorted.size(); ++j) {
+                QVERIFY2(compareNatural(sorted[i], sorted[j]) < 0,
+                    qPrintable(sorted[i] + u' ' + sorted[j]));
+                QVERIFY2(compareNatural(sorted[j], sorted[i]) > 0,
+                    qPrintable(sorted[j] + u' ' + sorted[i]));
+            }
+        }
     }
 
     void localAddresses()

@@ -140,6 +140,41 @@ private slots:
         QCOMPARE(server.status.count(), 1);
     }
 
+    // A burst that arrives while the owner is busy waits in the receive buffer; what does not
+    // fit is lost, and the server counts it: every datagram is either delivered or counted.
+    void burstWhileBusyIsDeliveredOrCounted_data()
+    {
+        QTest::addColumn<int>("askedBytes");
+        QTest::addColumn<bool>("dropsExpected");
+        QTest::newRow("small buffer") << 4096 << true;
+        QTest::newRow("a megabyte") << (1 << 20) << false;
+    }
+    void burstWhileBusyIsDeliveredOrCounted()
+    {
+        QFETCH(int, askedBytes);
+        QFETCH(bool, dropsExpected);
+        Server server;
+        server.srv.setUDPReceiveBuffer(askedBytes);
+        QVERIFY(server.start());
+        const int granted = server.srv.UDPReceiveBufferGranted();
+        QVERIFY(granted > 0);
+        QCOMPARE(server.srv.UDPSystemDrops(), 0);
+        Peer peer;
+        // The system grants what its limit allows; the large buffer gets a burst that fits in
+        // what was granted (a small datagram takes well under 4 KB of it).
+        const int burst = dropsExpected ? 600 : qMin(600, granted / 4096);
+        QVERIFY2(burst >= 100, qPrintable(QString::number(granted)));
+        // No event is handled in between: the owner is busy for the whole burst.
+        for (const QByteArray &d : numbered(0, burst))
+            peer.send("10.0.0.1,ACCF23001122,MODULE " + d, server.port);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            server.packets.size() + server.srv.UDPSystemDrops() == burst, Patience);
+        QCOMPARE(server.srv.UDPSystemDrops() > 0, dropsExpected);
+        server.srv.setUDPActive(false);
+        QCOMPARE(server.srv.UDPSystemDrops(), -1);
+        QCOMPARE(server.srv.UDPReceiveBufferGranted(), -1);
+    }
+
     void sendsLeaveInCallOrderFromTheBoundPort()
     {
         Server server;

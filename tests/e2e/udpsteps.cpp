@@ -1,5 +1,6 @@
 #include "udpsteps.h"
 
+#include "app/modulelistmodel.h"
 #include "app/terminalview.h"
 #include "app/tform1.h"
 #include "config/modulesession.h"
@@ -17,8 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
-#include <QTreeWidget>
 
 namespace zel::test {
 
@@ -29,21 +30,33 @@ void findAndOpen(TForm1 &w, const QString &password)
     const qsizetype shownBefore = terminal->lines().size();
     control<QComboBox>(w, "cbxUDPIPs")->setCurrentText(NetworkLab::address(NetworkLab::Pc));
     control<QLineEdit>(w, "edUdpPass")->setText(password);
-    auto *list = control<QTreeWidget>(w, "lvUDP");
+    auto *list = control<QTableView>(w, "lvUDP");
+    const QAbstractItemModel *rows = list->model();
+    // The module's row, once it answered the latest Refresh (earlier modules stay listed).
+    const auto answeredRow = [rows] {
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            if (rows->index(row, ModuleListModel::ColumnIp).data().toString()
+                    == NetworkLab::address(0)
+                && rows->index(row, ModuleListModel::ColumnState).data().toString()
+                    == QLatin1String("answered"))
+                return rows->index(row, ModuleListModel::ColumnIp);
+        }
+        return QModelIndex();
+    };
     // A module that is still restarting misses the discovery; like a user, refresh again.
     const ModuleDiscovery &discovery = w.network().discovery();
     for (int attempt = 0; attempt < 20; ++attempt) {
         control<QPushButton>(w, "BitBtn2")->click();
         QVERIFY(discovery.collecting());
         QTRY_VERIFY_WITH_TIMEOUT(!discovery.collecting(), UdpPatience);
-        if (list->topLevelItemCount() == 1)
+        if (answeredRow().isValid())
             break;
     }
-    QCOMPARE(list->topLevelItemCount(), 1);
-    QCOMPARE(list->topLevelItem(0)->text(1), NetworkLab::address(0));
-    QTreeWidgetItem *item = list->topLevelItem(0);
-    list->setCurrentItem(item);
-    const QPoint row = list->visualItemRect(item).center();
+    QCOMPARE(rows->rowCount(), 1);
+    const QModelIndex item = answeredRow();
+    QVERIFY(item.isValid());
+    list->setCurrentIndex(item);
+    const QPoint row = list->visualRect(item).center();
     // A double-click is the second click of a pair.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);

@@ -1,14 +1,12 @@
 // Where each received datagram goes, and the timing rules of the UDP side, in virtual time:
-// the discovery's 400 ms, the link countdown with its keep-alive, the read over UDP with its
+// the link countdown with its keep-alive, the read over UDP with its
 // watchdog, the GPIO read-back and the PWM debounce.
-#include "common/wirecodec.h"
 #include "config/configsequencer.h"
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
 #include "config/scanresults.h"
 #include "link/rs232link.h"
 #include "network/gpiopwmcontrol.h"
-#include "network/modulediscovery.h"
 #include "network/udplink.h"
 #include "networkrig.h"
 
@@ -33,82 +31,6 @@ class TstUdpDispatch : public QObject
     }
 
 private slots:
-    void discoveryCollectsUntil400msOfQuiet()
-    {
-        NetworkRig rig;
-        QSignalSpy ready(&rig.network, &NetworkCore::moduleListReady);
-        rig.network.discovery().begin();
-        rig.receive(QStringLiteral("198.51.100.11,AA,one\r\n"));
-        rig.advanceBy(300);
-        rig.receive(QStringLiteral("198.51.100.12,BB,two"), QStringLiteral("198.51.100.12"));
-        rig.advanceBy(399);
-        QCOMPARE(ready.count(), 0);
-        rig.advanceBy(1);
-        QCOMPARE(ready.count(), 1);
-        rig.advanceBy(100); // the third answers 500 ms after the second
-        rig.receive(QStringLiteral("198.51.100.13,CC,three"), QStringLiteral("198.51.100.13"));
-
-        QCOMPARE(rig.network.discovery().DiscoveryReplies(),
-            (QStringList { "198.51.100.11,AA,one", "198.51.100.12,BB,two" }));
-        QVERIFY(!rig.network.discovery().collecting());
-        // Every datagram is shown, the late one included.
-        QCOMPARE(rig.udpLines.size(), 3);
-        QCOMPARE(rig.udpLines.last(), QStringLiteral("198.51.100.13,CC,three"));
-    }
-
-    void discoveryFloodStaysBounded()
-    {
-        NetworkRig rig;
-        rig.network.discovery().begin();
-        const QString huge(70000, QLatin1Char('x'));
-        for (int i = 0; i < ModuleDiscovery::MaxReplies + 50; ++i)
-            rig.receive(huge);
-        QCOMPARE(rig.network.discovery().DiscoveryReplies().size(), ModuleDiscovery::MaxReplies);
-        QCOMPARE(rig.network.discovery().DiscoveryReplies().first().size(),
-            ModuleDiscovery::MaxReplyLength);
-    }
-
-    // Whatever answers a discovery gets a row of its own; the modules' rows stay as they came.
-    void discoveryRepliesOfAnyShape_data()
-    {
-        QTest::addColumn<QString>("reply");
-        QTest::addColumn<QStringList>("row"); // ip, mac, mid
-        const QString empty3[] = { QString(), QString(), QString() };
-        const QStringList blank(std::begin(empty3), std::end(empty3));
-        QTest::newRow("ten commas") << "1,2,3,4,5,6,7,8,9,10,11" << QStringList { "1", "2", "3" };
-        QTest::newRow("empty") << QString() << blank;
-        QTest::newRow("CR LF only") << "\r\n\r\n" << blank;
-        QTest::newRow("binary") << decodeWire(QByteArray("\0\x01\xff,\x7f\x80,\x1b[0m\xfe", 12))
-                                << QStringList { decodeWire(QByteArray("\0\x01\xff", 3)),
-                                       decodeWire("\x7f\x80"), decodeWire("\x1b[0m\xfe") };
-        QTest::newRow("64 KB") << QString(65507, QLatin1Char('x')) + QStringLiteral(",AA,one")
-                               << QStringList { QString(ModuleDiscovery::MaxReplyLength, u'x'),
-                                      QString(), QString() };
-        QTest::newRow("64 KB of commas") << QString(65507, QLatin1Char(',')) << blank;
-    }
-    void discoveryRepliesOfAnyShape()
-    {
-        QFETCH(QString, reply);
-        QFETCH(QStringList, row);
-        NetworkRig rig;
-        QSignalSpy ready(&rig.network, &NetworkCore::moduleListReady);
-        rig.network.discovery().begin();
-        rig.receive(QStringLiteral("198.51.100.11,AA,one"));
-        rig.receive(reply, NetworkRig::OtherIp);
-        rig.receive(QStringLiteral("198.51.100.12,BB,two"), QStringLiteral("198.51.100.12"));
-        rig.advanceBy(int(ModuleDiscovery::CollectInterval.count()));
-        QCOMPARE(ready.count(), 1);
-
-        QStringList rows;
-        const QStringList &replies = rig.network.discovery().DiscoveryReplies();
-        for (const auto &r : ModuleDiscovery::moduleRows(replies))
-            rows << QStringList { r.ip, r.mac, r.mid }.join(u'|');
-        QCOMPARE(rows.size(), 3);
-        QVERIFY(rows.contains(QStringLiteral("198.51.100.11|AA|one")));
-        QVERIFY(rows.contains(QStringLiteral("198.51.100.12|BB|two")));
-        QVERIFY(rows.contains(row.join(u'|')));
-    }
-
     void countdownWithAndWithoutKeepAlive()
     {
         NetworkRig rig;

@@ -103,7 +103,9 @@ private slots:
         m_command.socket.writeDatagram(
             "198.51.100.11,ACCF23001122,LAMP 2\r\n", m_command.lastPeer, m_command.lastPeerPort);
         QTRY_COMPARE_WITH_TIMEOUT(listReady.count(), 1, Patience);
-        const auto rows = ModuleDiscovery::moduleRows(network.discovery().DiscoveryReplies());
+        // The request went out three times; the one answer is one row.
+        QCOMPARE(m_command.take(), QByteArrayList(2, "KV-B27NOVELMIXTER"));
+        const QList<KnownModule> rows = network.discovery().table().modules();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first().mid, QStringLiteral("LAMP 2"));
 

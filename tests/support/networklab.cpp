@@ -93,44 +93,89 @@ bool NetworkLab::setUp(int modules, QString *error)
         *error = QStringLiteral("a lab has 1 to %1 modules").arg(MaxModules);
         return false;
     }
-    m_pc = newNamespace(error);
-    for (int i = 0; m_pc >= 0 && i < modules; ++i) {
-        const int module = newNamespace(error);
-        if (module < 0)
-            break;
-        m_modules.push_back(module);
-    }
-    const QString pcAddress = address(Pc) + QStringLiteral("/24");
-    bool ok = moduleCount() == modules
-        && ip(Pc,
-            { QStringLiteral("link set lo up"),
-                QStringLiteral("link add br0 type bridge forward_delay 0"),
-                QStringLiteral("addr add %1 brd + dev br0").arg(pcAddress),
-                QStringLiteral("link set br0 up"), QStringLiteral("route add default dev br0") },
-            error);
+    bool ok = build(modules, address(Pc) + QStringLiteral("/24"), error);
     for (int i = 0; ok && i < modules; ++i)
-        ok = linkModule(i, error);
+        ok = linkModule(i, { address(i) + QStringLiteral("/24") }, address(Pc), error);
     if (ok && waitUntilForwarding(error))
         return true;
     tearDown();
     return false;
 }
 
-bool NetworkLab::linkModule(int index, QString *error)
+QString NetworkLab::fleetAddress(int module)
+{
+    return QStringLiteral("198.18.%1.%2").arg(1 + module / 250).arg(1 + module % 250);
+}
+
+bool NetworkLab::setUpFleet(int namespaces, int perNamespace, QString *error)
+{
+    tearDown();
+    if (namespaces < 1 || namespaces > MaxNamespaces || perNamespace < 1
+        || namespaces * perNamespace > 250 * 250) {
+        *error = QStringLiteral("a fleet has 1 to %1 namespaces of addresses").arg(MaxNamespaces);
+        return false;
+    }
+    m_perNamespace = perNamespace;
+    bool ok = build(namespaces, fleetPcAddress() + QStringLiteral("/16"), error);
+    for (int i = 0; ok && i < namespaces; ++i) {
+        QStringList addresses;
+        for (int j = 0; j < perNamespace; ++j)
+            addresses << fleetAddress(i * perNamespace + j) + QStringLiteral("/16");
+        ok = linkModule(i, addresses, fleetPcAddress(), error);
+    }
+    if (ok && waitUntilForwarding(error))
+        return true;
+    tearDown();
+    return false;
+}
+
+QString NetworkLab::fleetLayout() const
+{
+    QString layout;
+    for (int i = 0; i < moduleCount(); ++i) {
+        layout += namespacePath(i);
+        for (int j = 0; j < m_perNamespace; ++j)
+            layout += u' ' + fleetAddress(i * m_perNamespace + j);
+        layout += u'\n';
+    }
+    return layout;
+}
+
+// The pc namespace with its bridge, and `namespaces` module namespaces not linked yet.
+bool NetworkLab::build(int namespaces, const QString &pcAddress, QString *error)
+{
+    m_pc = newNamespace(error);
+    for (int i = 0; m_pc >= 0 && i < namespaces; ++i) {
+        const int module = newNamespace(error);
+        if (module < 0)
+            break;
+        m_modules.push_back(module);
+    }
+    return moduleCount() == namespaces
+        && ip(Pc,
+            { QStringLiteral("link set lo up"),
+                QStringLiteral("link add br0 type bridge forward_delay 0"),
+                QStringLiteral("addr add %1 brd + dev br0").arg(pcAddress),
+                QStringLiteral("link set br0 up"), QStringLiteral("route add default dev br0") },
+            error);
+}
+
+bool NetworkLab::linkModule(
+    int index, const QStringList &addresses, const QString &gateway, QString *error)
 {
     const QString pcEnd = QStringLiteral("pcm%1").arg(index);
+    QStringList inside { QStringLiteral("link set lo up") };
+    for (const QString &address : addresses)
+        inside << QStringLiteral("addr add %1 brd + dev eth0").arg(address);
+    inside << QStringLiteral("link set eth0 up")
+           << QStringLiteral("route add default via %1").arg(gateway);
     return ip(Pc,
                { QStringLiteral("link add %1 type veth peer name eth0 netns %2")
                        .arg(pcEnd, namespacePath(index)),
                    QStringLiteral("link set %1 master br0").arg(pcEnd),
                    QStringLiteral("link set %1 up").arg(pcEnd) },
                error)
-        && ip(index,
-            { QStringLiteral("link set lo up"),
-                QStringLiteral("addr add %1/24 brd + dev eth0").arg(address(index)),
-                QStringLiteral("link set eth0 up"),
-                QStringLiteral("route add default via %1").arg(address(Pc)) },
-            error);
+        && ip(index, inside, error);
 }
 
 // Every pc end has its carrier and forwards: from then on a broadcast reaches every module.
@@ -175,6 +220,7 @@ void NetworkLab::tearDown()
     if (m_pc >= 0)
         ::close(m_pc);
     m_pc = -1;
+    m_perNamespace = 0;
 }
 
 int NetworkLab::descriptor(int host) const

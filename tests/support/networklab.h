@@ -20,6 +20,14 @@ namespace zel::test {
 // The addresses are from a range kept for documentation, so they name no real host. Nothing is
 // configured in the namespace the test runs in; it works nested, inside `unshare -n`.
 //
+// A fleet (setUpFleet) is a LAN of many modules served by one zelwifi-modsim --fleet: up to
+// MaxNamespaces module namespaces on the bridge, each holding several module addresses of its
+// own, from the range kept for benchmarks:
+//
+//        pc: br0 198.18.0.1/16 --+-- pcm0 ==veth== eth0 198.18.1.1/16 198.18.1.2/16 ... (ns 0)
+//                                 +-- pcm1 ==veth== eth0 ... (ns 1)
+//   module m: 198.18.(1 + m / 250).(1 + m % 250), in namespace m / perNamespace
+//
 // The namespaces are held only by descriptors of this process (no names under /run/netns, no
 // holder processes): when the lab is torn down, or the test process dies, the kernel deletes
 // them with all their links. Processes run inside them get SIGTERM when the test process dies.
@@ -31,6 +39,7 @@ public:
     // The host index of the pc; modules are 0 .. moduleCount() - 1.
     static constexpr int Pc = -1;
     static constexpr int MaxModules = 100;
+    static constexpr int MaxNamespaces = 250;
 
     NetworkLab();
     ~NetworkLab();
@@ -43,6 +52,13 @@ public:
     // Makes the namespaces and links and waits until the bridge forwards; false with the
     // reason in `error` (what was made is torn down again).
     bool setUp(int modules, QString *error);
+    // A fleet of `namespaces` namespaces of `perNamespace` module addresses each (see above).
+    bool setUpFleet(int namespaces, int perNamespace, QString *error);
+    static QString fleetAddress(int module);
+    static QString fleetPcAddress() { return QStringLiteral("198.18.0.1"); }
+    int fleetModuleCount() const { return moduleCount() * m_perNamespace; }
+    // The layout of the fleet for zelwifi-modsim --fleet (FleetHost), one namespace a line.
+    QString fleetLayout() const;
     // Ends the processes started by the lab and lets the namespaces go. Runs on destruction.
     void tearDown();
 
@@ -81,10 +97,13 @@ public:
 private:
     int descriptor(int host) const;
     QString namespacePath(int host) const;
-    bool linkModule(int index, QString *error);
+    bool build(int namespaces, const QString &pcAddress, QString *error);
+    bool linkModule(
+        int index, const QStringList &addresses, const QString &gateway, QString *error);
     bool waitUntilForwarding(QString *error) const;
 
     int m_pc = -1;
+    int m_perNamespace = 0;
     std::vector<int> m_modules;
     std::vector<std::unique_ptr<QProcess>> m_processes;
 };

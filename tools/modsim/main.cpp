@@ -1,3 +1,4 @@
+#include "fleetapp.h"
 #include "modsimapp.h"
 #include "modulestate.h"
 
@@ -24,6 +25,16 @@ int main(int argc, char *argv[])
         return zel::ModsimOptions::ExitOk;
     }
 
+    if (!options->fleetPath.isEmpty()) {
+        zel::FleetApp fleet(*options);
+        QObject::connect(
+            &fleet, &zel::FleetApp::finished, &app, &QCoreApplication::exit, Qt::QueuedConnection);
+        if (!fleet.start(&error)) {
+            std::fprintf(stderr, "zelwifi-modsim: %s\n", qPrintable(error));
+            return zel::ModsimOptions::ExitFailure;
+        }
+        return app.exec();
+    }
     zel::ModsimApp simulator(*options);
     QObject::connect(
         &simulator, &zel::ModsimApp::finished, &app, &QCoreApplication::exit, Qt::QueuedConnection);

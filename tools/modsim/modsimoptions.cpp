@@ -168,6 +168,51 @@ bool readUdp(const QCommandLineParser &parser, ModsimOptions &options, QString *
     return true;
 }
 
+bool readPercent(const QCommandLineParser &parser, const char *name, double *out, QString *error)
+{
+    const QString text = parser.value(QString::fromLatin1(name));
+    if (text.isEmpty())
+        return true;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || value < 0 || value > 100) {
+        *error = QStringLiteral("--%1 needs a per cent from 0 to 100").arg(QLatin1StringView(name));
+        return false;
+    }
+    *out = value;
+    return true;
+}
+
+bool readFleet(const QCommandLineParser &parser, ModsimOptions &options, QString *error)
+{
+    options.fleetPath = parser.value(QStringLiteral("fleet"));
+    if (parser.isSet(QStringLiteral("names")))
+        options.fleetNames = parser.value(QStringLiteral("names"));
+    FleetRouter::Faults &faults = options.fleetFaults;
+    int jitter = 0;
+    int seed = int(faults.seed);
+    if (!readPercent(parser, "loss-in", &faults.lossIn, error)
+        || !readPercent(parser, "loss-out", &faults.lossOut, error)
+        || !readPercent(parser, "late-share", &faults.lateShare, error)
+        || !readNumber(parser, "jitter", &jitter, error)
+        || !readNumber(parser, "seed", &seed, error))
+        return false;
+    faults.jitter = Millis(jitter);
+    faults.seed = quint32(seed);
+    const QString late = parser.value(QStringLiteral("late"));
+    if (!late.isEmpty()) {
+        const std::optional<int> from = nonNegative(late.section(u'-', 0, 0));
+        const std::optional<int> to = nonNegative(late.section(u'-', 1, 1));
+        if (!from || !to || *to < *from) {
+            *error = QStringLiteral("--late needs MIN-MAX in milliseconds");
+            return false;
+        }
+        faults.lateMin = Millis(*from);
+        faults.lateMax = Millis(*to);
+    }
+    return true;
+}
+
 bool readFaults(const QCommandLineParser &parser, SimFaults &faults, QString *error)
 {
     faults.silent = parser.isSet(QStringLiteral("silent"));
@@ -220,6 +265,19 @@ void addOptions(QCommandLineParser &parser)
             "Serve the Net Port on this port and report it in AT+NETP (0 a free one; default "
             "the state's). Implies --udp.",
             "port"),
+        option("fleet",
+            "Serve a fleet of modules on UDP only (no terminal), laid out by this file: one line "
+            "per network namespace, \"<namespace file> <address> <address>...\" (\"-\": this "
+            "process's own). Prints \"fleet <count> ready\"; SIGUSR1 prints its counters.",
+            "file"),
+        option("loss-in", "Fleet: per cent of datagrams lost on the way to a module.", "pct"),
+        option("loss-out", "Fleet: per cent of datagrams lost on the way back.", "pct"),
+        option("jitter", "Fleet: each datagram out leaves up to this much later.", "ms"),
+        option("late-share", "Fleet: per cent of modules that send everything late.", "pct"),
+        option("late", "Fleet: how late those are, each its own time in MIN-MAX.", "ms-ms"),
+        option("seed", "Fleet: seed of the losses and delays (default 1).", "n"),
+        option("names", "Fleet: module IDs, %1 the module's number from 1 (default MODSIM-%1).",
+            "pattern"),
         option("loopback", "Send data received in transparent mode back."),
         option("baud", "Accepted and ignored (a pseudo-terminal has no baud rate).", "rate"),
         option("dump-defaults", "Print the factory configuration as JSON and exit."),
@@ -265,7 +323,8 @@ std::optional<ModsimOptions> ModsimOptions::parse(const QStringList &arguments, 
         return std::nullopt;
     }
 
-    if (!readFaults(parser, result.faults, error) || !readUdp(parser, result, error))
+    if (!readFaults(parser, result.faults, error) || !readUdp(parser, result, error)
+        || !readFleet(parser, result, error))
         return std::nullopt;
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fleetrouter.h"
 #include "simfaults.h"
 
 #include <QString>
@@ -26,6 +27,11 @@ struct ModsimOptions
     quint16 udpPort = 48899;
     // Replaces the state's Net Port when set; 0 asks for a free port.
     std::optional<quint16> netPort;
+    // A fleet of modules on UDP only, laid out by this file (FleetHost), with its network's
+    // faults and the pattern of its module IDs.
+    QString fleetPath;
+    FleetRouter::Faults fleetFaults;
+    QString fleetNames { QStringLiteral("MODSIM-%1") };
 
     // Exit statuses of the executable.
     static constexpr int ExitOk = 0;

@@ -23,6 +23,7 @@
 #include "core/networktime.h"
 #include "link/rs232link.h"
 #include "modulesimulator.h"
+#include "network/modulediscovery.h"
 #include "network/networkcore.h"
 #include "network/udplink.h"
 #include "simulatedcomport.h"
@@ -42,9 +43,9 @@
 #include <QScreen>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTreeWidget>
 #include <cstdlib>
 
 namespace {
@@ -124,16 +125,16 @@ bool playUdpSession(zel::TForm1 &window, zel::ModuleSimulator &module)
         QTextStream(stderr) << "no UDP session: " << why << Qt::endl;
         return false;
     }
-    auto *list = control<QTreeWidget>(window, "lvUDP");
+    auto *list = control<QTableView>(window, "lvUDP");
     control<QTabWidget>(window, "PC")->setCurrentIndex(zel::TForm1::TabUdp);
     control<QComboBox>(window, "cbxUDPIPs")->setCurrentText(QStringLiteral("127.0.0.1"));
     control<QPushButton>(window, "BitBtn2")->click();
-    runFor(5000, [&] { return list->topLevelItemCount() > 0; });
-    if (list->topLevelItemCount() == 0)
+    runFor(5000, [&] { return !window.network().discovery().collecting(); });
+    if (list->model()->rowCount() == 0)
         return false;
-    QTreeWidgetItem *item = list->topLevelItem(0);
-    list->setCurrentItem(item);
-    emit list->itemDoubleClicked(item, 0);
+    const QModelIndex item = list->model()->index(0, 1);
+    list->setCurrentIndex(item);
+    emit list->doubleClicked(item);
     runFor(5000, [&] { return window.network().link().countdownRunning(); });
     runFor(600);
     for (const char *command : { "at+wmode", "at+wann" }) {
