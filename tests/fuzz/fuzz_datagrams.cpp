@@ -7,11 +7,12 @@
 // bit 1: the module's net port instead of its command port) and, in bits 2-7, how many 10 ms
 // pass before it; the rest of the line is the text.
 #include "common/wirecodec.h"
+#include "config/configsequencer.h"
 #include "config/modulesession.h"
 #include "fuzzcheck.h"
 #include "fuzzinput.h"
 #include "network/modulediscovery.h"
-#include "config/configsequencer.h"
+#include "network/moduletable.h"
 #include "network/udplink.h"
 #include "networkrig.h"
 #include "recordstate.h"
@@ -75,16 +76,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The same datagrams as answers to a discovery, from any host: every one is a module.
     NetworkRig discovering;
     ModuleDiscovery &discovery = discovering.network.discovery();
-    discovery.begin();
+    discovery.begin({ QStringLiteral("255.255.255.255") });
     for (const QByteArray &line : lines) {
         const quint8 how = line.isEmpty() ? 0 : quint8(line[0]);
         discovering.receive(
             decodeWire(line.mid(1)), how & 1 ? NetworkRig::OtherIp : NetworkRig::ModuleIp);
     }
-    fuzz::require(discovery.DiscoveryReplies().size() <= ModuleDiscovery::MaxReplies,
-        "datagrams: the discovery list stays bounded");
-    for (const QString &reply : discovery.DiscoveryReplies())
-        fuzz::require(reply.size() <= ModuleDiscovery::MaxReplyLength,
+    const ModuleTable &table = discovery.table();
+    fuzz::require(
+        table.size() <= ModuleTable::MaxModules, "datagrams: the discovery list stays bounded");
+    for (const KnownModule &module : table.modules()) {
+        fuzz::require(module.key.size() <= ModuleDiscovery::MaxReplyLength,
             "datagrams: a discovery reply stays bounded");
+        fuzz::require(
+            table.indexOfKey(module.key) >= 0, "datagrams: every module is found by its key");
+    }
     return 0;
 }
