@@ -14,13 +14,17 @@
 #include "config/scanresults.h"
 #include "configtabs.h"
 #include "core/networktime.h"
+#include "core/terminals.h"
+#include "elidedlabel.h"
 #include "fonts.h"
 #include "lamp.h"
 #include "link/modulecore.h"
 #include "link/rs232link.h"
 #include "linkgroup.h"
+#include "linknoticebar.h"
 #include "network/networkcore.h"
 #include "pagetabbar.h"
+#include "portcombobox.h"
 #include "progresspresenter.h"
 #include "rastericon.h"
 #include "rs232panel.h"
@@ -147,6 +151,9 @@ void TForm1::createComponents()
     placeOnSheet(m_ui->tsUdp, m_udpPage);
     m_udpPanel = new UdpPanel(*m_network, *this, *m_udpPage, settings(),
         { m_ui->btnUdpStartStop, m_ui->cbxUDPIPs, m_ui->edUDPRxPort });
+    m_udpPage->bindTerminal(m_appCore->terminals());
+    new LinkNoticePanel(
+        m_appCore->terminals().advisor(), m_ui->grRS232, m_ui->ComboBox1, m_ui->ComboBox4);
     connect(m_core, &ModuleCore::warningRequested, this,
         [](const QString &text, const QString &title) { ShowWarning(text, title); });
     connect(m_core, &ModuleCore::informationRequested, this,
@@ -401,6 +408,7 @@ void TForm1::buildTerminalPage()
     placeOnSheet(m_ui->tsTerminal, m_terminalPage);
     refreshQuickHints();
     m_rs232Panel->bindTerminal(m_terminalPage);
+    m_terminalPage->bindTerminal(m_appCore->terminals());
     connect(m_terminalPage, &TerminalPage::readConfigClicked, m_serialReader,
         &ConfigSequencer::Button26Click);
 }
@@ -514,7 +522,8 @@ void TForm1::fillLocalAddresses()
 
 void TForm1::readSettings()
 {
-    m_ui->ComboBox1->setCurrentText(AppSettings::ComPort.read());
+    m_ui->ComboBox1->setCurrentText(
+        PortComboBox::storedOrFirstFound(AppSettings::ComPort.read(), *m_comPort));
     m_ui->ComboBox4->setCurrentText(AppSettings::Baud.read());
     SetCheckedSilently(m_ui->CheckBox2, AppSettings::ComAutostart.read());
     connect(m_ui->CheckBox2, &QCheckBox::clicked, this,
@@ -546,7 +555,7 @@ void TForm1::setupStatusBar()
         panel->setFixedWidth(StatusPanelWidth - 3);
         statusBar()->addWidget(panel);
     }
-    m_statusText = new QLabel(this);
+    m_statusText = new ElidedLabel(this);
     m_statusText->setObjectName(QStringLiteral("lbStatusText"));
     m_statusText->setMinimumWidth(StatusTextWidth);
     statusBar()->addWidget(m_statusText, 1);

@@ -1,11 +1,16 @@
 #include "udppage.h"
 
+#include "commandlineedit.h"
 #include "common/appsettings.h"
+#include "config/terminallog.h"
+#include "core/terminals.h"
 #include "fonts.h"
 #include "groupchoicebox.h"
+#include "terminalbar.h"
+#include "terminalbinding.h"
 #include "terminalview.h"
-#include "uihelpers.h"
 #include "ui_udppage.h"
+#include "uihelpers.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -19,6 +24,8 @@ namespace {
 enum Column { ColumnMarker, ColumnIp, ColumnName, ColumnMac };
 
 const QColor NetPortMissing(255, 215, 215);
+// The UDP terminal's lines are smaller than the serial one's: its panel is narrower.
+constexpr int UdpTerminalPointSize = 8;
 
 // The marker of the active module: a small filled arrow in the selection colour.
 QIcon markerIcon()
@@ -66,6 +73,15 @@ UdpPage::~UdpPage() = default;
 TerminalView *UdpPage::terminal() const
 {
     return m_ui->TerminalUDP;
+}
+
+void UdpPage::bindTerminal(Terminals &terminals)
+{
+    new TerminalBinding(terminals,
+        { terminals.udpLog(), terminals.udpLogFile(), terminals.udpHistory() },
+        { m_ui->TerminalUDP, m_ui->tbUdpTerminal, m_ui->Edit1, m_ui->lbUdpCommandHint,
+            m_ui->Panel11 },
+        this);
 }
 
 void UdpPage::setupModuleList()
@@ -162,6 +178,8 @@ void UdpPage::setupLink()
     m_ui->Edit3->setFont(bold);
     setTextColour(m_ui->Edit3, Qt::blue);
     m_ui->Edit1->setFont(designFont(QStringLiteral("Consolas"), 13));
+    m_ui->TerminalUDP->setLineFont(QStringLiteral("Consolas"), UdpTerminalPointSize);
+    setTextColour(m_ui->lbUdpCommandHint, palette().color(QPalette::PlaceholderText));
     setTextColour(m_ui->lbSendTo, Qt::gray);
     m_ui->Gauge1->setMaximum(CountdownMaximum);
     m_ui->layGauge->setAlignment(m_ui->lbUdpTimeout, Qt::AlignHCenter);
@@ -180,7 +198,10 @@ void UdpPage::setupLink()
         [this] { m_ui->edUdpPass->setText(AppSettings::UdpDefaultPassword.read()); });
     connect(m_ui->CheckBox7, &QCheckBox::clicked, this, &UdpPage::maintainUdpClicked);
     connect(m_ui->Button38, &QPushButton::clicked, m_ui->TerminalUDP, &TerminalView::clearLog);
-    const auto send = [this] { emit sendClicked(m_ui->Edit1->text()); };
+    const auto send = [this] {
+        m_ui->Edit1->commit();
+        emit sendClicked(m_ui->Edit1->text());
+    };
     connect(m_ui->Button30, &QPushButton::clicked, this, send);
     connect(m_ui->Edit1, &QLineEdit::returnPressed, this, send);
 }

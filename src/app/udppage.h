@@ -19,6 +19,7 @@ class QSlider;
 namespace zel {
 
 class GroupChoiceBox;
+class Terminals;
 class TerminalView;
 
 // The "UDP" tab: the module list and the GPIO/PWM page on the left, the link to the selected
@@ -35,6 +36,8 @@ public:
     ~UdpPage() override;
 
     TerminalView *terminal() const;
+    // The log, its switches, the history and the log file of the core's UDP terminal.
+    void bindTerminal(Terminals &terminals);
 
     // RebuildModuleList: the rows in the order given; the row whose IP is the Active IP field's
     // text gets the marker. Returns that IP, or empty when no row has it.
