@@ -47,6 +47,9 @@ CommandLineEdit::CommandLineEdit(QWidget *parent)
             emit hintChanged(m_hint);
         });
     connect(this, &QLineEdit::textChanged, this, &CommandLineEdit::updateHint);
+    // Enter in the list takes the command into the line; the next Enter sends it.
+    connect(completer, qOverload<const QString &>(&QCompleter::activated), this,
+        [this] { m_completedByEnter = true; });
 }
 
 CommandLineEdit::~CommandLineEdit() = default;
@@ -83,6 +86,11 @@ void CommandLineEdit::updateHint(const QString &text)
 
 void CommandLineEdit::keyPressEvent(QKeyEvent *event)
 {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (std::exchange(m_completedByEnter, false) && enter) {
+        event->accept();
+        return;
+    }
     // While the completion list is open, Up and Down move in it.
     const bool listOpen = completer() && completer()->popup()->isVisible();
     if (!listOpen && m_history && event->modifiers() == Qt::NoModifier) {

@@ -42,6 +42,7 @@ private:
     qsizetype m_position = 0;
     QString m_draft;
     QString m_hint;
+    bool m_completedByEnter = false;
 };
 
 } // namespace zel

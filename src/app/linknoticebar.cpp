@@ -2,6 +2,7 @@
 
 #include "link/seriallinkadvisor.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -54,6 +55,8 @@ LinkNoticeBar::LinkNoticeBar(QWidget *parent)
     m_text->setTextFormat(Qt::RichText);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_text->setMinimumWidth(120);
+    // Two lines always: a notice that changes its length does not move the tabs below it.
+    m_text->setMinimumHeight(2 * m_text->fontMetrics().lineSpacing());
     m_icon->setAlignment(Qt::AlignTop);
     m_auto->setObjectName(QStringLiteral("cbReconnectByItself"));
     m_auto->setToolTip(QStringLiteral("Open an adapter again as soon as it is back, without "
@@ -64,21 +67,16 @@ LinkNoticeBar::LinkNoticeBar(QWidget *parent)
     m_close->setToolTip(QStringLiteral("Dismiss"));
     m_close->setAccessibleName(QStringLiteral("Dismiss the message"));
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(6);
+    // One row: the sign, the words (wrapped), the actions, the close button.
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 4, 2, 4);
+    layout->setSpacing(8);
+    layout->addWidget(m_icon, 0, Qt::AlignTop);
+    layout->addWidget(m_text, 1);
     for (QWidget *w :
         std::initializer_list<QWidget *> { m_findBaud, m_cancel, m_reconnect, m_auto })
-        buttons->addWidget(w);
-    buttons->addStretch(1);
-    auto *layout = new QGridLayout(this);
-    layout->setContentsMargins(6, 4, 2, 4);
-    layout->setHorizontalSpacing(6);
-    layout->setVerticalSpacing(4);
-    layout->addWidget(m_icon, 0, 0, 2, 1);
-    layout->addWidget(m_text, 0, 1);
-    layout->addWidget(m_close, 0, 2, Qt::AlignTop);
-    layout->addLayout(buttons, 1, 1, 1, 2);
-    layout->setColumnStretch(1, 1);
+        layout->addWidget(w, 0, Qt::AlignVCenter);
+    layout->addWidget(m_close, 0, Qt::AlignTop);
 
     connect(m_findBaud, &QPushButton::clicked, this, &LinkNoticeBar::findBaudRateClicked);
     connect(m_cancel, &QPushButton::clicked, this, &LinkNoticeBar::cancelClicked);
@@ -137,9 +135,18 @@ LinkNoticePanel::LinkNoticePanel(
     , m_advisor(advisor)
     , m_bar(new LinkNoticeBar(group))
 {
-    // Under START, across the whole group.
-    if (auto *grid = qobject_cast<QGridLayout *>(group->layout()))
+    // Right under the band that holds START, as wide as the window, so that a message of two
+    // lines stays two lines; inside the group otherwise.
+    QWidget *band = group->parentWidget();
+    auto *column = band && band->parentWidget()
+        ? qobject_cast<QBoxLayout *>(band->parentWidget()->layout())
+        : nullptr;
+    if (column && column->indexOf(band) >= 0) {
+        m_bar->setParent(band->parentWidget());
+        column->insertWidget(column->indexOf(band) + 1, m_bar);
+    } else if (auto *grid = qobject_cast<QGridLayout *>(group->layout())) {
         grid->addWidget(m_bar, grid->rowCount(), 0, 1, grid->columnCount());
+    }
     connect(&advisor, &SerialLinkAdvisor::noticeChanged, this,
         [this](const LinkNotice &notice) { m_bar->showNotice(notice, m_advisor.autoReconnect()); });
     connect(m_bar, &LinkNoticeBar::findBaudRateClicked, &advisor, &SerialLinkAdvisor::findBaudRate);

@@ -1,5 +1,6 @@
 #include "statuspanel.h"
 
+#include "elidedlabel.h"
 #include "rastericon.h"
 
 #include <QGuiApplication>
@@ -35,7 +36,7 @@ QPixmap StatusImageList::pixmap(int index) const
 StatusBarPanel::StatusBarPanel(const QString &caption, QWidget *parent)
     : QFrame(parent)
     , m_icon(new QLabel(this))
-    , m_label(new QLabel(caption, this))
+    , m_label(new ElidedLabel(caption, this))
 {
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);

@@ -1,7 +1,6 @@
 #include "terminalview.h"
 
 #include "fonts.h"
-#include "uihelpers.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -156,7 +155,15 @@ void TerminalView::flushQueued()
     cursor.endEditBlock();
     setUpdatesEnabled(true);
     if (following)
-        ScrollToEnd(this);
+        showLastLine();
+}
+
+void TerminalView::showLastLine()
+{
+    // The last line from its start: moving the caret to its end would scroll a long line
+    // sideways and hide the marks and times of every line.
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }
 
 bool TerminalView::darkBase() const
@@ -251,6 +258,17 @@ bool TerminalView::findMatch(const QString &text, bool backward)
         return false;
     setTextCursor(found);
     return true;
+}
+
+void TerminalView::resizeEvent(QResizeEvent *event)
+{
+    // A log that was showing its last line still does when it gets smaller (a message appears
+    // above it, the window shrinks).
+    const QScrollBar *bar = verticalScrollBar();
+    const bool following = bar->value() >= bar->maximum();
+    QPlainTextEdit::resizeEvent(event);
+    if (following)
+        showLastLine();
 }
 
 void TerminalView::contextMenuEvent(QContextMenuEvent *event)

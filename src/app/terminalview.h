@@ -60,6 +60,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void append(const TerminalEntry &entry);
@@ -67,6 +68,7 @@ private:
     void logCleared();
     void rerender();
     void insertEntry(QTextCursor &cursor, const TerminalEntry &entry);
+    void showLastLine();
     bool darkBase() const;
 
     TerminalLog *m_log = nullptr;

@@ -18,8 +18,8 @@ QString busyAdvice(const QString &port)
 {
     const QString held = SerialDevices::holderText(SerialDevices::holders(port));
     if (!held.isEmpty())
-        return QStringLiteral("%1 holds it: close that program (or its connection to the port), "
-                              "then press START again.")
+        return QStringLiteral("Held by %1: close it (or its connection to the port), then press "
+                              "START again.")
             .arg(held);
 #ifdef Q_OS_LINUX
     return QStringLiteral("Another program holds it, often ModemManager, which probes new serial "

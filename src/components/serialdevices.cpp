@@ -140,7 +140,10 @@ QString holderText(const QList<Holder> &holders)
         const QString name = holder.name.isEmpty() ? QStringLiteral("a program") : holder.name;
         parts << QStringLiteral("%1 (pid %2)").arg(name).arg(holder.pid);
     }
-    return parts.join(QStringLiteral(", "));
+    if (parts.size() > 1)
+        return QStringList(parts.mid(0, parts.size() - 1)).join(QStringLiteral(", "))
+            + QStringLiteral(" and ") + parts.last();
+    return parts.value(0);
 }
 
 } // namespace zel::SerialDevices

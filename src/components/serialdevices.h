@@ -33,7 +33,7 @@ struct Holder
 // programs leave in /var/lock, /run/lock and the like) and every process with the device open,
 // as far as /proc/<pid>/fd lets this user look (another user's processes stay hidden).
 QList<Holder> holders(const QString &port);
-// "minicom (pid 4242)", several joined with ", ".
+// "minicom (pid 4242)"; "a (pid 1), b (pid 2) and c (pid 3)".
 QString holderText(const QList<Holder> &holders);
 
 } // namespace SerialDevices

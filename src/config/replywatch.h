@@ -32,11 +32,11 @@ public:
     void cancel();
     bool watching() const { return !m_command.isEmpty(); }
 
-    // "no answer from the module to AT+MID within 1.5 s"
+    // "AT+MID: no answer from the module in 1.5 s"
     static QString noAnswerText(const QString &command, Millis timeout);
-    // "the module refused AT+XYZ: +ERR=-1"
+    // "AT+XYZ: refused by the module (+ERR=-1)"
     static QString refusalText(const QString &command, const QString &answer);
-    // "late answer to AT+MID, 2.4 s after it was sent"
+    // "AT+MID: a late answer, 2.4 s after it was sent"
     static QString lateText(const QString &command, Millis after);
 
 signals:

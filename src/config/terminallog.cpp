@@ -4,7 +4,7 @@ namespace zel {
 
 namespace {
 
-constexpr int SeparatorRule = 4;
+constexpr int SeparatorRule = 2;
 
 } // namespace
 
@@ -49,9 +49,14 @@ QString line(const TerminalEntry &entry, const Options &options)
     QString out;
     if (options.timestamps)
         out = timeText(entry.time, options.date) + QLatin1Char(' ');
-    // A separator is a rule of its own.
-    if (entry.kind == TerminalEntry::Kind::Separator)
-        return out + entry.text;
+    // A separator is a rule of its own, with its time in it unless every line shows one.
+    if (entry.kind == TerminalEntry::Kind::Separator) {
+        const QString rule(SeparatorRule, QChar(0x2500));
+        const QString time = options.timestamps
+            ? QString()
+            : entry.time.toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(' ');
+        return out + rule + QLatin1Char(' ') + time + entry.text + QLatin1Char(' ') + rule;
+    }
     out += mark(entry.kind) + QLatin1Char(' ');
     if (!entry.origin.isEmpty())
         out += QLatin1Char('[') + entry.origin + QLatin1String("] ");
@@ -89,10 +94,7 @@ void TerminalLog::add(
 
 void TerminalLog::addSeparator(const QString &text)
 {
-    const QString rule(SeparatorRule, QChar(0x2500));
-    add(TerminalEntry::Kind::Separator,
-        rule + QLatin1Char(' ') + now().toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(' ')
-            + text + QLatin1Char(' ') + rule);
+    add(TerminalEntry::Kind::Separator, text);
 }
 
 void TerminalLog::clear()

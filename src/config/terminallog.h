@@ -77,7 +77,7 @@ public:
         const QString &origin = {});
     void addNote(const QString &text) { add(TerminalEntry::Kind::Note, text); }
     void addWarning(const QString &text) { add(TerminalEntry::Kind::Warning, text); }
-    // "──── 12:04:05 <text> ────"
+    // Shown as "── 12:04:05 <text> ──".
     void addSeparator(const QString &text);
 
     const std::deque<TerminalEntry> &entries() const { return m_entries; }

@@ -91,9 +91,13 @@ void SerialLinkAdvisor::show(const LinkNotice &notice, bool logIt)
     if (notice == m_notice)
         return;
     m_notice = notice;
-    if (logIt && m_log && notice.kind != Kind::None && notice.kind != Kind::OpenFailed)
-        m_log->add(notice.warning() ? TerminalEntry::Kind::Warning : TerminalEntry::Kind::Note,
-            notice.headline);
+    if (logIt && m_log && notice.kind != Kind::None && notice.kind != Kind::OpenFailed) {
+        // After the line being handled now: a module found answers before it is announced.
+        const TerminalEntry::Kind kind
+            = notice.warning() ? TerminalEntry::Kind::Warning : TerminalEntry::Kind::Note;
+        m_scheduler.singleShot(
+            Millis(0), this, [this, kind, text = notice.headline] { m_log->add(kind, text); });
+    }
     emit noticeChanged(m_notice);
 }
 

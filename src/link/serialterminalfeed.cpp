@@ -88,19 +88,20 @@ void SerialTerminalFeed::shown(const QString &text)
 void SerialTerminalFeed::portLine(const QString &line)
 {
     const bool marker = m_port.rxIsEndMarker();
+    if (m_shown) {
+        const QString shownText = *std::exchange(m_shown, std::nullopt);
+        if (marker)
+            m_log.add(Kind::Added, shownText);
+        else
+            m_log.add(Kind::Received, shownText, encodeWire(line));
+    }
+    // After the line itself: a refusal is said below the module's answer.
     if (!marker) {
         QString text = line;
         text.remove(QLatin1Char('\r'));
         text.remove(QLatin1Char('\n'));
         m_watch.heard(text);
     }
-    if (!m_shown)
-        return;
-    const QString shownText = *std::exchange(m_shown, std::nullopt);
-    if (marker)
-        m_log.add(Kind::Added, shownText);
-    else
-        m_log.add(Kind::Received, shownText, encodeWire(line));
 }
 
 void SerialTerminalFeed::note(const QString &text)
@@ -113,8 +114,7 @@ void SerialTerminalFeed::opened()
     m_open = true;
     m_lastError.clear();
     m_log.setSource(m_port.ComPort());
-    m_log.addSeparator(
-        QStringLiteral("%1 open at %2 baud").arg(m_port.ComPort(), m_port.BaudRate()));
+    m_log.addSeparator(QStringLiteral("%1 open, %2 baud").arg(m_port.ComPort(), m_port.BaudRate()));
 }
 
 void SerialTerminalFeed::portError(int code, const QString &desc)

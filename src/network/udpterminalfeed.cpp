@@ -86,12 +86,12 @@ void UdpTerminalFeed::flushShown()
 void UdpTerminalFeed::datagram(const QString &packet, const QString &peerIP)
 {
     const QString active = m_network.link().ActiveModuleIP();
+    if (m_shown) {
+        const QString text = *std::exchange(m_shown, std::nullopt);
+        m_log.add(Kind::Received, text, encodeWire(packet), peerIP == active ? QString() : peerIP);
+    }
     if (!active.isEmpty() && peerIP == active)
         m_watch.heard(UdpProtocol::cleanDatagram(packet));
-    if (!m_shown)
-        return;
-    const QString text = *std::exchange(m_shown, std::nullopt);
-    m_log.add(Kind::Received, text, encodeWire(packet), peerIP == active ? QString() : peerIP);
 }
 
 void UdpTerminalFeed::serverStatus(bool active, int error)

@@ -92,7 +92,7 @@ private slots:
             = explainOpenFailure(pty.path(), errors.first().first, errors.first().second, {});
         QCOMPARE(advice.headline, QStringLiteral("Cannot open %1: it is in use.").arg(pty.path()));
         QVERIFY2(advice.advice.startsWith(
-                     SerialDevices::holderText({ self }) + QLatin1String(" holds it")),
+                     QLatin1String("Held by ") + SerialDevices::holderText({ self })),
             qPrintable(advice.advice));
     }
 

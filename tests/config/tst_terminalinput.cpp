@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(noAnswer.size(), 1);
         QCOMPARE(refused.size(), 0);
         QCOMPARE(ReplyWatch::noAnswerText(QStringLiteral("AT+MID"), 1500ms),
-            QStringLiteral("no answer from the module to AT+MID within 1.5 s"));
+            QStringLiteral("AT+MID: no answer from the module in 1.5 s"));
     }
 
     void watchSettles_data()
@@ -156,7 +156,8 @@ private slots:
     {
         const QString text = ReplyWatch::refusalText(
             QStringLiteral("AT+WSKEY=WPA2PSK,AES,secret"), QStringLiteral("+ERR=-2 "));
-        QCOMPARE(text, QStringLiteral("the module refused AT+WSKEY=(password left out): +ERR=-2"));
+        QCOMPARE(
+            text, QStringLiteral("AT+WSKEY=(password left out): refused by the module (+ERR=-2)"));
     }
 
     void completionKnowsSyntax_data()

@@ -125,10 +125,12 @@ private slots:
         clocked.log.addSeparator(QStringLiteral("/dev/ttyUSB0 closed: gone"));
         const TerminalEntry &entry = clocked.log.entries().back();
         QCOMPARE(entry.kind, Kind::Separator);
-        QVERIFY2(entry.text.contains(QStringLiteral(" 12:03:04 /dev/ttyUSB0 closed: gone ")),
-            qPrintable(entry.text));
+        QCOMPARE(TerminalText::line(entry, {}),
+            QStringLiteral("\u2500\u2500 12:03:04 /dev/ttyUSB0 closed: gone \u2500\u2500"));
+        // With the time of every line shown, not twice.
         QCOMPARE(TerminalText::line(entry, { true, false, true }),
-            QStringLiteral("2024-05-01 12:03:04.056 ") + entry.text);
+            QStringLiteral("2024-05-01 12:03:04.056 \u2500\u2500 /dev/ttyUSB0 closed: gone "
+                           "\u2500\u2500"));
     }
 
     // A password typed or asked for is kept out of every file: the argument of a set line, and

@@ -82,7 +82,7 @@ private slots:
         QVERIFY(rig.time.scheduler().advanceUntil([&] { return rig.link.InATMode(); }, 10s));
         QStringList lines = rig.lines();
         QVERIFY2(lines.first().startsWith(QStringLiteral("separator:")), qPrintable(lines.first()));
-        QVERIFY(lines.first().contains(QStringLiteral("ttyFAKE0 open at 115200 baud")));
+        QVERIFY(lines.first().contains(QStringLiteral("ttyFAKE0 open, 115200 baud")));
         lines.removeFirst();
         QCOMPARE(lines,
             QStringList({ "sent:+++", "sent:a", "received:+ok", "sent:AT+", "received:+ok" }));
@@ -130,7 +130,7 @@ private slots:
         rig.advance(Rs232Link::ReplyTimeoutInterval - 1ms);
         QCOMPARE(rig.warnings().filter(QStringLiteral("no answer")), QStringList());
         rig.advance(1ms);
-        const QStringList expected { "no answer from the module to AT+MID within 1.5 s" };
+        const QStringList expected { "AT+MID: no answer from the module in 1.5 s" };
         QFETCH(bool, said);
         QCOMPARE(
             rig.warnings().filter(QStringLiteral("no answer")), said ? expected : QStringList());
@@ -148,7 +148,10 @@ private slots:
         const TerminalEntry *answer = rig.find(Kind::Received, "+ERR=-1");
         QVERIFY(answer);
         QVERIFY(answer->isRefusal());
-        QCOMPARE(rig.warnings(), QStringList { "the module refused AT+XYZ: +ERR=-1" });
+        QCOMPARE(rig.warnings(), QStringList { "AT+XYZ: refused by the module (+ERR=-1)" });
+        // Said below the module's own answer.
+        QCOMPARE(rig.lines().mid(rig.lines().size() - 2),
+            QStringList({ "received:+ERR=-1", "warning:AT+XYZ: refused by the module (+ERR=-1)" }));
         // An answered one says nothing more.
         rig.link.sendDirect(QStringLiteral("AT+WMODE"), QString(), true);
         rig.advance(5s);
@@ -198,7 +201,7 @@ private slots:
         QVERIFY(rig.enterAtMode());
         rig.start(); // Stop: AT+ENTM, the port closes a second later
         rig.advance(2s);
-        QVERIFY(rig.lines().last().contains(QStringLiteral(" ttyFAKE0 closed ")));
+        QCOMPARE(rig.lines().last(), QStringLiteral("separator:ttyFAKE0 closed"));
     }
 
     // A read's lines land in the tabs; the terminal shows neither its questions nor its
