@@ -47,7 +47,8 @@ CommandLineEdit::CommandLineEdit(QWidget *parent)
             emit hintChanged(m_hint);
         });
     connect(this, &QLineEdit::textChanged, this, &CommandLineEdit::updateHint);
-    // Enter in the list takes the command into the line; the next Enter sends it.
+    // Enter in the list takes the command into the line, and the list hands that Enter on to
+    // the line: it is not a send. The next Enter sends.
     connect(completer, qOverload<const QString &>(&QCompleter::activated), this,
         [this] { m_completedByEnter = true; });
 }

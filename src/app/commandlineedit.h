@@ -42,6 +42,7 @@ private:
     qsizetype m_position = 0;
     QString m_draft;
     QString m_hint;
+    // A completion was just taken with Enter: that Enter is not a send.
     bool m_completedByEnter = false;
 };
 

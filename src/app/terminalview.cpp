@@ -203,7 +203,7 @@ void TerminalView::insertEntry(QTextCursor &cursor, const TerminalEntry &entry)
     format.setForeground(kindColour(entry.kind, entry.isRefusal(), dark));
     format.setFontItalic(entry.kind == Kind::Added || entry.kind == Kind::Note);
     format.setFontWeight(entry.kind == Kind::Warning ? QFont::Bold : QFont::Normal);
-    cursor.insertText(TerminalText::line(entry, { false, m_options.hex, false }), format);
+    cursor.insertText(TerminalText::body(entry, m_options), format);
 }
 
 QStringList TerminalView::lines() const

@@ -46,9 +46,14 @@ QString hexBytes(const QByteArray &bytes)
 
 QString line(const TerminalEntry &entry, const Options &options)
 {
+    if (!options.timestamps)
+        return body(entry, options);
+    return timeText(entry.time, options.date) + QLatin1Char(' ') + body(entry, options);
+}
+
+QString body(const TerminalEntry &entry, const Options &options)
+{
     QString out;
-    if (options.timestamps)
-        out = timeText(entry.time, options.date) + QLatin1Char(' ');
     // A separator is a rule of its own, with its time in it unless every line shows one.
     if (entry.kind == TerminalEntry::Kind::Separator) {
         const QString rule(SeparatorRule, QChar(0x2500));

@@ -53,8 +53,11 @@ QString mark(TerminalEntry::Kind kind);
 QString timeText(const QDateTime &time, bool withDate);
 // "41 54 2B 0D": every byte in two upper-case hex digits.
 QString hexBytes(const QByteArray &bytes);
-// The whole line as the view and the files show it.
+// The whole line as the files show it: the time (when asked for), then the body.
 QString line(const TerminalEntry &entry, const Options &options);
+// The line without its time: the mark and the text (or bytes); a separator has its time in it
+// unless the options show the time of every line.
+QString body(const TerminalEntry &entry, const Options &options);
 } // namespace TerminalText
 
 // What a terminal shows: the lines sent, received and added by the program, in order, bounded
