@@ -30,7 +30,8 @@ public:
             ::close(m_fd);
         m_fd = -1;
     }
-    bool open(const QString &path)
+    // `speed`: the line's rate as a host sets it (0: leave it).
+    bool open(const QString &path, speed_t speed = 0)
     {
         m_fd = ::open(
             QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -38,6 +39,8 @@ public:
         if (m_fd < 0 || ::tcgetattr(m_fd, &mode) != 0)
             return false;
         ::cfmakeraw(&mode);
+        if (speed != 0 && ::cfsetspeed(&mode, speed) != 0)
+            return false;
         return ::tcsetattr(m_fd, TCSANOW, &mode) == 0;
     }
     bool send(const QByteArray &bytes)
@@ -154,6 +157,25 @@ private slots:
         }
         QCOMPARE(rx, QByteArray("+++aAT+\rAT+WMODE\rAT+MID\r"));
         QCOMPARE(tx, QByteArray("a+ok\r\n\r\n+ok\r\n\r\n+ok=AP\r\n\r\n+ok=ZEL-WIFI232-T\r\n\r\n"));
+    }
+
+    // --strict-baud: a host at the module's rate (--baud) is understood, one at another rate
+    // is not answered at all.
+    void strictBaudAnswersOnlyItsRate()
+    {
+        start({ "--strict-baud", "--baud", "57600" });
+        if (QTest::currentTestFailed())
+            return;
+        PtyClient wrong;
+        QVERIFY(wrong.open(m_slave, B115200));
+        QVERIFY(wrong.send("+++"));
+        QTest::qWait(400); // a silence: nothing may come back
+        QCOMPARE(wrong.received(), QByteArray());
+        wrong.close();
+        PtyClient right;
+        QVERIFY(right.open(m_slave, B57600));
+        QVERIFY(right.send("+++"));
+        QTRY_COMPARE_WITH_TIMEOUT(right.received(), QByteArray("a"), Timeout);
     }
 
     void stateFileFaultReloadAndUnplug()
