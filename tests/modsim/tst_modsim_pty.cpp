@@ -30,8 +30,7 @@ public:
             ::close(m_fd);
         m_fd = -1;
     }
-    // `speed`: the line's rate as a host sets it (0: leave it).
-    bool open(const QString &path, speed_t speed = 0)
+    bool open(const QString &path)
     {
         m_fd = ::open(
             QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -39,9 +38,14 @@ public:
         if (m_fd < 0 || ::tcgetattr(m_fd, &mode) != 0)
             return false;
         ::cfmakeraw(&mode);
-        if (speed != 0 && ::cfsetspeed(&mode, speed) != 0)
-            return false;
         return ::tcsetattr(m_fd, TCSANOW, &mode) == 0;
+    }
+    // The line's rate, as a host sets it.
+    bool setSpeed(speed_t speed)
+    {
+        termios mode {};
+        return ::tcgetattr(m_fd, &mode) == 0 && ::cfsetspeed(&mode, speed) == 0
+            && ::tcsetattr(m_fd, TCSANOW, &mode) == 0;
     }
     bool send(const QByteArray &bytes)
     {
@@ -166,16 +170,15 @@ private slots:
         start({ "--strict-baud", "--baud", "57600" });
         if (QTest::currentTestFailed())
             return;
-        PtyClient wrong;
-        QVERIFY(wrong.open(m_slave, B115200));
-        QVERIFY(wrong.send("+++"));
+        PtyClient client;
+        QVERIFY(client.open(m_slave));
+        QVERIFY(client.setSpeed(B115200));
+        QVERIFY(client.send("+++"));
         QTest::qWait(400); // a silence: nothing may come back
-        QCOMPARE(wrong.received(), QByteArray());
-        wrong.close();
-        PtyClient right;
-        QVERIFY(right.open(m_slave, B57600));
-        QVERIFY(right.send("+++"));
-        QTRY_COMPARE_WITH_TIMEOUT(right.received(), QByteArray("a"), Timeout);
+        QCOMPARE(client.received(), QByteArray());
+        QVERIFY(client.setSpeed(B57600));
+        QVERIFY(client.send("+++"));
+        QTRY_COMPARE_WITH_TIMEOUT(client.received(), QByteArray("a"), Timeout);
     }
 
     void stateFileFaultReloadAndUnplug()
