@@ -129,10 +129,11 @@ void TerminalPage::applyLinkView(const LinkView &view)
         return QColor(c.red, c.green, c.blue);
     };
     setGroupActive(m_ui->grTerminal, view.terminalEnabled, colour(view.terminalGroupColour()));
-    // The log stays readable, searchable and savable while the port is closed: it holds what
-    // happened up to the close.
+    // The log stays readable, searchable, savable and clearable while the port is closed: it
+    // holds what happened up to the close.
     m_ui->TerminalWin->setEnabled(true);
     m_ui->tbTerminal->setEnabled(true);
+    m_ui->Button24->setEnabled(true);
     m_ui->edSendString->setEnabled(view.sendStringEnabled);
     m_ui->btnSendString->setEnabled(view.sendStringEnabled);
     const auto group = [&](QuickCommand::Group g, std::optional<Rgb> rgb) {

@@ -285,6 +285,7 @@ private slots:
         QVERIFY(view->isEnabled());
         QVERIFY(rig.window.terminalPage()->terminalBar()->isEnabled());
         QVERIFY(!rig.child<QPushButton>("Button8")->isEnabled());
+        QVERIFY(rig.child<QPushButton>("Button24")->isEnabled()); // "clear"
         QVERIFY(rig.logOf(Kind::Sent).contains(QStringLiteral("AT+MID")));
         QCOMPARE(rig.logOf(Kind::Separator).size(), 2);
         QVERIFY(rig.logOf(Kind::Separator).last().endsWith(QStringLiteral("COM1 closed")));
