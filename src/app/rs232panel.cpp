@@ -22,11 +22,6 @@ namespace zel {
 
 namespace {
 
-QColor toColor(Rgb rgb)
-{
-    return { rgb.red, rgb.green, rgb.blue };
-}
-
 void showLamp(StatusLamp *lamp, Lamp state)
 {
     switch (state) {
@@ -61,16 +56,6 @@ Rs232Panel::Rs232Panel(ModuleCore &core, MainView &window, const Controls &contr
 {
     connect(&m_link, &Rs232Link::viewChanged, this, &Rs232Panel::apply);
     connect(&core.session(), &ModuleSession::moduleBusyChanged, this, &Rs232Panel::setBusyCursor);
-    // A line for a terminal nobody has opened yet builds it: the log must be complete when the
-    // user looks.
-    connect(&m_link, &Rs232Link::terminalLine, this, [this](const QString &text) {
-        m_window.terminalPage()->terminal()->appendLine(text, toColor(LinkStyle::TerminalText),
-            QString::fromLatin1(LinkStyle::TerminalFont), LinkStyle::TerminalFontSize);
-    });
-    connect(&m_link, &Rs232Link::terminalCleared, this, [this] {
-        if (m_terminal)
-            m_terminal->terminal()->clear();
-    });
     connect(&m_link, &Rs232Link::activityTick, m_window.widget(),
         [this] { m_window.StepActivityTicker(); });
     connect(&m_link, &Rs232Link::replyParserFailed, this,
@@ -100,19 +85,7 @@ void Rs232Panel::start()
 
 void Rs232Panel::fillPortList()
 {
-    QComboBox *box = m_controls.port;
-    const QString typed = box->currentText();
-    box->clear();
-    if (auto *port = qobject_cast<TVxComPort *>(&m_link.port())) {
-        for (const ComPortEntry &entry : port->AvailableComPortEntries()) {
-            box->addItem(entry.name);
-            box->setItemData(box->count() - 1, entry.description, Qt::ToolTipRole);
-        }
-    } else {
-        box->addItems(m_link.port().AvailableComPorts());
-    }
-    // Replacing the items must not lose what the user typed.
-    box->setCurrentText(typed);
+    m_controls.port->refill(m_link.port());
 }
 
 void Rs232Panel::connectTerminal()

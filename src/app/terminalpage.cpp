@@ -1,6 +1,11 @@
 #include "terminalpage.h"
 
+#include "commandlineedit.h"
+#include "config/terminallog.h"
+#include "core/terminals.h"
 #include "fonts.h"
+#include "terminalbar.h"
+#include "terminalbinding.h"
 #include "terminalview.h"
 #include "ui_terminalpage.h"
 #include "uihelpers.h"
@@ -24,6 +29,10 @@ TerminalPage::TerminalPage(QWidget *parent)
     const QFont entry = designFont(QStringLiteral("Consolas"), 15);
     m_ui->Edit1a->setFont(entry);
     m_ui->edSendString->setFont(entry);
+    // The palette's placeholder colour, also after the desktop's palette changes.
+    m_ui->lbCommandHint->setForegroundRole(QPalette::PlaceholderText);
+    m_ui->TerminalWin->setLineFont(
+        QString::fromLatin1(LinkStyle::TerminalFont), LinkStyle::TerminalFontSize);
     createQuickButtons();
     connectButtons();
     // The one-click queries are made here, after the form's own order was set.
@@ -39,9 +48,11 @@ void TerminalPage::connectButtons()
     connect(m_ui->Button7, &QPushButton::clicked, this, &TerminalPage::restartClicked);
     connect(m_ui->Button23, &QPushButton::clicked, this, &TerminalPage::factoryDefaultsClicked);
     connect(m_ui->Button26, &QPushButton::clicked, this, &TerminalPage::readConfigClicked);
-    connect(m_ui->Button24, &QPushButton::clicked, m_ui->TerminalWin, &TerminalView::clear);
-    connect(m_ui->Button8, &QPushButton::clicked, this,
-        [this] { emit lineEntered(m_ui->Edit1a->text()); });
+    connect(m_ui->Button24, &QPushButton::clicked, m_ui->TerminalWin, &TerminalView::clearLog);
+    connect(m_ui->Button8, &QPushButton::clicked, this, [this] {
+        m_ui->Edit1a->commit();
+        emit lineEntered(m_ui->Edit1a->text());
+    });
     connect(m_ui->Edit1a, &QLineEdit::returnPressed, m_ui->Button8, &QPushButton::click);
     connect(m_ui->btnSendString, &QPushButton::clicked, this,
         [this] { emit rawStringEntered(m_ui->edSendString->text()); });
@@ -50,6 +61,23 @@ void TerminalPage::connectButtons()
 TerminalView *TerminalPage::terminal() const
 {
     return m_ui->TerminalWin;
+}
+
+TerminalBar *TerminalPage::terminalBar() const
+{
+    return m_ui->tbTerminal;
+}
+
+CommandLineEdit *TerminalPage::commandLine() const
+{
+    return m_ui->Edit1a;
+}
+
+void TerminalPage::bindTerminal(Terminals &terminals)
+{
+    new TerminalBinding(terminals,
+        { terminals.serialLog(), terminals.serialLogFile(), terminals.serialHistory() },
+        { m_ui->TerminalWin, m_ui->tbTerminal, m_ui->Edit1a, m_ui->lbCommandHint, this }, this);
 }
 
 QGroupBox *TerminalPage::commandGroup(QuickCommand::Group group) const
@@ -103,6 +131,11 @@ void TerminalPage::applyLinkView(const LinkView &view)
         return QColor(c.red, c.green, c.blue);
     };
     setGroupActive(m_ui->grTerminal, view.terminalEnabled, colour(view.terminalGroupColour()));
+    // The log stays readable, searchable, savable and clearable while the port is closed: it
+    // holds what happened up to the close.
+    m_ui->TerminalWin->setEnabled(true);
+    m_ui->tbTerminal->setEnabled(true);
+    m_ui->Button24->setEnabled(true);
     m_ui->edSendString->setEnabled(view.sendStringEnabled);
     m_ui->btnSendString->setEnabled(view.sendStringEnabled);
     const auto group = [&](QuickCommand::Group g, std::optional<Rgb> rgb) {

@@ -16,6 +16,9 @@ class QPushButton;
 namespace zel {
 
 class TerminalView;
+class TerminalBar;
+class CommandLineEdit;
+class Terminals;
 
 // The "Terminal" tab: the serial log, the typed and raw sends, the link buttons and the three
 // groups of one-click queries.
@@ -28,6 +31,10 @@ public:
     ~TerminalPage() override;
 
     TerminalView *terminal() const;
+    TerminalBar *terminalBar() const;
+    CommandLineEdit *commandLine() const;
+    // The log, its switches, the history and the log file of the core's serial terminal.
+    void bindTerminal(Terminals &terminals);
     QGroupBox *commandGroup(QuickCommand::Group group) const;
     QPushButton *quickButton(const QString &objectName) const;
 

@@ -1,21 +1,34 @@
 #include "terminalview.h"
 
 #include "fonts.h"
-#include "uihelpers.h"
-#include "windows/owncolours.h"
-#include "windows/palettes.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextBlock>
 
 namespace zel {
 
+namespace {
+
+using Kind = TerminalEntry::Kind;
+
+// About one frame: lines arriving faster are laid out together.
+constexpr int FlushInterval = 16;
+
+QColor shade(bool dark, QColor light, QColor onDark)
+{
+    return dark ? onDark : light;
+}
+
+} // namespace
+
 TerminalView::TerminalView(QWidget *parent)
     : QPlainTextEdit(parent)
+    , m_family(QStringLiteral("Consolas"))
 {
     setReadOnly(true);
-    // A log takes no typing: Tab moves on to the next control.
-    setTabChangesFocus(true);
     // Nobody can undo a log, and the undo history would keep every line ever appended or cut
     // away: a flood of datagrams would grow it without bound.
     document()->setUndoRedoEnabled(false);
@@ -24,34 +37,107 @@ TerminalView::TerminalView(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setViewportMargins(LeftMargin, 0, 0, 0);
     setFont(designFont(QStringLiteral("Consolas"), 13));
-    setTextColour(this, QColor(0, 128, 255));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Text, QColor(0, 128, 255));
+    setPalette(pal);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // About one frame: lines arriving faster are laid out together.
-    m_flushTimer.setInterval(16);
+    setPlaceholderText(QStringLiteral("waiting ..."));
+    m_flushTimer.setInterval(FlushInterval);
     m_flushTimer.setSingleShot(true);
     connect(&m_flushTimer, &QTimer::timeout, this, &TerminalView::flushQueued);
+    setLog(&m_ownLog);
 }
 
-void TerminalView::queueLine(
-    const QString &line, const QColor &colour, const QString &fontName, int pointSize)
+TerminalView::~TerminalView() = default;
+
+void TerminalView::setLog(TerminalLog *log)
 {
-    QTextCharFormat format = lineFormat(colour);
-    format.setFontFamilies(
-        designFamilies(fontName.isEmpty() ? QStringLiteral("Consolas") : fontName));
-    format.setFontPointSize(pointSize);
-    m_queued.push_back({ line, format });
-    // The log keeps at most about 400 lines, so more never need to wait.
-    if (m_queued.size() > size_t(MaxQueuedLines))
-        m_queued.erase(m_queued.begin(), m_queued.begin() + QueuedLinesDropped);
+    if (m_log)
+        disconnect(m_log, nullptr, this, nullptr);
+    m_log = log ? log : &m_ownLog;
+    connect(m_log, &TerminalLog::appended, this, &TerminalView::append);
+    connect(m_log, &TerminalLog::trimmed, this, &TerminalView::trim);
+    connect(m_log, &TerminalLog::cleared, this, &TerminalView::logCleared);
+    m_rendered.clear();
+    m_queued.assign(m_log->entries().begin(), m_log->entries().end());
+    rerender();
+}
+
+void TerminalView::setLineFont(const QString &family, int pointSize)
+{
+    m_family = family;
+    m_pointSize = pointSize;
+    rerender();
+}
+
+void TerminalView::setTimestamps(bool on)
+{
+    if (on == m_options.timestamps)
+        return;
+    m_options.timestamps = on;
+    rerender();
+}
+
+void TerminalView::setHex(bool on)
+{
+    if (on == m_options.hex)
+        return;
+    m_options.hex = on;
+    rerender();
+}
+
+void TerminalView::append(const TerminalEntry &entry)
+{
+    m_queued.push_back(entry);
     if (!m_flushTimer.isActive())
         m_flushTimer.start();
 }
 
-void TerminalView::clearLog()
+void TerminalView::trim(int count)
+{
+    // The oldest lines go, whether already on screen or still waiting for the next frame.
+    const int shown = std::min<int>(count, int(m_rendered.size()));
+    if (shown > 0) {
+        QTextCursor cut(document());
+        cut.movePosition(QTextCursor::Start);
+        cut.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, shown);
+        if (shown == int(m_rendered.size()))
+            cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cut.removeSelectedText();
+        m_rendered.erase(m_rendered.begin(), m_rendered.begin() + shown);
+    }
+    const int waiting = std::min<int>(count - shown, int(m_queued.size()));
+    m_queued.erase(m_queued.begin(), m_queued.begin() + waiting);
+}
+
+void TerminalView::logCleared()
 {
     m_flushTimer.stop();
     m_queued.clear();
+    m_rendered.clear();
     clear();
+}
+
+void TerminalView::clearLog()
+{
+    m_log->clear();
+}
+
+void TerminalView::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        rerender();
+}
+
+void TerminalView::rerender()
+{
+    m_flushTimer.stop();
+    for (auto it = m_rendered.rbegin(); it != m_rendered.rend(); ++it)
+        m_queued.push_front(*it);
+    m_rendered.clear();
+    clear();
+    flushQueued();
 }
 
 void TerminalView::flushQueued()
@@ -59,79 +145,147 @@ void TerminalView::flushQueued()
     m_flushTimer.stop();
     if (m_queued.empty())
         return;
+    // A user who scrolled up to read stays where they are; at the end the log follows.
+    const QScrollBar *bar = verticalScrollBar();
+    const bool following = bar->value() >= bar->maximum() || m_rendered.empty();
     setUpdatesEnabled(false);
     QTextCursor cursor(document());
     cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::End);
-    for (const Queued &queued : m_queued) {
-        if (!document()->isEmpty())
+    for (const TerminalEntry &entry : m_queued) {
+        if (!m_rendered.empty())
             cursor.insertBlock();
-        cursor.insertText(queued.line, queued.format);
+        insertEntry(cursor, entry);
+        m_rendered.push_back(entry);
     }
     m_queued.clear();
-    while (document()->blockCount() > MaxQueuedLines) {
-        QTextCursor cut(document());
-        cut.movePosition(QTextCursor::Start);
-        cut.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, QueuedLinesDropped);
-        cut.removeSelectedText();
-    }
     cursor.endEditBlock();
     setUpdatesEnabled(true);
-    ScrollToEnd(this);
+    if (following)
+        showLastLine();
 }
 
-void TerminalView::appendLine(
-    const QString &line, const QColor &colour, const QString &fontName, int pointSize)
+void TerminalView::showLastLine()
 {
-    const QString family = fontName.isEmpty() ? QStringLiteral("Consolas") : fontName;
-    AddToTerminal(this, line, QString(), pointSize, family, QFont::StyleNormal, colour);
-    // The line as a whole takes the colour as the palette allows it.
-    QTextCursor cursor(document()->lastBlock());
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    cursor.mergeCharFormat(lineFormat(colour));
+    // The last line from its start: moving the caret to its end would scroll a long line
+    // sideways and hide the marks and times of every line.
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }
 
-QTextCharFormat TerminalView::lineFormat(const QColor &colour) const
+bool TerminalView::darkBase() const
 {
+    return palette().color(QPalette::Base).lightness() < 128;
+}
+
+QColor TerminalView::kindColour(Kind kind, bool refusal, bool dark)
+{
+    switch (kind) {
+    case Kind::Sent:
+        return shade(dark, QColor(168, 84, 0), QColor(255, 176, 96));
+    case Kind::Received:
+        return refusal ? shade(dark, QColor(200, 0, 0), QColor(255, 120, 120))
+                       : shade(dark, QColor(0, 128, 255), QColor(100, 176, 255));
+    case Kind::Warning:
+        return shade(dark, QColor(190, 0, 0), QColor(255, 120, 120));
+    case Kind::Added:
+    case Kind::Note:
+    case Kind::Separator:
+        break;
+    }
+    return shade(dark, QColor(112, 112, 112), QColor(176, 176, 176));
+}
+
+void TerminalView::insertEntry(QTextCursor &cursor, const TerminalEntry &entry)
+{
+    const bool dark = darkBase();
     QTextCharFormat format;
-    format.setProperty(AskedColour, colour);
-    format.setForeground(legibleOn(colour, palette().color(QPalette::Base)));
-    return format;
+    format.setFontFamilies(designFamilies(m_family));
+    format.setFontPointSize(m_pointSize);
+    if (m_options.timestamps) {
+        QTextCharFormat time = format;
+        time.setForeground(shade(dark, QColor(136, 136, 136), QColor(150, 150, 150)));
+        cursor.insertText(TerminalText::timeText(entry.time, false) + QLatin1Char(' '), time);
+    }
+    format.setForeground(kindColour(entry.kind, entry.isRefusal(), dark));
+    format.setFontItalic(entry.kind == Kind::Added || entry.kind == Kind::Note);
+    format.setFontWeight(entry.kind == Kind::Warning ? QFont::Bold : QFont::Normal);
+    cursor.insertText(TerminalText::body(entry, m_options), format);
 }
 
-void TerminalView::changeEvent(QEvent *event)
+QStringList TerminalView::lines() const
 {
-    QPlainTextEdit::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange)
-        recolourLines();
+    QStringList out;
+    for (const TerminalEntry &entry : m_rendered)
+        out << entry.text;
+    for (const TerminalEntry &entry : m_queued)
+        out << entry.text;
+    return out;
 }
 
-// Every line keeps the colour it was given; what is drawn follows the log's new base colour.
-void TerminalView::recolourLines()
+std::vector<TerminalEntry> TerminalView::entries() const
 {
-    struct Part
-    {
-        int position;
-        int length;
-        QColor asked;
-    };
-    std::vector<Part> parts;
-    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QVariant asked = fragment.charFormat().property(AskedColour);
-            if (asked.isValid())
-                parts.push_back({ fragment.position(), fragment.length(), asked.value<QColor>() });
+    std::vector<TerminalEntry> out(m_rendered.begin(), m_rendered.end());
+    out.insert(out.end(), m_queued.begin(), m_queued.end());
+    return out;
+}
+
+int TerminalView::highlightMatches(const QString &text)
+{
+    flushQueued();
+    QList<QTextEdit::ExtraSelection> marks;
+    int count = 0;
+    if (!text.isEmpty()) {
+        QTextCharFormat mark;
+        mark.setBackground(palette().color(QPalette::Highlight).lighter(darkBase() ? 80 : 170));
+        for (QTextCursor at = document()->find(text); !at.isNull();
+             at = document()->find(text, at)) {
+            if (++count <= MaxHighlighted)
+                marks.append({ at, mark });
         }
     }
-    QTextCursor cursor(document());
-    cursor.beginEditBlock();
-    for (const Part &part : parts) {
-        cursor.setPosition(part.position);
-        cursor.setPosition(part.position + part.length, QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(lineFormat(part.asked));
+    setExtraSelections(marks);
+    return count;
+}
+
+bool TerminalView::findMatch(const QString &text, bool backward)
+{
+    if (text.isEmpty())
+        return false;
+    flushQueued();
+    const QTextDocument::FindFlags flags
+        = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
+    if (find(text, flags))
+        return true;
+    // Round again from the other end.
+    QTextCursor from(document());
+    from.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
+    const QTextCursor found = document()->find(text, from, flags);
+    if (found.isNull())
+        return false;
+    setTextCursor(found);
+    return true;
+}
+
+void TerminalView::resizeEvent(QResizeEvent *event)
+{
+    // A log that was showing its last line still does when it gets smaller (a message appears
+    // above it, the window shrinks).
+    const QScrollBar *bar = verticalScrollBar();
+    const bool following = bar->value() >= bar->maximum();
+    QPlainTextEdit::resizeEvent(event);
+    if (following)
+        showLastLine();
+}
+
+void TerminalView::contextMenuEvent(QContextMenuEvent *event)
+{
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    if (!m_menuActions.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(m_menuActions);
     }
-    cursor.endEditBlock();
+    menu->exec(event->globalPos());
 }
 
 bool TerminalView::event(QEvent *event)
@@ -145,16 +299,6 @@ bool TerminalView::event(QEvent *event)
             palette().base());
     }
     return QPlainTextEdit::event(event);
-}
-
-QStringList TerminalView::lines() const
-{
-    QStringList out;
-    for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next())
-        out << b.text();
-    if (out.size() == 1 && out.front().isEmpty())
-        out.clear();
-    return out;
 }
 
 } // namespace zel

@@ -14,13 +14,17 @@
 #include "config/scanresults.h"
 #include "configtabs.h"
 #include "core/networktime.h"
+#include "core/terminals.h"
+#include "elidedlabel.h"
 #include "fonts.h"
 #include "lamp.h"
 #include "link/modulecore.h"
 #include "link/rs232link.h"
 #include "linkgroup.h"
+#include "linknoticebar.h"
 #include "network/networkcore.h"
 #include "pagetabbar.h"
+#include "portcombobox.h"
 #include "progresspresenter.h"
 #include "rastericon.h"
 #include "rs232panel.h"
@@ -151,6 +155,9 @@ void TForm1::createComponents()
     // F5 reads the configuration from any tab, as "READ config" does.
     connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, m_serialReader,
         &ConfigSequencer::Button26Click);
+    m_udpPage->bindTerminal(m_appCore->terminals());
+    new LinkNoticePanel(
+        m_appCore->terminals().advisor(), m_ui->grRS232, m_ui->ComboBox1, m_ui->ComboBox4);
     connect(m_core, &ModuleCore::warningRequested, this,
         [](const QString &text, const QString &title) { ShowWarning(text, title); });
     connect(m_core, &ModuleCore::informationRequested, this,
@@ -405,6 +412,7 @@ void TForm1::buildTerminalPage()
     placeOnSheet(m_ui->tsTerminal, m_terminalPage);
     refreshQuickHints();
     m_rs232Panel->bindTerminal(m_terminalPage);
+    m_terminalPage->bindTerminal(m_appCore->terminals());
     connect(m_terminalPage, &TerminalPage::readConfigClicked, m_serialReader,
         &ConfigSequencer::Button26Click);
 }
@@ -518,7 +526,8 @@ void TForm1::fillLocalAddresses()
 
 void TForm1::readSettings()
 {
-    m_ui->ComboBox1->setCurrentText(AppSettings::ComPort.read());
+    m_ui->ComboBox1->setCurrentText(
+        PortComboBox::storedOrFirstFound(AppSettings::ComPort.read(), *m_comPort));
     m_ui->ComboBox4->setCurrentText(AppSettings::Baud.read());
     SetCheckedSilently(m_ui->CheckBox2, AppSettings::ComAutostart.read());
     connect(m_ui->CheckBox2, &QCheckBox::clicked, this,

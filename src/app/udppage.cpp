@@ -1,9 +1,14 @@
 #include "udppage.h"
 
+#include "commandlineedit.h"
 #include "common/appsettings.h"
+#include "config/terminallog.h"
+#include "core/terminals.h"
 #include "fonts.h"
 #include "groupchoicebox.h"
 #include "modulelistpanel.h"
+#include "terminalbar.h"
+#include "terminalbinding.h"
 #include "terminalview.h"
 #include "ui_udppage.h"
 #include "uihelpers.h"
@@ -16,6 +21,8 @@ namespace zel {
 namespace {
 
 const QColor NetPortMissing(255, 215, 215);
+// The UDP terminal's lines are smaller than the serial one's: its panel is narrower.
+constexpr int UdpTerminalPointSize = 8;
 
 } // namespace
 
@@ -34,6 +41,15 @@ UdpPage::~UdpPage() = default;
 TerminalView *UdpPage::terminal() const
 {
     return m_ui->TerminalUDP;
+}
+
+void UdpPage::bindTerminal(Terminals &terminals)
+{
+    new TerminalBinding(terminals,
+        { terminals.udpLog(), terminals.udpLogFile(), terminals.udpHistory() },
+        { m_ui->TerminalUDP, m_ui->tbUdpTerminal, m_ui->Edit1, m_ui->lbUdpCommandHint,
+            m_ui->Panel11 },
+        this);
 }
 
 void UdpPage::setupModuleList()
@@ -130,6 +146,9 @@ void UdpPage::setupLink()
     m_ui->Edit3->setFont(bold);
     setTextColour(m_ui->Edit3, Qt::blue);
     m_ui->Edit1->setFont(designFont(QStringLiteral("Consolas"), 13));
+    m_ui->TerminalUDP->setLineFont(QStringLiteral("Consolas"), UdpTerminalPointSize);
+    // The palette's placeholder colour, also after the desktop's palette changes.
+    m_ui->lbUdpCommandHint->setForegroundRole(QPalette::PlaceholderText);
     setTextColour(m_ui->lbSendTo, Qt::gray);
     m_ui->Gauge1->setMaximum(CountdownMaximum);
     m_ui->layGauge->setAlignment(m_ui->lbUdpTimeout, Qt::AlignHCenter);
@@ -149,6 +168,7 @@ void UdpPage::setupLink()
     connect(m_ui->CheckBox7, &QCheckBox::clicked, this, &UdpPage::maintainUdpClicked);
     connect(m_ui->Button38, &QPushButton::clicked, m_ui->TerminalUDP, &TerminalView::clearLog);
     const auto send = [this] {
+        m_ui->Edit1->commit();
         emit sendClicked(m_ui->Edit1->text());
     };
     connect(m_ui->Button30, &QPushButton::clicked, this, send);

@@ -20,6 +20,7 @@ namespace zel {
 
 class GroupChoiceBox;
 class ModuleListPanel;
+class Terminals;
 class TerminalView;
 
 // The "UDP" tab: the module list and the GPIO/PWM page on the left, the link to the selected
@@ -36,6 +37,8 @@ public:
     ~UdpPage() override;
 
     TerminalView *terminal() const;
+    // The log, its switches, the history and the log file of the core's UDP terminal.
+    void bindTerminal(Terminals &terminals);
 
     // The module list (its binder feeds it).
     ModuleListPanel *moduleList() const;

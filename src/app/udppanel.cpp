@@ -22,12 +22,6 @@
 
 namespace zel {
 
-namespace {
-
-const QColor UdpTerminalColour(0, 128, 255);
-
-} // namespace
-
 UdpPanel::UdpPanel(NetworkCore &network, MainView &window, UdpPage &page, SettingsAccess &settings,
     const Controls &controls)
     : QObject(window.widget())
@@ -72,15 +66,6 @@ void UdpPanel::connectServer()
     connect(&m_network, &NetworkCore::serverStatusChanged, this, &UdpPanel::showStatus);
     connect(&m_network, &NetworkCore::activityTick, m_window.widget(),
         [this] { m_window.StepActivityTicker(); });
-    connect(&m_network, &NetworkCore::udpTerminalLine, this, [this](const QString &text) {
-        m_page.terminal()->queueLine(text, UdpTerminalColour, QStringLiteral("Consolas"), 8);
-    });
-    connect(
-        &m_network, &NetworkCore::udpTerminalCleared, m_page.terminal(), &TerminalView::clearLog);
-    connect(&m_network, &NetworkCore::rs232TerminalLine, this, [this](const QString &text) {
-        m_window.terminalPage()->terminal()->queueLine(
-            text, UdpTerminalColour, QStringLiteral("Consolas"), 11);
-    });
 }
 
 void UdpPanel::showStatus(bool active, const QString &statusText)
@@ -179,11 +164,6 @@ void UdpPanel::connectWrite()
     });
     connect(&uploader, &UdpConfigUploader::udpTabRequested, this,
         [this] { m_window.showTab(MainView::TabUdp); });
-    connect(
-        &uploader, &UdpConfigUploader::resultLine, this, [this](const QString &text, bool heard) {
-            m_page.terminal()->queueLine(
-                text, heard ? UdpTerminalColour : QColor(Qt::red), QStringLiteral("Consolas"), 8);
-        });
     connect(&uploader, &UdpConfigUploader::activityTick, m_window.widget(),
         [this] { m_window.StepActivityTicker(); });
 }

@@ -43,9 +43,23 @@ struct IntSetting
     void write(int value) const;
 };
 
+#ifdef Q_OS_WIN
 inline constexpr TextSetting ComPort { "comport", "COM1" };
+#else
+// No COM1 here: a first start offers the first port found (see firstStartPort()).
+inline constexpr TextSetting ComPort { "comport", "" };
+#endif
 inline constexpr TextSetting Baud { "baud", "115200" };
 inline constexpr BoolSetting ComAutostart { "ComAutostart", false };
+// A serial adapter that vanished and came back is opened again (and AT mode entered) without
+// asking first.
+inline constexpr BoolSetting ComAutoReconnect { "ComAutoReconnect", false };
+// The terminals: the commands typed (a JSON list each), whether lines show their time, and
+// whether every line also goes to a log file of the day.
+inline constexpr TextSetting SerialTerminalHistory { "TerminalHistory", "" };
+inline constexpr TextSetting UdpTerminalHistory { "UdpTerminalHistory", "" };
+inline constexpr BoolSetting TerminalTimestamps { "TerminalTimestamps", false };
+inline constexpr BoolSetting TerminalLogToFile { "TerminalLogToFile", false };
 inline constexpr BoolSetting UdpAutostart { "UdpAutostart", false };
 inline constexpr TextSetting UdpTxPort { "udp_txport", "6789" };
 inline constexpr TextSetting UdpRxPort { "udp_rxport", "9876" };

@@ -38,6 +38,10 @@ public:
     // The ports of the PC, sorted case-insensitively, enumerated afresh on each call.
     virtual QStringList AvailableComPorts() = 0;
 
+    // True while OnRxString delivers the end marker that the port put in the place of the empty
+    // read after a reply: a line of the program's, not of the module's.
+    virtual bool rxIsEndMarker() const { return false; }
+
 signals:
     void OnActive();
     void OnConnected();

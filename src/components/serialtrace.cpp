@@ -34,11 +34,11 @@ void SerialTrace::opened(const ComSettings &settings)
     const PortConfig config = portConfig(settings);
     const OutputLevels outputs = outputLevels(settings);
     qCDebug(lcSerial).nospace() << "port " << settings.comPort << " opened: " << config.baudRate
-                                << " baud, " << config.dataBits << " data bits, "
-                                << config.parity << ", " << config.stopBits << ", "
-                                << framingName(settings) << ", RTS " << lineLevel(outputs.rts)
-                                << ", DTR " << lineLevel(outputs.dtr) << ", CRC "
-                                << settings.useCRC << ", RS485 " << settings.useRS485;
+                                << " baud, " << config.dataBits << " data bits, " << config.parity
+                                << ", " << config.stopBits << ", " << framingName(settings)
+                                << ", RTS " << lineLevel(outputs.rts) << ", DTR "
+                                << lineLevel(outputs.dtr) << ", CRC " << settings.useCRC
+                                << ", RS485 " << settings.useRS485;
 }
 
 void SerialTrace::openFailed(const QString &port, const char *what) const
@@ -72,7 +72,7 @@ void SerialTrace::received(const QString &line) const
 const QStringList &SerialTrace::secretCommands()
 {
     static const QStringList commands = { QStringLiteral("AT+WSKEY"), QStringLiteral("AT+WAKEY"),
-        QStringLiteral("AT+WEBU") };
+        QStringLiteral("AT+WEBU"), QStringLiteral("AT+ASWD") };
     return commands;
 }
 

@@ -27,7 +27,8 @@ public:
     void sent(const QString &line);
     void received(const QString &line) const;
 
-    // The commands whose argument (and reply) is a password: AT+WSKEY, AT+WAKEY, AT+WEBU.
+    // The commands whose argument (and reply) is a password: AT+WSKEY, AT+WAKEY, AT+WEBU and
+    // AT+ASWD (the UDP password).
     static const QStringList &secretCommands();
     // The line names one of secretCommands(): the text before its first "=" and, of that, before
     // its first "?", compared case-insensitively, blanks around it ignored.

@@ -14,9 +14,9 @@ class SerialWorkerReports
 public:
     // The port opened and was configured as requested.
     virtual void portOpened() = 0;
-    // A line (line mode) or packet (packet mode) arrived, or the end marker stands in for the
-    // empty read after a reply. Never empty.
-    virtual void lineReceived(const QString &line) = 0;
+    // A line (line mode) or packet (packet mode) arrived, or (`endMarker`) the end marker stands
+    // in for the empty read after a reply. Never empty.
+    virtual void lineReceived(const QString &line, bool endMarker) = 0;
     // The head of the send queue went out; `linesLeft` are still queued.
     virtual void lineSent(int linesLeft) = 0;
     virtual void modemLineChanged(ModemLine line, bool level) = 0;

@@ -1,9 +1,11 @@
 #include "tvxcomport.h"
 
 #include "common/closequerychain.h"
+#include "components/serialdevices.h"
 #include "components/tvxcomthread.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QSerialPortInfo>
 
 namespace zel {
@@ -347,15 +349,24 @@ QStringList TVxComPort::AvailableComPorts()
 {
     QStringList names;
     for (const ComPortEntry &entry : AvailableComPortEntries())
-        names.append(entry.name);
+        names.append(entry.path);
     return names;
 }
 
 QList<ComPortEntry> TVxComPort::AvailableComPortEntries()
 {
     QList<ComPortEntry> entries;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-        entries.append({ info.portName(), info.description() });
+    const QHash<QString, QString> byId = SerialDevices::byIdLinks();
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
+#ifdef Q_OS_WIN
+        const QString path = info.portName();
+#else
+        const QString path = info.systemLocation();
+#endif
+        entries.append({ info.portName(), info.description(), path,
+            byId.value(QFileInfo(path).canonicalFilePath()),
+            info.hasVendorIdentifier() && info.hasProductIdentifier() });
+    }
     sortComPortEntries(entries);
     return entries;
 }
@@ -398,10 +409,12 @@ void TVxComPort::portOpened()
     emit OnConnected();
 }
 
-void TVxComPort::lineReceived(const QString &line)
+void TVxComPort::lineReceived(const QString &line, bool endMarker)
 {
     m_rxString = line;
+    m_rxIsEndMarker = endMarker;
     DoRxString();
+    m_rxIsEndMarker = false;
     m_atWork = true;
     m_conTimeOutTimer->stop();
     m_conTimeOutTimer->start();

@@ -21,6 +21,12 @@ struct ComPortEntry
     QString name;
     // What the system says about the device ("USB-Serial Controller"); may be empty.
     QString description;
+    // The device path to open ("/dev/ttyUSB0"; on Windows the name, "COM3").
+    QString path;
+    // Its stable name under /dev/serial/by-id, when udev gave it one.
+    QString byId;
+    // A USB adapter (vendor and product known), rather than a port built into the PC.
+    bool usb = false;
 };
 
 // By name as text, case-insensitively: COM10 comes before COM2.
@@ -114,9 +120,12 @@ public:
     int GetQueue() const;
     // The framed form of the head of the queue as last built for sending; empty when empty.
     QString GetLine() const;
+    // On Linux the device paths ("/dev/ttyUSB0"), so that a port picked is a port opened.
     QStringList AvailableComPorts() override;
     // The same ports with their descriptions, for a drop-down.
-    QList<ComPortEntry> AvailableComPortEntries();
+    static QList<ComPortEntry> AvailableComPortEntries();
+    // The end marker is being delivered (inside OnRxString).
+    bool rxIsEndMarker() const override { return m_rxIsEndMarker; }
 
     // After the queries already in the chain allow closing, stops the worker, waiting up to
     // CloseWait while dispatching events; a worker that is still there is given up.
@@ -148,7 +157,7 @@ private:
 
     // SerialWorkerReports: the worker's events, run on the main thread.
     void portOpened() override;
-    void lineReceived(const QString &line) override;
+    void lineReceived(const QString &line, bool endMarker) override;
     void lineSent(int linesLeft) override;
     void modemLineChanged(ModemLine line, bool level) override;
     void comError(int code, const QString &text) override;
@@ -166,6 +175,7 @@ private:
     TATCommands m_atCommands;
     ModemLevels m_levels;
     QString m_rxString; // FRxString
+    bool m_rxIsEndMarker = false;
     // The worker's last error (FTLastError, FTLastErrorDesc) as it reported it.
     int m_workerError = 0;
     QString m_workerErrorDesc;

@@ -169,14 +169,16 @@ void TVxComThread::receive()
     const QByteArray raw = settings.autoCR ? m_serial->recvTerminated(LineReadTimeout, '\r')
                                            : m_serial->recvPacket(PacketReadTimeout);
     QByteArray bytes = raw;
-    if (settings.autoCR && settings.checkDoubleCRend && m_endMarker.markerDue(raw.isEmpty()))
+    const bool marker
+        = settings.autoCR && settings.checkDoubleCRend && m_endMarker.markerDue(raw.isEmpty());
+    if (marker)
         bytes = encodeWire(settings.doubleCRstring);
     bytes = normalizeReceived(bytes);
     if (bytes.isEmpty())
         return;
     const QString line = decodeWire(bytes);
     m_trace.received(line);
-    report([line](SerialWorkerReports &reports) { reports.lineReceived(line); });
+    report([line, marker](SerialWorkerReports &reports) { reports.lineReceived(line, marker); });
 }
 
 bool TVxComThread::checkPort()

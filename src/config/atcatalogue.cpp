@@ -1,7 +1,9 @@
 #include "atcatalogue.h"
 
+#include "atnames.h"
 #include "common/fetch.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zel {
@@ -136,6 +138,30 @@ QVector<AtCommand> commonCommands()
     };
 }
 
+// The commands that set nothing in the configuration but are typed all the same.
+QVector<AtCompletion> maintenanceCompletions()
+{
+    const auto c = [](const char *name, const char *syntax, const char *meaning) {
+        return AtCompletion { QLatin1String(name), QLatin1String(syntax), QLatin1String(meaning),
+            {} };
+    };
+    return {
+        c("AT+", "AT+", "is the module in AT command mode? (+ok)"),
+        c("AT+ENTM", "AT+ENTM", "leave AT mode for transparent data mode"),
+        c("AT+Z", "AT+Z", "restart the module"),
+        c("AT+RELD", "AT+RELD", "restore the factory defaults"),
+        { QStringLiteral("AT+TMODE"), QStringLiteral("AT+TMODE=<throughput|pwm>"),
+            QStringLiteral("data transfer mode"), QStringLiteral("AT+TMODE") },
+        c("AT+LPTIO", "AT+LPTIO=<on|off>", "GPIO low-power mode"),
+        c("AT+PING", "AT+PING=<host>", "ping a host from the module"),
+        c("AT+ECHO", "AT+ECHO=<ON|OFF>", "echo the commands received"),
+        c("AT+CUSTOMER", "AT+CUSTOMER", "firmware version check"),
+        c("AT+UPURL", "AT+UPURL=<address>", "firmware upgrade address"),
+        c("AT+UPST", "AT+UPST", "start the firmware upgrade"),
+        c("AT+CFGTF", "AT+CFGTF", "keep the configuration as the factory defaults"),
+    };
+}
+
 QStringList splitFields(const AtCommand &command, QString value, QStringView delimiter)
 {
     QStringList fields;
@@ -248,6 +274,51 @@ QString setLine(QLatin1String command, const QStringList &params)
     return command + QLatin1Char('=') + params.join(QLatin1Char(','));
 }
 
+QString syntax(const AtCommand &command)
+{
+    if (command.setParams.isEmpty())
+        return command.name;
+    QStringList params;
+    for (const QString &param : command.setParams)
+        params << QLatin1Char('<') + param + QLatin1Char('>');
+    return command.name + QLatin1Char('=') + params.join(QLatin1Char(','));
+}
+
+const QVector<AtCompletion> &completions()
+{
+    static const QVector<AtCompletion> table = [] {
+        QVector<AtCompletion> all = maintenanceCompletions();
+        for (const AtCommand &c : commands()) {
+            // AT+GMT=<shift> is itself the query.
+            const bool query
+                = !c.reply.isEmpty() && !c.setParams.isEmpty() && c.name != AtNames::Gmt;
+            all.append({ c.name, syntax(c), QLatin1String(c.meaning), query ? c.name : QString() });
+        }
+        std::sort(all.begin(), all.end(),
+            [](const AtCompletion &a, const AtCompletion &b) { return a.name < b.name; });
+        return all;
+    }();
+    return table;
+}
+
+const AtCompletion *completionFor(const QString &typed)
+{
+    const QString name = typed.section(QLatin1Char('='), 0, 0).section(QLatin1Char('?'), 0, 0);
+    for (const AtCompletion &c : completions()) {
+        if (c.name.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+            return &c;
+    }
+    return nullptr;
+}
+
 } // namespace AtCatalogue
+
+QString AtCompletion::hint() const
+{
+    QString text = syntax;
+    if (!query.isEmpty())
+        text += QStringLiteral("   query: ") + query;
+    return text + QStringLiteral("   \u2014 ") + meaning;
+}
 
 } // namespace zel

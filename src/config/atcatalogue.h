@@ -61,6 +61,18 @@ struct AtCommand
     const char *meaning = "";
 };
 
+// A command the terminals complete as it is typed, with its syntax as the hint.
+struct AtCompletion
+{
+    QString name; // "AT+WSKEY"
+    QString syntax; // "AT+WSKEY=<auth>,<encry>,<key>"
+    QString meaning; // "STA security"
+    // The query of a command that also has a set form ("AT+WSKEY"); empty otherwise.
+    QString query;
+    // The hint: the syntax, the query where there is a set form, and the meaning.
+    QString hint() const;
+};
+
 namespace AtCatalogue {
 
 // Every command with reply fields or set parameters, in the catalogue's order.
@@ -94,6 +106,14 @@ inline constexpr QLatin1String WannDhcpLine("AT+WANN=dhcp,0.0.0.0,0.0.0.0,0.0.0.
 
 // The set line: "AT+X=" and the parameters joined by "," with no blanks added.
 QString setLine(QLatin1String command, const QStringList &params);
+
+// The set form with its parameters in angle brackets, or the bare name of a read-only command.
+QString syntax(const AtCommand &command);
+// The catalogue's commands, then the link and maintenance commands, sorted by name.
+const QVector<AtCompletion> &completions();
+// The completion whose name is the name of `typed` (its text before "=" or "?", case
+// ignored); nullptr when none is.
+const AtCompletion *completionFor(const QString &typed);
 
 } // namespace AtCatalogue
 

@@ -9,6 +9,7 @@
 #include "link/modulecore.h"
 #include "network/networkcore.h"
 #include "networktime.h"
+#include "terminals.h"
 
 namespace zel {
 
@@ -21,6 +22,7 @@ AppCore::AppCore(SettingsAccess &settings, Scheduler &scheduler, Seams seams, QO
     , m_network(new NetworkCore(*m_shared, scheduler, settings, std::move(seams.udpServer), this))
     , m_profiles(new ProfileBackup(m_shared->session(), m_shared->config(), settings, this))
     , m_time(new NetworkTime(m_shared->config(), std::move(seams.ntpNameResolver), scheduler, this))
+    , m_terminals(new Terminals(*m_module, *m_network, settings, scheduler, this))
 {
     m_comPort->setParent(this);
 }
@@ -33,6 +35,7 @@ AppCore::~AppCore()
 {
     // The serial side's link and sequencer go before the port they drive, and both sides before
     // the configuration core they share.
+    delete m_terminals;
     delete m_network;
     delete m_module;
 }

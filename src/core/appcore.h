@@ -18,6 +18,7 @@ class NetworkCore;
 class NetworkTime;
 class ProfileBackup;
 class Scheduler;
+class Terminals;
 class TvxTCPSrv;
 
 // The application without a window: the shared configuration core, the serial side, the UDP
@@ -53,6 +54,7 @@ public:
     NetworkCore &network() const { return *m_network; }
     ProfileBackup &profiles() const { return *m_profiles; }
     NetworkTime &time() const { return *m_time; }
+    Terminals &terminals() const { return *m_terminals; }
 
 private:
     SettingsAccess &m_settings;
@@ -62,6 +64,7 @@ private:
     NetworkCore *m_network;
     ProfileBackup *m_profiles;
     NetworkTime *m_time;
+    Terminals *m_terminals;
 };
 
 } // namespace zel

@@ -325,7 +325,7 @@ void Rs232Link::setSendStringEnabled(bool enabled)
 
 void Rs232Link::appendToTerminal(const QString &text)
 {
-    emit terminalLine(text);
+    emit terminalNote(text);
 }
 
 void Rs232Link::requestClose()

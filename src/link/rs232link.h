@@ -113,7 +113,7 @@ public:
     void atModeConfirmed();
     void atModeEnded(bool leftByEntm);
     void setSendStringEnabled(bool enabled);
-    // AddToTerminal: a line in the terminal's colour and font (terminalLine()).
+    // AddToTerminal: a line of the program's own in the terminal (terminalNote()).
     void appendToTerminal(const QString &text);
     // Asks the window to close (again) through closeRequested().
     void requestClose();
@@ -145,8 +145,10 @@ public:
 
 signals:
     void viewChanged(const zel::LinkView &view);
-    // Append a line in the LinkStyle terminal colour and font.
+    // A received line to show in the terminal.
     void terminalLine(const QString &text);
+    // A line of the program's own for the terminal (a command given up).
+    void terminalNote(const QString &text);
     void terminalCleared();
     // StepActivityTicker: a line was sent or received.
     void activityTick();

@@ -1,6 +1,7 @@
 #include "app/appage.h"
 #include "app/lamp.h"
 #include "app/pagetabbar.h"
+#include "app/portcombobox.h"
 #include "app/stapage.h"
 #include "app/statuspanel.h"
 #include "app/tform1.h"
@@ -47,7 +48,13 @@ private slots:
     {
         TForm1 w;
         QCOMPARE(w.objectName(), QStringLiteral("Form1"));
+#ifdef Q_OS_WIN
         QCOMPARE(child<QComboBox>(w, "ComboBox1")->currentText(), QStringLiteral("COM1"));
+#else
+        // No COM1 on Linux: the first port found (a USB adapter before a built-in port), if any.
+        QCOMPARE(child<QComboBox>(w, "ComboBox1")->currentText(),
+            PortComboBox::firstFound(TVxComPort::AvailableComPortEntries()));
+#endif
         QCOMPARE(child<QComboBox>(w, "ComboBox4")->currentText(), QStringLiteral("115200"));
         QVERIFY(!child<QCheckBox>(w, "CheckBox2")->isChecked());
         QVERIFY(!child<QCheckBox>(w, "CheckBox1")->isChecked());

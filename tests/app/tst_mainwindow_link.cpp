@@ -77,9 +77,10 @@ private slots:
         QVERIFY(wmode->isEnabled());
         QCOMPARE(rig.child<QGroupBox>("grCommonAT")->palette().color(QPalette::Window),
             QColor(221, 255, 221));
-        // The "a" of the escape is not shown; the module's "+ok" is.
-        QVERIFY(!rig.log().contains(QStringLiteral("a")));
-        QVERIFY(rig.log().contains(QStringLiteral("+ok")));
+        // The module's "a" to the escape is not shown (only our own "a", as sent); its "+ok" is.
+        QVERIFY(!rig.logOf(TerminalEntry::Kind::Received).contains(QStringLiteral("a")));
+        QVERIFY(rig.logOf(TerminalEntry::Kind::Sent).contains(QStringLiteral("a")));
+        QVERIFY(rig.logOf(TerminalEntry::Kind::Received).contains(QStringLiteral("+ok")));
     }
 
     void quickQueryShowsReplyThenEndMarker()

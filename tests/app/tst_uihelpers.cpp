@@ -77,8 +77,8 @@ private slots:
     void terminalKeepsNothingOfWhatItCut_data()
     {
         QTest::addColumn<bool>("queued");
-        QTest::newRow("queued in batches") << true;
-        QTest::newRow("appended one by one") << false;
+        QTest::newRow("laid out in batches") << true;
+        QTest::newRow("laid out one by one") << false;
     }
     void terminalKeepsNothingOfWhatItCut()
     {
@@ -86,18 +86,18 @@ private slots:
         TerminalView log;
         for (int batch = 0; batch < 5; ++batch) {
             for (int i = 0; i < 300; ++i) {
-                const QString line = QStringLiteral("line %1").arg(batch * 300 + i);
-                if (queued)
-                    log.queueLine(line, Qt::blue);
-                else
-                    log.appendLine(line, Qt::blue);
+                log.log().add(
+                    TerminalEntry::Kind::Received, QStringLiteral("line %1").arg(batch * 300 + i));
+                if (!queued)
+                    log.flushQueued();
             }
             log.flushQueued();
             if (batch == 2)
                 log.clearLog(); // and it stays so once emptied
         }
         QVERIFY(log.document()->blockCount() <= TerminalView::MaxQueuedLines + 1);
-        QCOMPARE(log.document()->lastBlock().text(), QStringLiteral("line 1499"));
+        QCOMPARE(log.document()->blockCount(), int(log.log().entries().size()));
+        QCOMPARE(log.document()->lastBlock().text(), QStringLiteral("\u2190 line 1499"));
         QCOMPARE(log.document()->availableUndoSteps(), 0);
         QCOMPARE(log.document()->availableRedoSteps(), 0);
     }

@@ -35,9 +35,20 @@ struct WindowRig
         return time.scheduler().advanceUntil(done, limit, Millis(10));
     }
     bool inAtMode() const { return window.link().state().InATMode; }
-    // START, then on until the module is in AT mode.
+    // The lines of the log of one kind.
+    QStringList logOf(TerminalEntry::Kind kind)
+    {
+        QStringList texts;
+        for (const TerminalEntry &entry : window.terminalPage()->terminal()->entries()) {
+            if (entry.kind == kind)
+                texts << entry.text;
+        }
+        return texts;
+    }
+    // START from the Terminal tab, then on until the module is in AT mode.
     void startInAtMode()
     {
+        window.terminalPage();
         child<QPushButton>("btnStart")->click();
         QVERIFY(advanceUntil([&] { return inAtMode(); }));
     }

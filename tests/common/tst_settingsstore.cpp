@@ -46,7 +46,7 @@ private slots:
 
     void firstStartGivesDefaults()
     {
-        QCOMPARE(AppSettings::ComPort.read(), QStringLiteral("COM1"));
+        QCOMPARE(AppSettings::ComPort.read(), QLatin1String(AppSettings::ComPort.defaultValue));
         QCOMPARE(AppSettings::Baud.read(), QStringLiteral("115200"));
         QCOMPARE(AppSettings::GmtShift.read(), QStringLiteral("2"));
         QCOMPARE(AppSettings::AutoFill.read(), true);
@@ -156,7 +156,7 @@ private slots:
         for (int i = 0; i < 4096; ++i)
             garbage.append(char((i * 7919) & 0xFF));
         writeRaw(garbage);
-        QCOMPARE(AppSettings::ComPort.read(), QStringLiteral("COM1"));
+        QCOMPARE(AppSettings::ComPort.read(), QLatin1String(AppSettings::ComPort.defaultValue));
         QCOMPARE(AppSettings::HtmlSplitY.read(), 150);
         QCOMPARE(AppSettings::AutoFill.read(), true);
     }
@@ -178,7 +178,7 @@ private slots:
         QVERIFY(QDir(m_env.configDir()).mkdir(QStringLiteral("ZEL-WiFi.conf")));
         QVERIFY(!RegWriteString(
             QStringLiteral("comport"), QStringLiteral("COM9"), AppSettings::keyPath()));
-        QCOMPARE(AppSettings::ComPort.read(), QStringLiteral("COM1"));
+        QCOMPARE(AppSettings::ComPort.read(), QLatin1String(AppSettings::ComPort.defaultValue));
         QVERIFY(QDir(m_env.configDir()).rmdir(QStringLiteral("ZEL-WiFi.conf")));
     }
 

@@ -121,8 +121,11 @@ private slots:
 
     void portsSortCaseInsensitively()
     {
-        QList<ComPortEntry> entries { { "COM2", "" }, { "ttyUSB0", "CP2102" }, { "com10", "" },
-            { "COM1", "Communications Port" } };
+        const auto port = [](const char *name, const char *description) {
+            return ComPortEntry { name, description, name, {}, false };
+        };
+        QList<ComPortEntry> entries { port("COM2", ""), port("ttyUSB0", "CP2102"),
+            port("com10", ""), port("COM1", "Communications Port") };
         sortComPortEntries(entries);
         QStringList names;
         for (const auto &entry : entries)

@@ -32,6 +32,8 @@ struct ReadRig
         QObject::connect(
             &link, &Rs232Link::terminalLine, [this](const QString &line) { terminal << line; });
         QObject::connect(
+            &link, &Rs232Link::terminalNote, [this](const QString &line) { terminal << line; });
+        QObject::connect(
             &port, &AbstractComPort::OnSendStr, [this](const QString &line) { sent << line; });
         QObject::connect(&sequencer, &ConfigSequencer::informationRequested,
             [this](

@@ -35,6 +35,8 @@ struct WriteRig
             [this](const QString &text, const QString &title) { boxes << title + ": " + text; });
         QObject::connect(&core.link(), &Rs232Link::terminalLine,
             [this](const QString &line) { terminal << line; });
+        QObject::connect(&core.link(), &Rs232Link::terminalNote,
+            [this](const QString &line) { terminal << line; });
         QObject::connect(
             &port, &AbstractComPort::OnSendStr, [this](const QString &line) { sent << line; });
     }

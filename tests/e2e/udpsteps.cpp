@@ -23,11 +23,23 @@
 
 namespace zel::test {
 
+QStringList receivedLines(const TerminalView &terminal)
+{
+    QStringList texts;
+    for (const TerminalEntry &entry : terminal.entries()) {
+        if (entry.kind == TerminalEntry::Kind::Received)
+            texts << entry.text;
+    }
+    return texts;
+}
+
 void findAndOpen(TForm1 &w, const QString &password)
 {
     auto *terminal = control<TerminalView>(w, "TerminalUDP");
-    terminal->flushQueued();
-    const qsizetype shownBefore = terminal->lines().size();
+    const auto heard = [terminal] {
+        return receivedLines(*terminal);
+    };
+    const qsizetype shownBefore = heard().size();
     control<QComboBox>(w, "cbxUDPIPs")->setCurrentText(NetworkLab::address(NetworkLab::Pc));
     control<QLineEdit>(w, "edUdpPass")->setText(password);
     auto *list = control<QTableView>(w, "lvUDP");
@@ -65,8 +77,8 @@ void findAndOpen(TForm1 &w, const QString &password)
     // The module answers the password of the handshake as it answers a discovery. A read
     // started before that answer is in would take it for the answer to its first query:
     // like a user, wait until the terminal shows it (after the discovery's own answer).
-    QTRY_VERIFY2_WITH_TIMEOUT(terminal->lines().size() == shownBefore + 2,
-        qPrintable(terminal->lines().mid(shownBefore).join(u'|')), UdpPatience);
+    QTRY_VERIFY2_WITH_TIMEOUT(heard().size() == shownBefore + 2,
+        qPrintable(heard().mid(shownBefore).join(u'|')), UdpPatience);
 }
 
 void readOverUdp(TForm1 &w)

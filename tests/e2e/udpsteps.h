@@ -8,13 +8,17 @@
 
 namespace zel {
 class TForm1;
-}
+class TerminalView;
+} // namespace zel
 
 // The steps a user takes on the UDP tab, shared by the end-to-end tests over UDP. Each checks
 // what it waits for; a test goes on only while QTest::currentTestFailed() is false.
 namespace zel::test {
 
 inline constexpr int UdpPatience = 60000;
+
+// The lines a terminal shows as received (not those sent or the program's own).
+QStringList receivedLines(const TerminalView &terminal);
 
 // "Refresh" from the lab's PC address with `password`, then a double-click on the one module
 // found; returns once the module's answer to the handshake is in the terminal.

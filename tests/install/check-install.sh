@@ -46,9 +46,12 @@ for program in "${programs[@]}"; do
     [ -x "$dest/usr/bin/$program" ] || continue
     page=$dest/usr/share/man/man1/$program.1.gz
     completion=$dest/usr/share/bash-completion/completions/$program
+    # Read once: grep -q leaving a pipe early would fail the pipeline under pipefail.
+    manual=
+    [ -f "$page" ] && manual=$(zcat "$page" | sed 's/\\-/-/g')
     for option in $("$dest/usr/bin/$program" --help | grep -oE -- '--[a-z][a-z0-9-]*' | sort -u); do
         if [ "$option" != --help-all ] && [ -f "$page" ] \
-            && ! zcat "$page" | sed 's/\\-/-/g' | grep -qF -- "$option"; then
+            && ! grep -qF -- "$option" <<<"$manual"; then
             fail "$program's man page does not name $option"
         fi
         if [ -f "$completion" ] && ! grep -qE -- "(^|[ '])$option( |'|\$)" "$completion"; then

@@ -52,6 +52,14 @@ public:
     void setReportsDisconnect(bool reports) { m_reportsDisconnect = reports; }
     void setResponder(Responder responder) { m_responder = std::move(responder); }
     void receive(const QString &line) { emit OnRxString(line); }
+    // The end marker the real component delivers after a reply.
+    void receiveMarker(const QString &marker)
+    {
+        m_rxIsEndMarker = true;
+        emit OnRxString(marker);
+        m_rxIsEndMarker = false;
+    }
+    bool rxIsEndMarker() const override { return m_rxIsEndMarker; }
     // A port error: OnComError, then the link drops as the real worker reports it.
     void fail(int error, const QString &desc);
     // true: after a lost port the component stays active until it is stopped, as the real one
@@ -83,6 +91,7 @@ private:
     bool m_reportsDisconnect = true;
     bool m_staysActiveAfterLoss = false;
     bool m_autoCR = true;
+    bool m_rxIsEndMarker = false;
     QString m_comPort = QStringLiteral("COM1");
     QString m_baud = QStringLiteral("9600");
     Responder m_responder;

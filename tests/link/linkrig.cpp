@@ -6,6 +6,8 @@ LinkRig::LinkRig()
 {
     QObject::connect(
         &link, &zel::Rs232Link::terminalLine, [this](const QString &text) { terminal << text; });
+    QObject::connect(
+        &link, &zel::Rs232Link::terminalNote, [this](const QString &text) { terminal << text; });
     QObject::connect(&link, &zel::Rs232Link::terminalCleared, [this] { ++terminalClears; });
     QObject::connect(&link, &zel::Rs232Link::activityTick, [this] { ++ticks; });
     QObject::connect(&link, &zel::Rs232Link::closeRequested, [this] { ++closeRequests; });

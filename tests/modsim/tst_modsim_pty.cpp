@@ -40,6 +40,13 @@ public:
         ::cfmakeraw(&mode);
         return ::tcsetattr(m_fd, TCSANOW, &mode) == 0;
     }
+    // The line's rate, as a host sets it.
+    bool setSpeed(speed_t speed)
+    {
+        termios mode {};
+        return ::tcgetattr(m_fd, &mode) == 0 && ::cfsetspeed(&mode, speed) == 0
+            && ::tcsetattr(m_fd, TCSANOW, &mode) == 0;
+    }
     bool send(const QByteArray &bytes)
     {
         m_in.clear();
@@ -154,6 +161,24 @@ private slots:
         }
         QCOMPARE(rx, QByteArray("+++aAT+\rAT+WMODE\rAT+MID\r"));
         QCOMPARE(tx, QByteArray("a+ok\r\n\r\n+ok\r\n\r\n+ok=AP\r\n\r\n+ok=ZEL-WIFI232-T\r\n\r\n"));
+    }
+
+    // --strict-baud: a host at the module's rate (--baud) is understood, one at another rate
+    // is not answered at all.
+    void strictBaudAnswersOnlyItsRate()
+    {
+        start({ "--strict-baud", "--baud", "57600" });
+        if (QTest::currentTestFailed())
+            return;
+        PtyClient client;
+        QVERIFY(client.open(m_slave));
+        QVERIFY(client.setSpeed(B115200));
+        QVERIFY(client.send("+++"));
+        QTest::qWait(400); // a silence: nothing may come back
+        QCOMPARE(client.received(), QByteArray());
+        QVERIFY(client.setSpeed(B57600));
+        QVERIFY(client.send("+++"));
+        QTRY_COMPARE_WITH_TIMEOUT(client.received(), QByteArray("a"), Timeout);
     }
 
     void stateFileFaultReloadAndUnplug()

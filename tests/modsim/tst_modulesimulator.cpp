@@ -17,6 +17,36 @@ class TstModuleSimulator : public QObject
     Q_OBJECT
 
 private slots:
+    // With the strict baud rule a host at another rate than the module's UART is noise to
+    // it; a new rate set with AT+UART takes effect at the next restart.
+    void strictBaudHearsOnlyItsRate()
+    {
+        SimFixture f;
+        f.sim.setStrictBaud(true);
+        QCOMPARE(f.sim.uartRate(), 115200);
+        const auto at = [&](const QByteArray &bytes, int rate) {
+            f.sent.clear();
+            f.sim.receiveAt(bytes, rate);
+            f.time.advanceBy(Millis(0));
+            return std::exchange(f.sent, {});
+        };
+        QCOMPARE(at("+++", 57600), QByteArray());
+        QCOMPARE(f.sim.mode(), Mode::Transparent);
+        QCOMPARE(f.sim.counters().noiseBytes, 3);
+        QCOMPARE(at("+++", 115200), QByteArray("a"));
+        QCOMPARE(at("a", 115200), QByteArray("+ok\r\n\r\n"));
+        QCOMPARE(at("AT+UART=57600,8,1,NONE,NFC\r", 115200), QByteArray("+ok\r\n\r\n"));
+        QCOMPARE(f.sim.uartRate(), 115200); // until the restart
+        at("AT+Z\r", 115200);
+        f.time.advanceBy(ModuleSimulator::RestartTime);
+        QCOMPARE(f.sim.uartRate(), 57600);
+        QCOMPARE(at("+++", 115200), QByteArray());
+        QCOMPARE(at("+++", 57600), QByteArray("a"));
+        // Without the rule (the default) the rate does not matter.
+        f.sim.setStrictBaud(false);
+        QCOMPARE(at("a", 9600), QByteArray("+ok\r\n\r\n"));
+    }
+
     void entryHandshake_data()
     {
         QTest::addColumn<QList<QByteArray>>("chunks");

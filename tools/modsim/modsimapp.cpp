@@ -41,6 +41,11 @@ bool ModsimApp::start(QString *error)
     m_signals = std::make_unique<UnixSignals>();
     if (!loadState(error) || !openTranscript(error))
         return false;
+    if (!m_options.baud.isEmpty()) {
+        ModuleState state = m_simulator->state();
+        state.uartBaud = m_options.baud;
+        m_simulator->setState(state);
+    }
     if (!m_signals->install({ SIGINT, SIGTERM, SIGUSR1 })) {
         *error = QStringLiteral("cannot install the signal handlers");
         return false;
@@ -49,7 +54,9 @@ bool ModsimApp::start(QString *error)
     if (!m_pty->open(error) || !createLink(error) || !openUdp(error))
         return false;
 
-    connect(m_pty.get(), &PtyHost::received, m_simulator.get(), &ModuleSimulator::receive);
+    m_simulator->setStrictBaud(m_options.strictBaud);
+    connect(m_pty.get(), &PtyHost::received, m_simulator.get(),
+        [this](const QByteArray &bytes) { m_simulator->receiveAt(bytes, m_pty->hostRate()); });
     connect(m_simulator.get(), &ModuleSimulator::output, m_pty.get(), &PtyHost::write);
     connect(m_simulator.get(), &ModuleSimulator::unplugged, this, &ModsimApp::onUnplugged);
     connect(m_signals.get(), &UnixSignals::received, this, [this](int number) {

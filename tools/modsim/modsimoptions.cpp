@@ -14,8 +14,12 @@ const char *const Description
 on UDP as well.
 
 The first line on standard output is the path of the terminal's slave device
-(for example /dev/pts/7); open it like a serial port (the baud rate does not
-matter). The module starts in transparent data mode: "+++" is answered "a",
+(for example /dev/pts/7); open it like a serial port. The baud rate does not
+matter unless --strict-baud is given: then only a host whose line runs at the
+module's UART rate (AT+UART, 115200 from the factory, or --baud) is
+understood, and what comes at another rate is line noise that the module
+never answers. A new rate set with AT+UART takes effect at the next restart
+(AT+Z), as on the real module. The module starts in transparent data mode: "+++" is answered "a",
 then "a" is answered "+ok" and the module is in AT command mode ("+++" counts
 only when no other data came before it in the same burst, and "a" must follow
 within 3 s). Command lines
@@ -279,7 +283,10 @@ void addOptions(QCommandLineParser &parser)
         option("names", "Fleet: module IDs, %1 the module's number from 1 (default MODSIM-%1).",
             "pattern"),
         option("loopback", "Send data received in transparent mode back."),
-        option("baud", "Accepted and ignored (a pseudo-terminal has no baud rate).", "rate"),
+        option("baud", "The module's UART rate at start (as AT+UART reports it).", "rate"),
+        option("strict-baud",
+            "Understand only a host whose line runs at the module's UART rate; anything at "
+            "another rate is noise."),
         option("dump-defaults", "Print the factory configuration as JSON and exit."),
     };
     parser.addOptions(options);
@@ -318,6 +325,12 @@ std::optional<ModsimOptions> ModsimOptions::parse(const QStringList &arguments, 
     result.faultsPath = parser.value(QStringLiteral("faults"));
     result.loopback = parser.isSet(QStringLiteral("loopback"));
     result.dumpDefaults = parser.isSet(QStringLiteral("dump-defaults"));
+    result.strictBaud = parser.isSet(QStringLiteral("strict-baud"));
+    result.baud = parser.value(QStringLiteral("baud")).trimmed();
+    if (!result.baud.isEmpty() && result.baud.toInt() <= 0) {
+        *error = QStringLiteral("--baud needs a rate in baud, as 57600");
+        return std::nullopt;
+    }
     if (result.saveState && result.statePath.isEmpty()) {
         *error = QStringLiteral("--save-state needs --state");
         return std::nullopt;

@@ -20,6 +20,10 @@ struct ModsimOptions
     // Faults given as flags; a faults file is applied on top of them.
     SimFaults faults;
     bool loopback = false;
+    // The module's UART rate at start (AT+UART); empty: the state's.
+    QString baud;
+    // Only a host at the module's UART rate is understood.
+    bool strictBaud = false;
     bool dumpDefaults = false;
     // The UDP side: off unless asked for.
     bool udp = false;

@@ -65,6 +65,7 @@ ModuleSimulator::ModuleSimulator(const ModuleState &state, SimOptions options, Q
         powerOn();
     });
     m_gpioMode = runsGpioMode(m_state);
+    m_uartRate = m_state.uartBaud.toInt();
 }
 
 ModuleSimulator::~ModuleSimulator() = default;
@@ -96,13 +97,26 @@ void ModuleSimulator::setState(const ModuleState &state)
 {
     m_state = state;
     m_gpioMode = runsGpioMode(m_state);
+    m_uartRate = m_state.uartBaud.toInt();
 }
 
 void ModuleSimulator::powerOn()
 {
     GpioInterpreter::powerOn(m_state);
     m_gpioMode = runsGpioMode(m_state);
+    m_uartRate = m_state.uartBaud.toInt();
     emit restarted();
+}
+
+void ModuleSimulator::receiveAt(const QByteArray &bytes, int hostRate)
+{
+    if (!m_strictBaud || hostRate <= 0 || hostRate == m_uartRate) {
+        receive(bytes);
+        return;
+    }
+    m_counters.bytesReceived += bytes.size();
+    m_counters.noiseBytes += bytes.size();
+    m_transcript.record(elapsedMs(), Transcript::Direction::Received, bytes);
 }
 
 void ModuleSimulator::restart()

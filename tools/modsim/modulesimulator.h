@@ -56,6 +56,8 @@ public:
         qint64 dataBytes = 0;
         // Command lines handled in command mode (what the unplug fault counts).
         int commandLines = 0;
+        // Bytes that came at another baud rate than the module's (the strict baud rule).
+        qint64 noiseBytes = 0;
     };
 
     // How long the module waits for "a" after answering "+++".
@@ -70,6 +72,15 @@ public:
     ~ModuleSimulator() override;
 
     void receive(const QByteArray &bytes);
+    // Bytes from a host whose line runs at `hostRate` baud (0: not known). With the strict baud
+    // rule a host at another rate than the module's UART is line noise to the module: counted
+    // and recorded, never understood, never answered.
+    void receiveAt(const QByteArray &bytes, int hostRate);
+    // The rate the module's UART runs at: AT+UART's rate as it was at the last start (a new one
+    // takes effect with the next restart, as on the real module).
+    int uartRate() const { return m_uartRate; }
+    bool strictBaud() const { return m_strictBaud; }
+    void setStrictBaud(bool strict) { m_strictBaud = strict; }
 
     Mode mode() const { return m_mode; }
     // Restarting or unplugged: nothing received reaches the module.
@@ -156,6 +167,8 @@ private:
     bool m_lineTooLong = false;
     bool m_unplugSignalled = false;
     bool m_gpioMode = false;
+    bool m_strictBaud = false;
+    int m_uartRate = 0;
     std::unique_ptr<Timer> m_confirmTimer;
     std::unique_ptr<Timer> m_restartTimer;
     Millis m_started;

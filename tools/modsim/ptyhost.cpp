@@ -1,5 +1,7 @@
 #include "ptyhost.h"
 
+#include "linerate.h"
+
 #include <QSocketNotifier>
 #include <cerrno>
 #include <cstring>
@@ -91,6 +93,12 @@ void PtyHost::write(const QByteArray &bytes)
     const qsizetype room = MaxPending - m_pending.size();
     m_pending += bytes.left(qMax<qsizetype>(room, 0));
     writePending();
+}
+
+int PtyHost::hostRate() const
+{
+    // Master and slave share one set of line settings: the host's, as it last set them.
+    return m_slave >= 0 ? terminalLineRate(m_slave) : 0;
 }
 
 void PtyHost::readAvailable()

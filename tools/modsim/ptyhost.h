@@ -34,6 +34,8 @@ public:
     QString slavePath() const { return m_slavePath; }
 
     void write(const QByteArray &bytes);
+    // The baud rate the host has set on its side; 0 when unknown.
+    int hostRate() const;
 
 signals:
     void received(const QByteArray &bytes);

@@ -204,7 +204,7 @@ SimulatedComPort::Stage SimulatedComPort::afterReceive()
         const QByteArray bytes = encodeWire(m_queue.takeFirst()) + (m_autoCR ? "\r" : "");
         m_markerRule.commandSent(int(m_received.count('\r')));
         if (m_module)
-            m_module->receive(bytes);
+            m_module->receiveAt(bytes, m_baudRate.toInt());
     }
     return Stage::Begin;
 }
@@ -212,11 +212,14 @@ SimulatedComPort::Stage SimulatedComPort::afterReceive()
 void SimulatedComPort::deliverRead(const QByteArray &read)
 {
     QByteArray text = read;
-    if (m_autoCR && m_checkEndMarker && m_markerRule.markerDue(read.isEmpty()))
+    const bool marker = m_autoCR && m_checkEndMarker && m_markerRule.markerDue(read.isEmpty());
+    if (marker)
         text = encodeWire(m_endMarker);
     text = normalizeReceived(text);
-    if (!text.isEmpty())
-        emit OnRxString(decodeWire(text));
+    if (text.isEmpty())
+        return;
+    const QScopedValueRollback deliveringMarker(m_rxIsEndMarker, marker);
+    emit OnRxString(decodeWire(text));
 }
 
 void SimulatedComPort::wait(Phase phase, Millis delay)

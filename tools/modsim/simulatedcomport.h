@@ -61,6 +61,7 @@ public:
     void setAutoCR(bool autoCR) override { m_autoCR = autoCR; }
     void SendStringEx(const QString &text, const QString &atend, bool withCR) override;
     QStringList AvailableComPorts() override;
+    bool rxIsEndMarker() const override { return m_rxIsEndMarker; }
 
     bool isOpen() const { return m_open; }
     // Lines queued and not yet written.
@@ -97,6 +98,7 @@ private:
     bool m_deviceGone = false;
     bool m_autoCR = true;
     bool m_checkEndMarker = false;
+    bool m_rxIsEndMarker = false;
     QString m_endMarker;
     EndMarkerRule m_markerRule;
     QByteArray m_received;
