@@ -19,6 +19,8 @@ struct ModsimOptions
     // Faults given as flags; a faults file is applied on top of them.
     SimFaults faults;
     bool loopback = false;
+    // The serial host is heard only while its line settings match the module's UART.
+    bool checkLine = false;
     bool dumpDefaults = false;
     // The UDP side: off unless asked for.
     bool udp = false;

@@ -35,6 +35,17 @@ public:
 
     void write(const QByteArray &bytes);
 
+    // The line settings the host gave its end of the terminal (a serial port's open sets them).
+    struct LineSettings
+    {
+        int baud = 0; // 0: a rate without a number of its own
+        int dataBits = 8;
+        QChar parity = u'N';
+        int stopBits = 1;
+        bool operator==(const LineSettings &) const = default;
+    };
+    LineSettings hostLine() const;
+
 signals:
     void received(const QByteArray &bytes);
 
