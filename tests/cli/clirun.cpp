@@ -9,9 +9,10 @@ namespace zel::test {
 
 QString CliRun::describe() const
 {
-    return QStringLiteral("status %1\n--- stdout\n%2\n--- stderr\n%3")
+    // Standard error first: its one line says why; standard output may be long.
+    return QStringLiteral("status %1\n--- stderr\n%2\n--- stdout\n%3")
         .arg(status)
-        .arg(QString::fromLocal8Bit(out), QString::fromLocal8Bit(err));
+        .arg(QString::fromLocal8Bit(err), QString::fromLocal8Bit(out));
 }
 
 CliRun runCli(const QStringList &arguments, const NetworkLab *lab, int host, int timeoutMs)

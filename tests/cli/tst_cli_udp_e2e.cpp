@@ -30,6 +30,8 @@ ModuleState moduleState(int index)
     ModuleState state = customState();
     state.staMac = QStringLiteral("025A454C00%1").arg(index + 1, 2, 10, QLatin1Char('0'));
     state.moduleId = QStringLiteral("LINE-%1").arg(index + 1);
+    // Found with the factory password, as a module fresh from the box is.
+    state.udpPassword = ModuleState::factoryDefaults().udpPassword;
     return state;
 }
 

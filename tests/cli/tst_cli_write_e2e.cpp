@@ -128,7 +128,7 @@ private slots:
     {
         QVERIFY(startSim(customState()));
         const QByteArray profile
-            = edited(m_profile, { { "SSID", "Lab,2" }, { "moduleid", "LINE-7" }, { "PASS", "n3w,key" } });
+            = edited(m_profile, { { "SSID", "Lab,2" }, { "moduleid", "LINE-7" }, { "PASS", "n3w,key!9" } });
         const CliRun run = write(profile,
             { QStringLiteral("--groups"), QStringLiteral("sta,common"), QStringLiteral("--json") });
         QVERIFY2(run.status == 0, qPrintable(run.describe()));
@@ -145,11 +145,11 @@ private slots:
         QVERIFY2(run.err.contains("changing STA SSID: module \"Home,Net\", profile \"Lab,2\""),
             run.err.constData());
         QVERIFY(run.err.contains("changing STA PASS"));
-        QVERIFY(!run.err.contains("n3w,key"));
+        QVERIFY(!run.err.contains("n3w,key!9"));
 
         const ModuleState left = stateLeft();
         QCOMPARE(left.staSsid, QStringLiteral("Lab,2"));
-        QCOMPARE(left.staKey, QStringLiteral("n3w,key"));
+        QCOMPARE(left.staKey, QStringLiteral("n3w,key!9"));
         QCOMPARE(left.moduleId, QStringLiteral("LINE-7"));
         QCOMPARE(left.apSsid, customState().apSsid);
     }

@@ -1,5 +1,6 @@
 #include "sequencerunner.h"
 
+#include "config/atnames.h"
 #include "config/configsequencer.h"
 #include "config/modulesession.h"
 #include "config/sequencerun.h"
@@ -16,6 +17,14 @@ namespace {
 // The run ends by itself (answers, or the links' time-outs stop it); this only guards against a
 // run that never ends.
 constexpr Millis RunPatience { 15 * 60 * 1000 };
+
+// The serial component delivers an end marker as a line of its own once an answer has ended;
+// it is not what the module said.
+bool isEndMarker(const QString &line)
+{
+    return line == EndMarkers::SetAnswer || line == EndMarkers::ListEnd
+        || line == EndMarkers::Answer;
+}
 
 bool isRefusal(const QString &line)
 {
@@ -40,7 +49,7 @@ void SequenceRunner::sent(const QString &line)
 
 void SequenceRunner::received(const QString &line)
 {
-    if (line.trimmed().isEmpty() || m_current.isEmpty())
+    if (line.trimmed().isEmpty() || m_current.isEmpty() || isEndMarker(line))
         return;
     m_answers.insert(m_current, line);
     if (m_watchRefusals && isRefusal(line) && m_session.sequenceRunning())
