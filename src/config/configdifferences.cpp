@@ -28,8 +28,8 @@ QVector<ProfileValue> snapshot(const ModuleConfig &config)
         if (!compared(key))
             continue;
         if (const std::optional<QString> value = ProfileFormat::valueOf(key, config)) {
-            values.append({ QLatin1String(key.section), QLatin1String(key.key), key.field,
-                *value });
+            values.append(
+                { QLatin1String(key.section), QLatin1String(key.key), key.field, *value });
         }
     }
     return values;

@@ -3,6 +3,8 @@
 #include "networklab.h"
 #include "testenvironment.h"
 
+#include <QFile>
+#include <QJsonDocument>
 #include <QProcess>
 
 namespace zel::test {
@@ -35,6 +37,31 @@ CliRun runCli(const QStringList &arguments, const NetworkLab *lab, int host, int
     run.err = process.readAllStandardError();
     run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return run;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFileBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(bytes) == bytes.size();
+}
+
+bool replaceInFile(const QString &path, const QByteArray &from, const QByteArray &to)
+{
+    QByteArray bytes = fileBytes(path);
+    const qsizetype at = bytes.indexOf(from);
+    return at >= 0 && writeFileBytes(path, bytes.replace(at, from.size(), to));
+}
+
+QJsonObject jsonOf(const CliRun &run)
+{
+    return QJsonDocument::fromJson(run.out).object();
 }
 
 QString schemaErrors(const QByteArray &json)

@@ -32,17 +32,6 @@ namespace {
 
 constexpr int Patience = 60000;
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QJsonObject jsonOf(const CliRun &run)
-{
-    return QJsonDocument::fromJson(run.out).object();
-}
-
 // The window's Save of the module on `device`, made by the window's own core in this process.
 bool saveAsTheWindowDoes(const QString &device, const QString &path)
 {
@@ -69,7 +58,10 @@ class TstCliSerialE2e : public QObject
     QString m_link;
     std::unique_ptr<ModsimProcess> m_sim;
 
-    QString file(const char *name) const { return QDir(m_env.path()).filePath(QLatin1String(name)); }
+    QString file(const char *name) const
+    {
+        return QDir(m_env.path()).filePath(QLatin1String(name));
+    }
 
     void startSim(const QStringList &options = {})
     {
@@ -91,8 +83,8 @@ private slots:
     void readAsJson()
     {
         startSim();
-        const CliRun run = runCli(QStringList { QStringLiteral("read") }
-            + serial({ QStringLiteral("--json") }));
+        const CliRun run
+            = runCli(QStringList { QStringLiteral("read") } + serial({ QStringLiteral("--json") }));
         QVERIFY2(run.status == 0, qPrintable(run.describe()));
         // Nothing on standard error when standard error is no terminal and all went well.
         QVERIFY2(run.err.isEmpty(), run.err.constData());
@@ -102,9 +94,12 @@ private slots:
         const ModuleState state = customState();
         const QJsonObject config = doc[QStringLiteral("config")].toObject();
         QCOMPARE(config[QStringLiteral("STA")][QStringLiteral("SSID")].toString(), state.staSsid);
-        QCOMPARE(config[QStringLiteral("STA")][QStringLiteral("IPaddr")].toString(), state.wanAddress);
-        QCOMPARE(config[QStringLiteral("AP")][QStringLiteral("channel")].toString(), state.apChannel);
-        QCOMPARE(config[QStringLiteral("COMMON")][QStringLiteral("baudrate")].toString(), state.uartBaud);
+        QCOMPARE(
+            config[QStringLiteral("STA")][QStringLiteral("IPaddr")].toString(), state.wanAddress);
+        QCOMPARE(
+            config[QStringLiteral("AP")][QStringLiteral("channel")].toString(), state.apChannel);
+        QCOMPARE(config[QStringLiteral("COMMON")][QStringLiteral("baudrate")].toString(),
+            state.uartBaud);
         // Keys and passwords only when asked for.
         QVERIFY(config[QStringLiteral("STA")][QStringLiteral("PASS")].isNull());
         QVERIFY(!run.out.contains(state.staKey.toUtf8()));
@@ -112,15 +107,16 @@ private slots:
         QCOMPARE(doc[QStringLiteral("module")][QStringLiteral("mac")].toString(), state.staMac);
         QCOMPARE(doc[QStringLiteral("scan")].toArray().size(), state.networks.size());
         QVERIFY(doc[QStringLiteral("failed")].toArray().isEmpty());
-        QCOMPARE(doc[QStringLiteral("link")][QStringLiteral("kind")].toString(), QStringLiteral("serial"));
+        QCOMPARE(doc[QStringLiteral("link")][QStringLiteral("kind")].toString(),
+            QStringLiteral("serial"));
     }
 
     void profileIsTheWindowsSaveThenDiff()
     {
         startSim();
         const QString mine = file("cli.ini");
-        const CliRun saved = runCli(QStringList { QStringLiteral("read") }
-            + serial({ QStringLiteral("--profile"), mine }));
+        const CliRun saved = runCli(
+            QStringList { QStringLiteral("read") } + serial({ QStringLiteral("--profile"), mine }));
         QVERIFY2(saved.status == 0, qPrintable(saved.describe()));
         QVERIFY2(saved.out.isEmpty(), saved.out.constData());
         const QString theirs = file("window.ini");
@@ -135,11 +131,10 @@ private slots:
         QVERIFY2(same.status == 0, qPrintable(same.describe()));
         QVERIFY(jsonOf(same)[QStringLiteral("differences")].toArray().isEmpty());
 
-        QFile edited(mine);
-        QVERIFY(edited.open(QIODevice::WriteOnly));
-        edited.write(QByteArray(bytes).replace("SSID=Home,Net\r\n", "SSID=Lab\r\n")
-                         .replace("webpass=", "webpass=other"));
-        edited.close();
+        QVERIFY(writeFileBytes(mine,
+            QByteArray(bytes)
+                .replace("SSID=Home,Net\r\n", "SSID=Lab\r\n")
+                .replace("webpass=", "webpass=other")));
         const CliRun differs = runCli(QStringList { QStringLiteral("diff") }
             + serial({ QStringLiteral("--profile"), mine, QStringLiteral("--json") }));
         QVERIFY2(differs.status == 1, qPrintable(differs.describe()));
@@ -162,7 +157,8 @@ private slots:
         const CliRun answered = runCli(QStringList { QStringLiteral("at") }
             + serial({ QStringLiteral("AT+WMODE"), QStringLiteral("AT+MID") }));
         QVERIFY2(answered.status == 0, qPrintable(answered.describe()));
-        QCOMPARE(answered.out, QByteArray("+ok=STA\n+ok=") + customState().moduleId.toUtf8() + '\n');
+        QCOMPARE(
+            answered.out, QByteArray("+ok=STA\n+ok=") + customState().moduleId.toUtf8() + '\n');
 
         const CliRun refused = runCli(QStringList { QStringLiteral("at") }
             + serial({ QStringLiteral("AT+WMODE=MOON"), QStringLiteral("AT+WSCAN") }));
@@ -170,7 +166,8 @@ private slots:
         QVERIFY(refused.out.startsWith("+ERR=-2\n+ok="));
         // Every network of the scan, the answer after the refusal still sent and printed.
         QCOMPARE(refused.out.count('\n'), 2 + 1 + int(customState().networks.size()));
-        QCOMPARE(refused.err, QByteArray("zelwifi-cli: the module refused AT+WMODE=MOON: +ERR=-2\n"));
+        QCOMPARE(
+            refused.err, QByteArray("zelwifi-cli: the module refused AT+WMODE=MOON: +ERR=-2\n"));
     }
 
     void unreachable_data()
@@ -179,8 +176,8 @@ private slots:
         QTest::addColumn<bool>("missingPort");
         QTest::addColumn<QString>("reason");
         QTest::newRow("no such port") << QStringList {} << true << "cannot open";
-        QTest::newRow("a silent module") << QStringList { "--silent" } << false
-                                         << "did not enter AT command mode";
+        QTest::newRow("a silent module")
+            << QStringList { "--silent" } << false << "did not enter AT command mode";
     }
 
     void unreachable()
@@ -205,15 +202,18 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("stdoutHas");
         QTest::addColumn<QString>("stderrHas");
-        QTest::newRow("no link") << QStringList { "read" } << 2 << "" << "--serial DEVICE";
-        QTest::newRow("write without a profile") << QStringList { "write", "--serial", "x" } << 2
-                                                 << "" << "--profile FILE is needed";
+        QTest::newRow("no link") << QStringList { "read" } << 2 << ""
+                                 << "--serial DEVICE";
+        QTest::newRow("write without a profile")
+            << QStringList { "write", "--serial", "x" } << 2 << ""
+            << "--profile FILE is needed";
         for (const char *sub : { "ports", "discover", "read", "diff", "write", "at" }) {
             QTest::newRow(qPrintable(QStringLiteral("%1 --help").arg(QLatin1String(sub))))
                 << QStringList { sub, "--help" } << 0
                 << QStringLiteral("Usage: zelwifi-cli %1").arg(QLatin1String(sub)) << "";
         }
-        QTest::newRow("version") << QStringList { "--version" } << 0 << "zelwifi-cli 1." << "";
+        QTest::newRow("version") << QStringList { "--version" } << 0 << "zelwifi-cli 1."
+                                 << "";
     }
 
     void usageAndHelp()

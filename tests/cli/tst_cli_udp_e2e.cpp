@@ -20,11 +20,6 @@ using namespace zel::test;
 
 namespace {
 
-QJsonObject jsonOf(const CliRun &run)
-{
-    return QJsonDocument::fromJson(run.out).object();
-}
-
 ModuleState moduleState(int index)
 {
     ModuleState state = customState();
@@ -51,9 +46,9 @@ class TstCliUdpE2e : public QObject
     {
         const QString path = file(QStringLiteral("module%1.json").arg(index));
         return state.saveFile(path)
-            && m_modules[index].start({ QStringLiteral("--udp-bind"), NetworkLab::address(index),
-                                          QStringLiteral("--state"), path,
-                                          QStringLiteral("--save-state") },
+            && m_modules[index].start(
+                { QStringLiteral("--udp-bind"), NetworkLab::address(index),
+                    QStringLiteral("--state"), path, QStringLiteral("--save-state") },
                 &m_lab, index);
     }
 
@@ -99,14 +94,15 @@ private slots:
         QCOMPARE(modules[1][QStringLiteral("mac")].toString(), moduleState(1).staMac);
 
         // Several rounds list each module once.
-        const CliRun rounds = cli({ QStringLiteral("discover"), QStringLiteral("--wait"),
-            QStringLiteral("1500"), QStringLiteral("--local-ip"), NetworkLab::address(NetworkLab::Pc) });
+        const CliRun rounds
+            = cli({ QStringLiteral("discover"), QStringLiteral("--wait"), QStringLiteral("1500"),
+                QStringLiteral("--local-ip"), NetworkLab::address(NetworkLab::Pc) });
         QVERIFY2(rounds.status == 0, qPrintable(rounds.describe()));
         QCOMPARE(rounds.out.count('\n'), 2);
         QVERIFY(rounds.out.contains(NetworkLab::address(1).toUtf8()));
 
-        const CliRun wrong
-            = cli({ QStringLiteral("discover"), QStringLiteral("--password"), QStringLiteral("nope") });
+        const CliRun wrong = cli(
+            { QStringLiteral("discover"), QStringLiteral("--password"), QStringLiteral("nope") });
         QVERIFY2(wrong.status == 3, qPrintable(wrong.describe()));
         QCOMPARE(wrong.err, QByteArray("zelwifi-cli: no module answered on any interface\n"));
     }
@@ -114,17 +110,20 @@ private slots:
     void readAsJsonAndText()
     {
         const ModuleState state = moduleState(1);
-        const CliRun json = cli(QStringList { QStringLiteral("read") } + udp(1, { QStringLiteral("--json") }));
+        const CliRun json
+            = cli(QStringList { QStringLiteral("read") } + udp(1, { QStringLiteral("--json") }));
         QVERIFY2(json.status == 0, qPrintable(json.describe()));
         const QString errors = schemaErrors(json.out);
         QVERIFY2(errors.isEmpty(), qPrintable(errors));
         const QJsonObject doc = jsonOf(json);
         QCOMPARE(doc[QStringLiteral("module")][QStringLiteral("mac")].toString(), state.staMac);
-        QCOMPARE(doc[QStringLiteral("module")][QStringLiteral("ip")].toString(), NetworkLab::address(1));
+        QCOMPARE(
+            doc[QStringLiteral("module")][QStringLiteral("ip")].toString(), NetworkLab::address(1));
         QCOMPARE(doc[QStringLiteral("config")][QStringLiteral("COMMON")][QStringLiteral("moduleid")]
                      .toString(),
             state.moduleId);
-        QCOMPARE(doc[QStringLiteral("link")][QStringLiteral("kind")].toString(), QStringLiteral("udp"));
+        QCOMPARE(
+            doc[QStringLiteral("link")][QStringLiteral("kind")].toString(), QStringLiteral("udp"));
         QCOMPARE(doc[QStringLiteral("clients")].toArray().size(), state.clients.size());
 
         const CliRun hidden = cli(QStringList { QStringLiteral("read") } + udp(1, {}));
@@ -132,8 +131,8 @@ private slots:
         QVERIFY(hidden.out.contains("SSID         = Home,Net\n"));
         QVERIFY(hidden.out.contains("PASS         = (hidden; --show-secrets shows it)\n"));
         QVERIFY(!hidden.out.contains(state.staKey.toUtf8()));
-        const CliRun shown
-            = cli(QStringList { QStringLiteral("read") } + udp(1, { QStringLiteral("--show-secrets") }));
+        const CliRun shown = cli(
+            QStringList { QStringLiteral("read") } + udp(1, { QStringLiteral("--show-secrets") }));
         QVERIFY2(shown.status == 0, qPrintable(shown.describe()));
         QVERIFY(shown.out.contains("PASS         = " + state.staKey.toUtf8() + '\n'));
     }
@@ -141,16 +140,10 @@ private slots:
     void writeVerifiesAndRawCommands()
     {
         const QString profile = file(QStringLiteral("udp.ini"));
-        const CliRun saved
-            = cli(QStringList { QStringLiteral("read") } + udp(0, { QStringLiteral("--profile"), profile }));
+        const CliRun saved = cli(QStringList { QStringLiteral("read") }
+            + udp(0, { QStringLiteral("--profile"), profile }));
         QVERIFY2(saved.status == 0, qPrintable(saved.describe()));
-        QFile edit(profile);
-        QVERIFY(edit.open(QIODevice::ReadOnly));
-        const QByteArray text = edit.readAll().replace("moduleid=LINE-1", "moduleid=LINE-9");
-        edit.close();
-        QVERIFY(edit.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        edit.write(text);
-        edit.close();
+        QVERIFY(replaceInFile(profile, "moduleid=LINE-1", "moduleid=LINE-9"));
 
         const CliRun written = cli(QStringList { QStringLiteral("write") }
             + udp(0, { QStringLiteral("--profile"), profile, QStringLiteral("--json") }));
@@ -164,14 +157,15 @@ private slots:
         QVERIFY2(at.status == 1, qPrintable(at.describe()));
         QCOMPARE(at.out, QByteArray("+ok=LINE-9\n+ERR=-2\n"));
         // The other module was left alone.
-        const CliRun other = cli(QStringList { QStringLiteral("at") } + udp(1, { QStringLiteral("AT+MID") }));
+        const CliRun other
+            = cli(QStringList { QStringLiteral("at") } + udp(1, { QStringLiteral("AT+MID") }));
         QCOMPARE(other.out, QByteArray("+ok=LINE-2\n"));
     }
 
     void moduleNotThere()
     {
-        const CliRun run = cli({ QStringLiteral("read"), QStringLiteral("--udp"),
-            QStringLiteral("198.51.100.99") });
+        const CliRun run = cli(
+            { QStringLiteral("read"), QStringLiteral("--udp"), QStringLiteral("198.51.100.99") });
         QVERIFY2(run.status == 3, qPrintable(run.describe()));
         QVERIFY(run.err.contains("no module answered at 198.51.100.99"));
     }
@@ -179,27 +173,23 @@ private slots:
     void newPasswordFollowedByMac()
     {
         const QString profile = file(QStringLiteral("password.ini"));
-        const CliRun saved
-            = cli(QStringList { QStringLiteral("read") } + udp(1, { QStringLiteral("--profile"), profile }));
+        const CliRun saved = cli(QStringList { QStringLiteral("read") }
+            + udp(1, { QStringLiteral("--profile"), profile }));
         QVERIFY2(saved.status == 0, qPrintable(saved.describe()));
-        QFile edit(profile);
-        QVERIFY(edit.open(QIODevice::ReadOnly));
         const QByteArray old = moduleState(1).udpPassword.toUtf8();
-        const QByteArray text = edit.readAll().replace("wifipass=" + old, "wifipass=Fresh-Pass-2");
-        edit.close();
-        QVERIFY(edit.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        edit.write(text);
-        edit.close();
+        QVERIFY(replaceInFile(profile, "wifipass=" + old, "wifipass=Fresh-Pass-2"));
         const QStringList write = QStringList { QStringLiteral("write") }
-            + udp(1, { QStringLiteral("--profile"), profile, QStringLiteral("--groups"),
-                QStringLiteral("common"), QStringLiteral("--changed-only") });
+            + udp(1,
+                { QStringLiteral("--profile"), profile, QStringLiteral("--groups"),
+                    QStringLiteral("common"), QStringLiteral("--changed-only") });
 
         const CliRun refused = cli(write);
         QVERIFY2(refused.status == 2, qPrintable(refused.describe()));
         QVERIFY(refused.err.contains("the UDP password, which cuts the link"));
         QVERIFY(!refused.err.contains("Fresh-Pass-2"));
 
-        const CliRun followed = cli(write + QStringList { QStringLiteral("--follow"), QStringLiteral("--json") });
+        const CliRun followed
+            = cli(write + QStringList { QStringLiteral("--follow"), QStringLiteral("--json") });
         QVERIFY2(followed.status == 0, qPrintable(followed.describe()));
         const QString errors = schemaErrors(followed.out);
         QVERIFY2(errors.isEmpty(), qPrintable(errors));
@@ -207,10 +197,14 @@ private slots:
             NetworkLab::address(1));
 
         const CliRun withNew = cli(QStringList { QStringLiteral("at") }
-            + udp(1, { QStringLiteral("--password"), QStringLiteral("Fresh-Pass-2"), QStringLiteral("AT+MID") }));
+            + udp(1,
+                { QStringLiteral("--password"), QStringLiteral("Fresh-Pass-2"),
+                    QStringLiteral("AT+MID") }));
         QVERIFY2(withNew.status == 0, qPrintable(withNew.describe()));
         const CliRun withOld = cli(QStringList { QStringLiteral("at") }
-            + udp(1, { QStringLiteral("--password"), QString::fromUtf8(old), QStringLiteral("AT+MID") }));
+            + udp(1,
+                { QStringLiteral("--password"), QString::fromUtf8(old),
+                    QStringLiteral("AT+MID") }));
         QVERIFY2(withOld.status == 3, qPrintable(withOld.describe()));
     }
 };

@@ -20,18 +20,6 @@ using namespace zel::test;
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // `profile` with every line "key=..." (the first of that key) given the new value.
 QByteArray edited(QByteArray profile, const QList<QPair<QByteArray, QByteArray>> &changes)
 {
@@ -44,11 +32,6 @@ QByteArray edited(QByteArray profile, const QList<QPair<QByteArray, QByteArray>>
             match.captured(1).toUtf8() + key + '=' + value);
     }
     return profile;
-}
-
-QJsonObject jsonOf(const CliRun &run)
-{
-    return QJsonDocument::fromJson(run.out).object();
 }
 
 // The set lines the module received, from its transcript.
@@ -75,7 +58,10 @@ class TstCliWriteE2e : public QObject
     QByteArray m_profile;
     std::unique_ptr<ModsimProcess> m_sim;
 
-    QString file(const char *name) const { return QDir(m_env.path()).filePath(QLatin1String(name)); }
+    QString file(const char *name) const
+    {
+        return QDir(m_env.path()).filePath(QLatin1String(name));
+    }
 
     bool startSim(const ModuleState &state, const QStringList &options = {})
     {
@@ -99,7 +85,7 @@ class TstCliWriteE2e : public QObject
     CliRun write(const QByteArray &profile, const QStringList &options)
     {
         const QString path = file("write.ini");
-        if (!writeBytes(path, profile))
+        if (!writeFileBytes(path, profile))
             return {};
         return runCli(QStringList { QStringLiteral("write"), QStringLiteral("--serial"), m_link,
                           QStringLiteral("--profile"), path }
@@ -127,8 +113,8 @@ private slots:
     void writeVerifies()
     {
         QVERIFY(startSim(customState()));
-        const QByteArray profile
-            = edited(m_profile, { { "SSID", "Lab,2" }, { "moduleid", "LINE-7" }, { "PASS", "n3w,key!9" } });
+        const QByteArray profile = edited(
+            m_profile, { { "SSID", "Lab,2" }, { "moduleid", "LINE-7" }, { "PASS", "n3w,key!9" } });
         const CliRun run = write(profile,
             { QStringLiteral("--groups"), QStringLiteral("sta,common"), QStringLiteral("--json") });
         QVERIFY2(run.status == 0, qPrintable(run.describe()));
@@ -156,7 +142,8 @@ private slots:
 
     void keptValueIsCaught()
     {
-        QVERIFY(startSim(customState(), { QStringLiteral("--keep-value"), QStringLiteral("AT+WSSSID=Stubborn") }));
+        QVERIFY(startSim(customState(),
+            { QStringLiteral("--keep-value"), QStringLiteral("AT+WSSSID=Stubborn") }));
         const CliRun run = write(edited(m_profile, { { "SSID", "Lab" } }),
             { QStringLiteral("--changed-only"), QStringLiteral("--json") });
         QVERIFY2(run.status == 1, qPrintable(run.describe()));
@@ -164,7 +151,8 @@ private slots:
         QVERIFY2(errors.isEmpty(), qPrintable(errors));
         const QJsonObject doc = jsonOf(run);
         QVERIFY(!doc[QStringLiteral("verified")].toBool());
-        QCOMPARE(doc[QStringLiteral("written")].toArray(), QJsonArray { QStringLiteral("AT+WSSSID") });
+        QCOMPARE(
+            doc[QStringLiteral("written")].toArray(), QJsonArray { QStringLiteral("AT+WSSSID") });
         const QJsonArray left = doc[QStringLiteral("differences")].toArray();
         QCOMPARE(left.size(), 1);
         QCOMPARE(left[0][QStringLiteral("group")].toString(), QStringLiteral("STA"));
@@ -180,12 +168,12 @@ private slots:
         QTest::addColumn<QByteArray>("key");
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a baud rate the module lacks")
-            << QByteArray("baudrate") << QByteArray("12345") << "COMMON baudrate=12345 is not a value";
+        QTest::newRow("a baud rate the module lacks") << QByteArray(
+            "baudrate") << QByteArray("12345") << "COMMON baudrate=12345 is not a value";
         QTest::newRow("a required value left empty")
             << QByteArray("webuser") << QByteArray() << "COMMON webuser must not be empty";
-        QTest::newRow("an unknown work mode") << QByteArray("wmode") << QByteArray("MOON")
-                                              << "STA wmode=MOON is not a value";
+        QTest::newRow("an unknown work mode")
+            << QByteArray("wmode") << QByteArray("MOON") << "STA wmode=MOON is not a value";
     }
 
     void profileFailingTheChecks()
@@ -220,13 +208,15 @@ private slots:
         QVERIFY(startSim(ModuleState::factoryDefaults(), lineCheck));
         const QByteArray profile = edited(readProfile(), { { "baudrate", "9600" } });
         QVERIFY(profile.contains("baudrate=9600"));
-        const CliRun refused = write(profile, { QStringLiteral("--groups"), QStringLiteral("common") });
+        const CliRun refused
+            = write(profile, { QStringLiteral("--groups"), QStringLiteral("common") });
         QVERIFY2(refused.status == 2, qPrintable(refused.describe()));
         QVERIFY(refused.err.contains("COMMON baudrate 115200 -> 9600, which cuts the link"));
 
         const CliRun followed = write(profile,
-            { QStringLiteral("--groups"), QStringLiteral("common"), QStringLiteral("--changed-only"),
-                QStringLiteral("--follow"), QStringLiteral("--json") });
+            { QStringLiteral("--groups"), QStringLiteral("common"),
+                QStringLiteral("--changed-only"), QStringLiteral("--follow"),
+                QStringLiteral("--json") });
         QVERIFY2(followed.status == 0, qPrintable(followed.describe()));
         const QString errors = schemaErrors(followed.out);
         QVERIFY2(errors.isEmpty(), qPrintable(errors));
@@ -240,8 +230,8 @@ private slots:
             QStringLiteral("--baud"), QStringLiteral("9600"), QStringLiteral("AT+UART") });
         QVERIFY2(at9600.status == 0, qPrintable(at9600.describe()));
         QCOMPARE(at9600.out, QByteArray("+ok=9600,8,1,NONE,NFC\n"));
-        const CliRun atOld = runCli(
-            { QStringLiteral("at"), QStringLiteral("--serial"), m_link, QStringLiteral("AT+UART") });
+        const CliRun atOld = runCli({ QStringLiteral("at"), QStringLiteral("--serial"), m_link,
+            QStringLiteral("AT+UART") });
         QVERIFY2(atOld.status == 3, qPrintable(atOld.describe()));
     }
 };

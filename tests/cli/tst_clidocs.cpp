@@ -16,8 +16,8 @@ QString fileText(const char *path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-const QList<Subcommand> AllSubcommands { Subcommand::Ports, Subcommand::Discover,
-    Subcommand::Read, Subcommand::Diff, Subcommand::Write, Subcommand::At };
+const QList<Subcommand> AllSubcommands { Subcommand::Ports, Subcommand::Discover, Subcommand::Read,
+    Subcommand::Diff, Subcommand::Write, Subcommand::At };
 
 // The line of the completion that lists a subcommand's options, with $link spelt out.
 QString completionOptions(const QString &completion, const QString &subcommand)

@@ -11,8 +11,8 @@ namespace {
 
 ParsedCommandLine parse(const QString &line)
 {
-    return parseCommandLine(QStringList { QStringLiteral("zelwifi-cli") }
-        + line.split(u' ', Qt::SkipEmptyParts));
+    return parseCommandLine(
+        QStringList { QStringLiteral("zelwifi-cli") } + line.split(u' ', Qt::SkipEmptyParts));
 }
 
 } // namespace
@@ -26,29 +26,42 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("unknown subcommand") << "fetch" << "unknown subcommand \"fetch\"";
-        QTest::newRow("read without a link") << "read" << "--serial DEVICE or --udp ADDR";
+        QTest::newRow("unknown subcommand") << "fetch"
+                                            << "unknown subcommand \"fetch\"";
+        QTest::newRow("read without a link") << "read"
+                                             << "--serial DEVICE or --udp ADDR";
         QTest::newRow("both links") << "read --serial /dev/ttyS0 --udp 10.0.0.1"
                                     << "--serial DEVICE or --udp ADDR";
-        QTest::newRow("udp needs an address") << "read --udp module.local" << "IPv4 address";
+        QTest::newRow("udp needs an address") << "read --udp module.local"
+                                              << "IPv4 address";
         QTest::newRow("password on serial") << "read --serial /dev/ttyS0 --password x"
                                             << "--password belongs to a --udp link";
-        QTest::newRow("baud not a number") << "read --serial /dev/ttyS0 --baud fast" << "--baud";
-        QTest::newRow("bad framing") << "read --serial /dev/ttyS0 --framing 9X1" << "--framing";
+        QTest::newRow("baud not a number") << "read --serial /dev/ttyS0 --baud fast"
+                                           << "--baud";
+        QTest::newRow("bad framing") << "read --serial /dev/ttyS0 --framing 9X1"
+                                     << "--framing";
         QTest::newRow("json and profile") << "read --serial /dev/ttyS0 --json --profile a.ini"
                                           << "either, not both";
-        QTest::newRow("diff needs a profile") << "diff --serial /dev/ttyS0" << "--profile FILE";
-        QTest::newRow("write needs a profile") << "write --udp 10.0.0.1" << "--profile FILE";
+        QTest::newRow("diff needs a profile") << "diff --serial /dev/ttyS0"
+                                              << "--profile FILE";
+        QTest::newRow("write needs a profile") << "write --udp 10.0.0.1"
+                                               << "--profile FILE";
         QTest::newRow("unknown group") << "write --udp 10.0.0.1 --profile p.ini --groups sta,wan"
                                        << "not \"WAN\"";
-        QTest::newRow("no group") << "write --udp 10.0.0.1 --profile p.ini --groups ," << "at least one";
-        QTest::newRow("at without a command") << "at --serial /dev/ttyS0" << "at least one command";
-        QTest::newRow("stray argument") << "read --serial /dev/ttyS0 extra" << "unexpected argument";
+        QTest::newRow("no group") << "write --udp 10.0.0.1 --profile p.ini --groups ,"
+                                  << "at least one";
+        QTest::newRow("at without a command") << "at --serial /dev/ttyS0"
+                                              << "at least one command";
+        QTest::newRow("stray argument") << "read --serial /dev/ttyS0 extra"
+                                        << "unexpected argument";
         QTest::newRow("option of another subcommand") << "ports --serial /dev/ttyS0"
                                                       << "Unknown option 'serial'";
-        QTest::newRow("wait not a number") << "discover --wait soon" << "--wait";
-        QTest::newRow("local address") << "discover --local-ip eth0" << "--local-ip";
-        QTest::newRow("rx port") << "discover --rx-port 70000" << "--rx-port";
+        QTest::newRow("wait not a number") << "discover --wait soon"
+                                           << "--wait";
+        QTest::newRow("local address") << "discover --local-ip eth0"
+                                       << "--local-ip";
+        QTest::newRow("rx port") << "discover --rx-port 70000"
+                                 << "--rx-port";
     }
 
     void usageErrors()
@@ -65,9 +78,9 @@ private slots:
 
     void takesEachSubcommandsOptions()
     {
-        const ParsedCommandLine write = parse(QStringLiteral(
-            "write --serial /dev/ttyUSB0 --baud 9600 --framing 7e1 --profile p.ini "
-            "--groups common,STA --changed-only --no-verify --follow --json"));
+        const ParsedCommandLine write = parse(
+            QStringLiteral("write --serial /dev/ttyUSB0 --baud 9600 --framing 7e1 --profile p.ini "
+                           "--groups common,STA --changed-only --no-verify --follow --json"));
         QVERIFY2(write.options, qPrintable(write.outcome.reason));
         const CliOptions &w = *write.options;
         QCOMPARE(w.subcommand, Subcommand::Write);
@@ -100,12 +113,18 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("overview") << "--help" << "Subcommands:";
-        QTest::newRow("nothing") << "" << "Subcommands:";
-        QTest::newRow("version") << "--version" << "zelwifi-cli 1.0.0";
-        QTest::newRow("help read") << "help read" << "Usage: zelwifi-cli read LINK";
-        QTest::newRow("write --help") << "write --help" << "--changed-only";
-        QTest::newRow("ports -h") << "ports -h" << "Usage: zelwifi-cli ports";
+        QTest::newRow("overview") << "--help"
+                                  << "Subcommands:";
+        QTest::newRow("nothing") << ""
+                                 << "Subcommands:";
+        QTest::newRow("version") << "--version"
+                                 << "zelwifi-cli 1.0.0";
+        QTest::newRow("help read") << "help read"
+                                   << "Usage: zelwifi-cli read LINK";
+        QTest::newRow("write --help") << "write --help"
+                                      << "--changed-only";
+        QTest::newRow("ports -h") << "ports -h"
+                                  << "Usage: zelwifi-cli ports";
         QTest::newRow("help of a valid call") << "diff --serial x --profile p --help"
                                               << "Usage: zelwifi-cli diff";
     }

@@ -9,8 +9,8 @@ using namespace zel::cli;
 
 namespace {
 
-FieldDifference change(const char *section, const char *key, Field field, const char *from,
-    const char *to)
+FieldDifference change(
+    const char *section, const char *key, Field field, const char *from, const char *to)
 {
     return { QLatin1String(section), QLatin1String(key), field, QLatin1String(from),
         QLatin1String(to) };
@@ -48,21 +48,21 @@ private slots:
         QTest::addColumn<QString>("framing");
         QTest::addColumn<bool>("followable");
 
-        QTest::newRow("nothing of the UART") << QVector<FieldDifference> {
-            change("STA", "SSID", Field::edSSID, "a", "b"),
-            change("COMMON", "uarttrigtime", Field::edUartTriggerTime, "100", "50") }
-                                             << false << 115200 << "8N1" << true;
+        QTest::newRow("nothing of the UART")
+            << QVector<FieldDifference> { change("STA", "SSID", Field::edSSID, "a", "b"),
+                   change("COMMON", "uarttrigtime", Field::edUartTriggerTime, "100", "50") }
+            << false << 115200 << "8N1" << true;
         QTest::newRow("baud") << QVector<FieldDifference> { change(
             "COMMON", "baudrate", Field::cbxUartBaud, "115200", "9600") }
                               << true << 9600 << "8N1" << true;
-        QTest::newRow("framing") << QVector<FieldDifference> {
-            change("COMMON", "databits", Field::cbxUartDataBits, "8", "7"),
+        QTest::newRow("framing") << QVector<FieldDifference> { change("COMMON", "databits",
+                                                                   Field::cbxUartDataBits, "8",
+                                                                   "7"),
             change("COMMON", "parity", Field::cbxUartParity, "NONE", "EVEN") }
                                  << true << 115200 << "7E1" << true;
-        QTest::newRow("flow control cannot be followed")
-            << QVector<FieldDifference> { change(
-                   "COMMON", "flowcontrol", Field::cbxUartFlowControl, "NFC", "FC") }
-            << true << 115200 << "8N1" << false;
+        QTest::newRow("flow control cannot be followed") << QVector<FieldDifference> {
+            change("COMMON", "flowcontrol", Field::cbxUartFlowControl, "NFC", "FC")
+        } << true << 115200 << "8N1" << false;
     }
 
     void serial()
@@ -89,9 +89,8 @@ private slots:
 
         const auto staSsid = change("STA", "SSID", Field::edSSID, "a", "b");
         const auto apSsid = change("AP", "SSID", Field::edAPssid, "a", "b");
-        QTest::newRow("station side: its network") << "192.0.2.7"
-                                                   << QVector<FieldDifference> { staSsid } << true
-                                                   << QString();
+        QTest::newRow("station side: its network")
+            << "192.0.2.7" << QVector<FieldDifference> { staSsid } << true << QString();
         QTest::newRow("station side: the AP's network is not in use")
             << "192.0.2.7" << QVector<FieldDifference> { apSsid } << false << QString();
         QTest::newRow("access point side: its network")
@@ -104,13 +103,13 @@ private slots:
             << true << QString();
         QTest::newRow("the UDP password, followed with the new one")
             << "192.0.2.7"
-            << QVector<FieldDifference> {
-                   change("COMMON", "wifipass", Field::edWiFiPassword, "old", "new") }
+            << QVector<FieldDifference> { change(
+                   "COMMON", "wifipass", Field::edWiFiPassword, "old", "new") }
             << true << "new";
         QTest::newRow("the UART does not touch UDP")
             << "192.0.2.7"
-            << QVector<FieldDifference> {
-                   change("COMMON", "baudrate", Field::cbxUartBaud, "115200", "9600") }
+            << QVector<FieldDifference> { change(
+                   "COMMON", "baudrate", Field::cbxUartBaud, "115200", "9600") }
             << false << QString();
     }
 

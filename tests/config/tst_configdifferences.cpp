@@ -45,9 +45,9 @@ private slots:
                                   << QStringList {};
         QTest::newRow("one value") << QStringList {} << QStringList { "edSSID=Lab" }
                                    << QStringList {} << QStringList { "STA SSID: Office|Lab" };
-        QTest::newRow("case matters in a text") << QStringList {} << QStringList { "edSSID=office" }
-                                                << QStringList {}
-                                                << QStringList { "STA SSID: Office|office" };
+        QTest::newRow("case matters in a text")
+            << QStringList {} << QStringList { "edSSID=office" } << QStringList {}
+            << QStringList { "STA SSID: Office|office" };
         QTest::newRow("static against dhcp")
             << QStringList {}
             << QStringList { "rbSTADHCP=static", "edIPadr=10.0.0.5", "edIPmask=255.0.0.0",
@@ -76,8 +76,8 @@ private slots:
         QFETCH(QStringList, profile);
         QFETCH(QStringList, sections);
         QFETCH(QStringList, expected);
-        const QVector<FieldDifference> found = ConfigDifferences::between(
-            snapshotOf(module), snapshotOf(profile), QSet<QString>(sections.begin(), sections.end()));
+        const QVector<FieldDifference> found = ConfigDifferences::between(snapshotOf(module),
+            snapshotOf(profile), QSet<QString>(sections.begin(), sections.end()));
         QStringList seen;
         for (const FieldDifference &d : found)
             seen << QStringLiteral("%1 %2: %3|%4").arg(d.section, d.key, d.module, d.profile);

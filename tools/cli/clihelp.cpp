@@ -14,8 +14,8 @@ struct SubcommandHelp
     const char *details;
 };
 
-OptionHelp opt(std::initializer_list<const char *> names, const char *valueName,
-    const char *description)
+OptionHelp opt(
+    std::initializer_list<const char *> names, const char *valueName, const char *description)
 {
     OptionHelp help;
     for (const char *name : names)
@@ -123,13 +123,14 @@ QList<OptionHelp> optionsOf(Subcommand subcommand)
     case Subcommand::Write:
         return options << linkOptions() << profile
                        << opt({ "groups" }, "LIST", "The groups to write: sta, ap, common (all).")
-                       << opt({ "changed-only" }, nullptr, "Send only the commands whose values change.")
+                       << opt({ "changed-only" }, nullptr,
+                              "Send only the commands whose values change.")
                        << opt({ "no-verify" }, nullptr, "Do not read the module back.")
                        << opt({ "follow" }, nullptr,
                               "Restart the module and follow a link the write changes.")
                        << opt({ "yes" }, nullptr, "Write even when the write cuts the link in use.")
-                       << opt({ "restart" }, nullptr, "Restart the module after the write.")
-                       << json << secrets;
+                       << opt({ "restart" }, nullptr, "Restart the module after the write.") << json
+                       << secrets;
     case Subcommand::At:
         return options << linkOptions();
     }
@@ -145,7 +146,8 @@ QString helpFor(Subcommand subcommand)
     for (const OptionHelp &option : optionsOf(subcommand))
         text += optionLine(option) + u'\n';
     if (subcommand != Subcommand::Ports && subcommand != Subcommand::Discover)
-        text += QStringLiteral("\nLINK is --serial DEVICE [--baud N] or --udp ADDR [--password TEXT].\n");
+        text += QStringLiteral(
+            "\nLINK is --serial DEVICE [--baud N] or --udp ADDR [--password TEXT].\n");
     text += QStringLiteral(
         "\nExit status: 0 done, 1 refused or different, 2 wrong usage or a profile that\n"
         "fails the checks, 3 the module could not be reached.\n");
@@ -162,7 +164,8 @@ QString overviewHelp()
         text += QStringLiteral("  %1%2\n")
                     .arg(subcommandName(s).leftJustified(10), QLatin1String(helpTexts(s).summary));
     }
-    text += QStringLiteral("\nzelwifi-cli SUBCOMMAND --help shows its options. See zelwifi-cli(1).\n");
+    text += QStringLiteral(
+        "\nzelwifi-cli SUBCOMMAND --help shows its options. See zelwifi-cli(1).\n");
     return text;
 }
 

@@ -73,7 +73,8 @@ QString readLink(const Parse &p, bool linkNeeded)
     link.device = p.value("serial");
     link.address = p.value("udp").trimmed();
     if (udp && !isIpv4(link.address))
-        return QStringLiteral("--udp needs the module's IPv4 address, not \"%1\"").arg(link.address);
+        return QStringLiteral("--udp needs the module's IPv4 address, not \"%1\"")
+            .arg(link.address);
     if (serial && (p.isSet("password") && !p.isSet("udp")))
         return QStringLiteral("--password belongs to a --udp link");
     if (p.isSet("baud")) {
@@ -145,50 +146,45 @@ QString readGroups(const Parse &p)
     return QString();
 }
 
+QString readWrite(const Parse &p)
+{
+    CliOptions &o = p.options;
+    o.changedOnly = p.isSet("changed-only");
+    o.verify = !p.isSet("no-verify");
+    o.follow = p.isSet("follow");
+    o.yes = p.isSet("yes");
+    // Following the module to its new link needs it to run the new values.
+    o.restart = p.isSet("restart") || o.follow;
+    return readGroups(p);
+}
+
+// What each subcommand needs beyond the link; empty when it is all there.
 QString readSubcommand(const Parse &p)
 {
     CliOptions &o = p.options;
-    const QStringList positional = p.parser.positionalArguments();
     o.json = p.isSet("json");
     o.showSecrets = p.isSet("show-secrets");
     o.profile = p.value("profile");
-    switch (o.subcommand) {
-    case Subcommand::Ports:
-        break;
-    case Subcommand::Discover:
-        if (p.isSet("wait")) {
-            const std::optional<int> ms = number(p.value("wait"), 0, 600000);
-            if (!ms)
-                return QStringLiteral("--wait needs milliseconds from 0 to 600000");
-            o.waitMs = *ms;
-        }
-        break;
-    case Subcommand::Read:
-        if (o.json && !o.profile.isEmpty())
-            return QStringLiteral("--json and --profile are either, not both");
-        break;
-    case Subcommand::Diff:
-    case Subcommand::Write:
-        if (o.profile.isEmpty())
-            return QStringLiteral("--profile FILE is needed");
-        break;
-    case Subcommand::At:
-        o.commands = positional;
-        if (o.commands.isEmpty())
-            return QStringLiteral("give at least one command, as AT+WMODE");
-        return QString();
+    if (o.subcommand == Subcommand::At) {
+        o.commands = p.parser.positionalArguments();
+        return o.commands.isEmpty() ? QStringLiteral("give at least one command, as AT+WMODE")
+                                    : QString();
     }
-    if (!positional.isEmpty())
-        return QStringLiteral("unexpected argument \"%1\"").arg(positional.first());
-    if (o.subcommand == Subcommand::Write) {
-        o.changedOnly = p.isSet("changed-only");
-        o.verify = !p.isSet("no-verify");
-        o.follow = p.isSet("follow");
-        o.yes = p.isSet("yes");
-        o.restart = p.isSet("restart") || o.follow;
-        return readGroups(p);
+    if (!p.parser.positionalArguments().isEmpty())
+        return QStringLiteral("unexpected argument \"%1\"")
+            .arg(p.parser.positionalArguments().first());
+    if (o.subcommand == Subcommand::Discover && p.isSet("wait")) {
+        const std::optional<int> ms = number(p.value("wait"), 0, 600000);
+        if (!ms)
+            return QStringLiteral("--wait needs milliseconds from 0 to 600000");
+        o.waitMs = *ms;
     }
-    return QString();
+    if (o.subcommand == Subcommand::Read && o.json && !o.profile.isEmpty())
+        return QStringLiteral("--json and --profile are either, not both");
+    const bool needsProfile = o.subcommand == Subcommand::Diff || o.subcommand == Subcommand::Write;
+    if (needsProfile && o.profile.isEmpty())
+        return QStringLiteral("--profile FILE is needed");
+    return o.subcommand == Subcommand::Write ? readWrite(p) : QString();
 }
 
 ParsedCommandLine parseSubcommand(Subcommand subcommand, const QStringList &arguments)

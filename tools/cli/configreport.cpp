@@ -84,7 +84,7 @@ void ConfigReport::setFailed(const QVector<FailedCommand> &failed)
         const QStringList keys = ConfigDifferences::keysOfCommand(f.command);
         rows.append(QJsonObject { { QStringLiteral("command"), f.command },
             { QStringLiteral("field"),
-                keys.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(keys.join(u','))},
+                keys.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(keys.join(u',')) },
             { QStringLiteral("answer"), orNull(f.answer) } });
     }
     m_json.insert(QStringLiteral("failed"), rows);
@@ -94,9 +94,10 @@ void ConfigReport::setDifferences(const QVector<FieldDifference> &differences)
 {
     QJsonArray rows;
     for (const FieldDifference &d : differences) {
-        rows.append(QJsonObject { { QStringLiteral("group"), d.section },
-            { QStringLiteral("key"), d.key }, { QStringLiteral("module"), shown(d.field, d.module) },
-            { QStringLiteral("profile"), shown(d.field, d.profile) } });
+        rows.append(
+            QJsonObject { { QStringLiteral("group"), d.section }, { QStringLiteral("key"), d.key },
+                { QStringLiteral("module"), shown(d.field, d.module) },
+                { QStringLiteral("profile"), shown(d.field, d.profile) } });
     }
     m_json.insert(QStringLiteral("differences"), rows);
 }
@@ -126,8 +127,7 @@ QByteArray ConfigReport::jsonText() const
 
 QString ConfigReport::moduleText(const ModuleIdentity &module) const
 {
-    return QStringLiteral("module  mac %1  id %2  ip %3\n")
-        .arg(module.mac, module.id, module.ip);
+    return QStringLiteral("module  mac %1  id %2  ip %3\n").arg(module.mac, module.id, module.ip);
 }
 
 QString ConfigReport::configText(const QVector<ProfileValue> &values) const
@@ -164,8 +164,8 @@ QString ConfigReport::differencesText(const QVector<FieldDifference> &difference
     QString text;
     for (const FieldDifference &d : differences) {
         text += QStringLiteral("%1: module \"%2\", profile \"%3\"\n")
-                    .arg(ConfigDifferences::keyName(d.section, d.key),
-                        shownText(d.field, d.module), shownText(d.field, d.profile));
+                    .arg(ConfigDifferences::keyName(d.section, d.key), shownText(d.field, d.module),
+                        shownText(d.field, d.profile));
     }
     return text;
 }

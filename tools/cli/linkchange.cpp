@@ -9,7 +9,8 @@ using Keys = std::initializer_list<const char *>;
 QString valueOf(const QVector<ProfileValue> &values, const QString &section, const char *key)
 {
     for (const ProfileValue &value : values) {
-        if (value.section == section && value.key.compare(QLatin1String(key), Qt::CaseInsensitive) == 0)
+        if (value.section == section
+            && value.key.compare(QLatin1String(key), Qt::CaseInsensitive) == 0)
             return value.value;
     }
     return QString();
@@ -48,8 +49,8 @@ LinkChange serialChange(const LinkOptions &link, const QVector<FieldDifference> 
 {
     const QString common = QStringLiteral("COMMON");
     LinkChange change;
-    const QStringList what
-        = describe(written, common, Keys { "baudrate", "databits", "stopbits", "parity", "flowcontrol" });
+    const QStringList what = describe(
+        written, common, Keys { "baudrate", "databits", "stopbits", "parity", "flowcontrol" });
     change.cuts = !what.isEmpty();
     change.what = what.join(QLatin1String(", "));
     change.next = link;

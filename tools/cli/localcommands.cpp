@@ -38,7 +38,8 @@ QJsonObject portJson(const QSerialPortInfo &port)
         { QStringLiteral("description"), port.description() },
         { QStringLiteral("manufacturer"), port.manufacturer() },
         { QStringLiteral("serialNumber"), port.serialNumber() },
-        { QStringLiteral("byId"), QJsonArray::fromStringList(stableNames(port.systemLocation())) } };
+        { QStringLiteral("byId"),
+            QJsonArray::fromStringList(stableNames(port.systemLocation())) } };
 }
 
 QString portText(const QJsonObject &port)
@@ -66,7 +67,8 @@ Outcome runPorts(CommandContext &context)
         text += portText(row);
     }
     if (context.options.json)
-        context.output.result(QJsonDocument(QJsonObject { { QStringLiteral("ports"), rows } }).toJson());
+        context.output.result(
+            QJsonDocument(QJsonObject { { QStringLiteral("ports"), rows } }).toJson());
     else
         context.output.result(text);
     return Outcome::done();
@@ -87,18 +89,20 @@ Outcome runDiscover(CommandContext &context)
     QJsonArray rows;
     QString text;
     for (const UdpProtocol::DiscoveryReply &row : found) {
-        rows.append(QJsonObject { { QStringLiteral("ip"), row.ip }, { QStringLiteral("mac"), row.mac },
-            { QStringLiteral("id"), row.mid } });
+        rows.append(QJsonObject { { QStringLiteral("ip"), row.ip },
+            { QStringLiteral("mac"), row.mac }, { QStringLiteral("id"), row.mid } });
         text += QStringLiteral("%1  %2  %3\n").arg(row.ip.leftJustified(15), row.mac, row.mid);
     }
     if (options.json)
-        context.output.result(QJsonDocument(QJsonObject { { QStringLiteral("modules"), rows } }).toJson());
+        context.output.result(
+            QJsonDocument(QJsonObject { { QStringLiteral("modules"), rows } }).toJson());
     else
         context.output.result(text);
     if (found.isEmpty()) {
         return Outcome::failed(ExitStatus::Unreachable,
             QStringLiteral("no module answered on %1")
-                .arg(options.link.localIp.isEmpty() ? QStringLiteral("any interface") : options.link.localIp));
+                .arg(options.link.localIp.isEmpty() ? QStringLiteral("any interface")
+                                                    : options.link.localIp));
     }
     return Outcome::done();
 }

@@ -35,8 +35,8 @@ class ModuleLink : public QObject
     Q_OBJECT
 
 public:
-    static std::unique_ptr<ModuleLink> create(CliCore &cli, const LinkOptions &options,
-        Millis answerTimeout);
+    static std::unique_ptr<ModuleLink> create(
+        CliCore &cli, const LinkOptions &options, Millis answerTimeout);
     ~ModuleLink() override;
 
     const LinkOptions &options() const { return m_options; }

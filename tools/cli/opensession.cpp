@@ -11,8 +11,8 @@ namespace zel::cli {
 
 OpenSession::OpenSession(CommandContext &context)
     : m_context(context)
-    , m_link(ModuleLink::create(context.cli, context.options.link,
-          Millis(context.options.answerTimeoutMs)))
+    , m_link(ModuleLink::create(
+          context.cli, context.options.link, Millis(context.options.answerTimeoutMs)))
     , m_runner(std::make_unique<SequenceRunner>(*m_link, context.cli.core().session()))
     , m_progress(std::make_unique<ProgressBar>(
           context.cli.core().session(), stderr, context.output.terminal()))
@@ -37,6 +37,15 @@ Outcome OpenSession::read(RunReport *report)
     if (!report->outcome.ok())
         return report->outcome;
     return refusedBy(*report, QStringLiteral("the read"));
+}
+
+bool OpenSession::openAndRead(RunReport *report, Outcome *outcome)
+{
+    *outcome = open();
+    if (!outcome->ok())
+        return false;
+    *outcome = read(report);
+    return report->outcome.ok();
 }
 
 Outcome refusedBy(const RunReport &report, const QString &what)

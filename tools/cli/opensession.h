@@ -22,6 +22,9 @@ public:
     SequenceRunner &runner() const { return *m_runner; }
     // The read list run once; Refused when a command failed (the report still has the record).
     Outcome read(RunReport *report);
+    // open() then read(): false when the module was not read (not reached, or the read
+    // stopped), true when it was, with `outcome` Refused when a command failed.
+    bool openAndRead(RunReport *report, Outcome *outcome);
 
 private:
     CommandContext &m_context;

@@ -73,7 +73,8 @@ QString ProfileCheck::valuesNotTaken() const
         const std::optional<QString> loaded = ProfileFormat::valueOf(key, config);
         if (!loaded || same(key, *loaded, written))
             continue;
-        const QString name = ConfigDifferences::keyName(QLatin1String(key.section), QLatin1String(key.key));
+        const QString name
+            = ConfigDifferences::keyName(QLatin1String(key.section), QLatin1String(key.key));
         const QStringList entries = config.entries(key.field);
         return QStringLiteral("%1=%2 is not a value the module takes (%3)")
             .arg(name, written,
@@ -88,9 +89,9 @@ Outcome ProfileCheck::build(const QStringList &groups, QStringList *lines)
     WriteBuilders &builders = m_core.shared().writeBuilders();
     ModuleConfig &config = m_core.config();
     QString warning;
-    const QMetaObject::Connection watch = QObject::connect(&builders,
-        &WriteBuilders::warningRequested,
-        [&warning](const QString &text) { warning = warning.isEmpty() ? text : warning; });
+    const QMetaObject::Connection watch
+        = QObject::connect(&builders, &WriteBuilders::warningRequested,
+            [&warning](const QString &text) { warning = warning.isEmpty() ? text : warning; });
     lines->clear();
     bool built = true;
     for (const QString &group : groups) {

@@ -40,8 +40,8 @@ void ProgressBar::draw()
     const int position = std::clamp(m_run->position(), 0, maximum);
     const int filled = BarWidth * position / maximum;
     const QByteArray bar = QByteArray(filled, '#') + QByteArray(BarWidth - filled, '.');
-    std::fprintf(m_out, "\r%s [%s] %d/%d", qPrintable(m_run->caption()), bar.constData(),
-        position, maximum);
+    std::fprintf(
+        m_out, "\r%s [%s] %d/%d", qPrintable(m_run->caption()), bar.constData(), position, maximum);
     std::fflush(m_out);
     m_drawn = true;
 }

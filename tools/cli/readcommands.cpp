@@ -39,11 +39,9 @@ Outcome saveProfile(CommandContext &context, const Outcome &read)
 Outcome runRead(CommandContext &context)
 {
     OpenSession session(context);
-    if (const Outcome opened = session.open(); !opened.ok())
-        return opened;
     RunReport read;
-    const Outcome outcome = session.read(&read);
-    if (!read.outcome.ok())
+    Outcome outcome;
+    if (!session.openAndRead(&read, &outcome))
         return outcome;
     if (!context.options.profile.isEmpty())
         return saveProfile(context, outcome);
@@ -66,11 +64,9 @@ Outcome runDiff(CommandContext &context)
     if (const Outcome readable = profile.readFile(); !readable.ok())
         return readable;
     OpenSession session(context);
-    if (const Outcome opened = session.open(); !opened.ok())
-        return opened;
     RunReport read;
-    const Outcome outcome = session.read(&read);
-    if (!read.outcome.ok())
+    Outcome outcome;
+    if (!session.openAndRead(&read, &outcome))
         return outcome;
     const QVector<ProfileValue> module = ConfigDifferences::snapshot(context.cli.core().config());
     // Made before the profile goes into the record: the identity is the module's.
@@ -104,11 +100,13 @@ Outcome runAt(CommandContext &context)
     for (const QString &command : context.options.commands) {
         const std::optional<QStringList> answer = session.link().exchange(command);
         if (!answer)
-            return Outcome::failed(ExitStatus::Unreachable, QStringLiteral("no answer to %1").arg(command));
+            return Outcome::failed(
+                ExitStatus::Unreachable, QStringLiteral("no answer to %1").arg(command));
         context.output.result(answer->join(u'\n') + u'\n');
-        const auto refusal = std::find_if(answer->cbegin(), answer->cend(), [](const QString &line) {
-            return line.contains(QLatin1String("+ERR"), Qt::CaseInsensitive);
-        });
+        const auto refusal
+            = std::find_if(answer->cbegin(), answer->cend(), [](const QString &line) {
+                  return line.contains(QLatin1String("+ERR"), Qt::CaseInsensitive);
+              });
         if (refusal != answer->cend() && outcome.ok()) {
             outcome = Outcome::failed(ExitStatus::Refused,
                 QStringLiteral("the module refused %1: %2").arg(command, *refusal));

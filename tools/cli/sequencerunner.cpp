@@ -66,6 +66,23 @@ RunReport SequenceRunner::write(const QStringList &lines, const QString &caption
     return follow(m_link.sequencer().startWrite(lines, caption), QStringLiteral("write"));
 }
 
+QVector<FailedCommand> SequenceRunner::failuresOf(const SequenceResult &result) const
+{
+    QVector<FailedCommand> failed;
+    for (const QString &name : result.failedCommands) {
+        const auto answer = m_answers.constFind(name);
+        failed.append(
+            { name, answer == m_answers.cend() ? std::nullopt : std::optional<QString>(*answer) });
+    }
+    for (const FailedCommand &refused : m_refusals) {
+        const bool counted = std::any_of(failed.cbegin(), failed.cend(),
+            [&](const FailedCommand &f) { return f.command == refused.command; });
+        if (!counted)
+            failed.append(refused);
+    }
+    return failed;
+}
+
 RunReport SequenceRunner::follow(SequenceRun *started, const QString &what)
 {
     RunReport report;
@@ -85,17 +102,7 @@ RunReport SequenceRunner::follow(SequenceRun *started, const QString &what)
         return report;
     }
     const SequenceResult result = run->result();
-    for (const QString &name : result.failedCommands) {
-        const auto answer = m_answers.constFind(name);
-        report.failed.append({ name,
-            answer == m_answers.cend() ? std::nullopt : std::optional<QString>(*answer) });
-    }
-    for (const FailedCommand &refused : std::as_const(m_refusals)) {
-        const bool counted = std::any_of(report.failed.cbegin(), report.failed.cend(),
-            [&](const FailedCommand &f) { return f.command == refused.command; });
-        if (!counted)
-            report.failed.append(refused);
-    }
+    report.failed = failuresOf(result);
     // The run's dialog would stay open to list the failures; there is none to close here.
     run->close();
     if (result.outcome == SequenceResult::Outcome::Stopped) {

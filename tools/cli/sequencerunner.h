@@ -12,6 +12,7 @@
 namespace zel {
 class ModuleSession;
 class SequenceRun;
+struct SequenceResult;
 } // namespace zel
 
 namespace zel::cli {
@@ -48,6 +49,8 @@ public:
 
 private:
     RunReport follow(SequenceRun *run, const QString &what);
+    // The run's failed commands with the answers they got, then the refusals it let pass.
+    QVector<FailedCommand> failuresOf(const SequenceResult &result) const;
     void sent(const QString &line);
     void received(const QString &line);
 

@@ -51,8 +51,9 @@ SerialLink::SerialLink(CliCore &cli, const LinkOptions &options, Millis answerTi
         received.remove(u'\n');
         emit lineReceived(received);
     });
-    connect(&port, &AbstractComPort::OnComError, this,
-        [this](int error, const QString &text) { m_portError = QStringLiteral("%1 (%2)").arg(text).arg(error); });
+    connect(&port, &AbstractComPort::OnComError, this, [this](int error, const QString &text) {
+        m_portError = QStringLiteral("%1 (%2)").arg(text).arg(error);
+    });
     connect(&port, &AbstractComPort::OnDisconnected, this, [this] { m_portClosed = true; });
 }
 
@@ -94,7 +95,8 @@ Outcome SerialLink::openOnce(Millis patience)
         closePort();
         return Outcome::failed(ExitStatus::Unreachable,
             QStringLiteral("cannot open %1: %2")
-                .arg(m_options.device, m_portError.isEmpty() ? QStringLiteral("the port closed") : m_portError));
+                .arg(m_options.device,
+                    m_portError.isEmpty() ? QStringLiteral("the port closed") : m_portError));
     }
     closePort();
     return Outcome::failed(ExitStatus::Unreachable,
@@ -139,7 +141,8 @@ Outcome SerialLink::reachAgain(const LinkOptions &next, const ModuleIdentity &)
     Outcome last;
     // A module still restarting hears nothing: START again until it answers or time is up.
     do {
-        last = openOnce(std::min(AtModePatience, Millis(std::max<qint64>(deadline.remainingTime(), 1))));
+        last = openOnce(
+            std::min(AtModePatience, Millis(std::max<qint64>(deadline.remainingTime(), 1))));
         if (last.ok())
             return last;
     } while (!deadline.hasExpired() && last.reason.startsWith(QLatin1String("no answer")));

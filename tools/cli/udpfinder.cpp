@@ -47,10 +47,9 @@ Outcome UdpFinder::startServer(const LinkOptions &options)
         return Outcome::done();
     QString status;
     const QMetaObject::Connection watch = QObject::connect(&m_network,
-        &NetworkCore::serverStatusChanged,
-        [&status](bool, const QString &text) { status = text; });
-    m_network.startStop(localItem(options), QString::number(options.rxPort),
-        QString::number(options.rxPort));
+        &NetworkCore::serverStatusChanged, [&status](bool, const QString &text) { status = text; });
+    m_network.startStop(
+        localItem(options), QString::number(options.rxPort), QString::number(options.rxPort));
     runUntil([&] { return m_network.serverActive() || !status.isEmpty(); }, RoundPatience);
     QObject::disconnect(watch);
     if (m_network.serverActive())
@@ -70,8 +69,7 @@ QList<UdpProtocol::DiscoveryReply> UdpFinder::ask(const QString &target, const Q
             QString::number(m_options.rxPort), password);
     } else {
         discovery.begin();
-        m_network.server().SrvUdpSendTo(
-            target, QLatin1String(UdpProtocol::CommandPort), password);
+        m_network.server().SrvUdpSendTo(target, QLatin1String(UdpProtocol::CommandPort), password);
     }
     runUntil([&ready] { return ready; }, RoundPatience);
     QObject::disconnect(watch);

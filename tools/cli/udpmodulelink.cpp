@@ -67,8 +67,8 @@ Outcome UdpModuleLink::handshake()
     NetworkCore &network = m_cli.core().network();
     network.openLink(m_identity.ip, m_password);
     if (!runUntil([this] { return link().countdownRunning(); }, HandshakePatience)) {
-        return Outcome::failed(
-            ExitStatus::Unreachable, QStringLiteral("the UDP link to %1 did not open").arg(m_identity.ip));
+        return Outcome::failed(ExitStatus::Unreachable,
+            QStringLiteral("the UDP link to %1 did not open").arg(m_identity.ip));
     }
     return Outcome::done();
 }

@@ -28,9 +28,9 @@ WriteCommand::WriteCommand(CommandContext &context)
 
 Outcome WriteCommand::run()
 {
-    for (const auto step : { &WriteCommand::readModule, &WriteCommand::plan,
-             &WriteCommand::refuseCut, &WriteCommand::send, &WriteCommand::verify,
-             &WriteCommand::restartAndFollow }) {
+    for (const auto step :
+        { &WriteCommand::readModule, &WriteCommand::plan, &WriteCommand::refuseCut,
+            &WriteCommand::send, &WriteCommand::verify, &WriteCommand::restartAndFollow }) {
         const Outcome outcome = (this->*step)();
         if (!outcome.ok()) {
             print(outcome);
@@ -45,10 +45,10 @@ Outcome WriteCommand::readModule()
 {
     if (const Outcome readable = m_profile.readFile(); !readable.ok())
         return readable;
-    if (const Outcome opened = m_session.open(); !opened.ok())
-        return opened;
     RunReport read;
-    if (const Outcome outcome = m_session.read(&read); !outcome.ok())
+    Outcome outcome;
+    // A command that failed leaves a record the write would be built over: nothing is written.
+    if (!m_session.openAndRead(&read, &outcome) || !outcome.ok())
         return outcome;
     m_module = ConfigDifferences::snapshot(m_context.cli.core().config());
     m_link = m_session.link().describe();
@@ -162,7 +162,8 @@ Outcome WriteCommand::restartAndFollow()
     const Outcome reached = m_session.link().reachAgain(m_linkChange.next, m_identity);
     if (!reached.ok()) {
         return Outcome::failed(ExitStatus::Unreachable,
-            QStringLiteral("written, but the module was not reached again: %1").arg(reached.reason));
+            QStringLiteral("written, but the module was not reached again: %1")
+                .arg(reached.reason));
     }
     m_followed = m_session.link().describe();
     return Outcome::done();
@@ -184,23 +185,30 @@ void WriteCommand::print(const Outcome &outcome) const
     const QVector<FieldDifference> left
         = m_verification ? m_verification->differences : QVector<FieldDifference>();
     report.setDifferences(left);
-    report.setConfig(m_expected);
+    // What the module holds when it was read back, else what the write meant it to hold.
+    const bool readBack = m_verification && m_verification->readBack.outcome.ok();
+    report.setConfig(readBack ? m_verification->held : m_expected);
     if (!m_followed.isEmpty())
         report.setFollowed(m_followed);
-    if (m_context.options.json) {
+    if (m_context.options.json)
         m_context.output.result(report.jsonText());
-        return;
-    }
+    else
+        m_context.output.result(summary(report, failed, left));
+}
+
+QString WriteCommand::summary(const ConfigReport &report, const QVector<FailedCommand> &failed,
+    const QVector<FieldDifference> &left) const
+{
     QString text = QStringLiteral("written %1 command(s) of %2\n")
                        .arg(m_lines.size())
                        .arg(m_context.options.groups.join(u','));
     text += report.failedText(failed) + report.differencesText(left);
-    text += !m_verification ? QStringLiteral("not verified (--no-verify)\n")
+    text += !m_verification        ? QStringLiteral("not verified (--no-verify)\n")
         : m_verification->verified ? QStringLiteral("verified\n")
                                    : QStringLiteral("not verified\n");
     if (!m_followed.isEmpty())
         text += QStringLiteral("followed the module to its new link\n");
-    m_context.output.result(text);
+    return text;
 }
 
 Outcome runWrite(CommandContext &context)

@@ -33,6 +33,8 @@ private:
     void showChanges() const;
     QStringList changedLines(const QStringList &lines) const;
     void print(const Outcome &outcome) const;
+    QString summary(const ConfigReport &report, const QVector<FailedCommand> &failed,
+        const QVector<FieldDifference> &left) const;
 
     CommandContext &m_context;
     ProfileCheck m_profile;

@@ -14,8 +14,8 @@ WriteVerification::Result WriteVerification::verify(
     result.readBack = m_runner.read();
     if (!result.readBack.outcome.ok())
         return result;
-    result.differences
-        = ConfigDifferences::between(ConfigDifferences::snapshot(m_config), expected, sections);
+    result.held = ConfigDifferences::snapshot(m_config);
+    result.differences = ConfigDifferences::between(result.held, expected, sections);
     result.verified = result.differences.isEmpty() && result.readBack.failed.isEmpty();
     return result;
 }

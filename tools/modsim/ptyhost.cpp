@@ -40,10 +40,10 @@ bool makeRaw(int fd)
 
 int baudOf(speed_t speed)
 {
-    static const std::pair<speed_t, int> rates[] = { { B600, 600 }, { B1200, 1200 },
-        { B1800, 1800 }, { B2400, 2400 }, { B4800, 4800 }, { B9600, 9600 }, { B19200, 19200 },
-        { B38400, 38400 }, { B57600, 57600 }, { B115200, 115200 }, { B230400, 230400 },
-        { B460800, 460800 } };
+    static const std::pair<speed_t, int> rates[]
+        = { { B600, 600 }, { B1200, 1200 }, { B1800, 1800 }, { B2400, 2400 }, { B4800, 4800 },
+              { B9600, 9600 }, { B19200, 19200 }, { B38400, 38400 }, { B57600, 57600 },
+              { B115200, 115200 }, { B230400, 230400 }, { B460800, 460800 } };
     for (const auto &[code, rate] : rates) {
         if (code == speed)
             return rate;
