@@ -39,6 +39,9 @@ void ProgressBar::draw()
     const int maximum = std::max(m_run->maximum(), 1);
     const int position = std::clamp(m_run->position(), 0, maximum);
     const int filled = BarWidth * position / maximum;
+    if (m_drawn && position == m_shown)
+        return;
+    m_shown = position;
     const QByteArray bar = QByteArray(filled, '#') + QByteArray(BarWidth - filled, '.');
     std::fprintf(
         m_out, "\r%s [%s] %d/%d", qPrintable(m_run->caption()), bar.constData(), position, maximum);
@@ -54,15 +57,6 @@ void ProgressBar::clear()
     std::fprintf(m_out, "\r\033[K");
     std::fflush(m_out);
     m_drawn = false;
-}
-
-void ProgressBar::note(const QString &text)
-{
-    if (!m_terminal)
-        return;
-    clear();
-    std::fprintf(m_out, "%s\n", qPrintable(text));
-    draw();
 }
 
 } // namespace zel::cli

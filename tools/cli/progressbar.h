@@ -22,9 +22,6 @@ public:
     ProgressBar(ModuleSession &session, std::FILE *out, bool terminal);
     ~ProgressBar() override;
 
-    // A line of its own above the bar (the bar is drawn again below it).
-    void note(const QString &text);
-
 private:
     void attach(SequenceRun *run);
     void draw();
@@ -34,6 +31,7 @@ private:
     bool m_terminal;
     QPointer<SequenceRun> m_run;
     bool m_drawn = false;
+    int m_shown = -1;
 };
 
 } // namespace zel::cli
