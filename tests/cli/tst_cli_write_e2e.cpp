@@ -73,13 +73,13 @@ class TstCliWriteE2e : public QObject
                 + options);
     }
 
-    // The module's profile as zelwifi-cli saves it.
-    QByteArray readProfile()
+    // The module's profile as zelwifi-cli saves it; the run that saved it in `run`.
+    QByteArray readProfile(CliRun *run)
     {
         const QString path = file("read.ini");
-        const CliRun run = runCli({ QStringLiteral("read"), QStringLiteral("--serial"), m_link,
+        *run = runCli({ QStringLiteral("read"), QStringLiteral("--serial"), m_link,
             QStringLiteral("--profile"), path });
-        return run.status == 0 ? fileBytes(path) : QByteArray();
+        return run->status == 0 ? fileBytes(path) : QByteArray();
     }
 
     CliRun write(const QByteArray &profile, const QStringList &options)
@@ -104,8 +104,9 @@ private slots:
     {
         m_link = file("ttyZEL0");
         QVERIFY(startSim(customState()));
-        m_profile = readProfile();
-        QVERIFY(m_profile.contains("SSID=Home,Net"));
+        CliRun run;
+        m_profile = readProfile(&run);
+        QVERIFY2(m_profile.contains("SSID=Home,Net"), qPrintable(run.describe()));
     }
 
     void cleanup() { m_sim.reset(); }
@@ -206,8 +207,10 @@ private slots:
     {
         const QStringList lineCheck { QStringLiteral("--check-line") };
         QVERIFY(startSim(ModuleState::factoryDefaults(), lineCheck));
-        const QByteArray profile = edited(readProfile(), { { "baudrate", "9600" } });
-        QVERIFY(profile.contains("baudrate=9600"));
+        CliRun read;
+        const QByteArray factory = readProfile(&read);
+        QVERIFY2(!factory.isEmpty(), qPrintable(read.describe()));
+        const QByteArray profile = edited(factory, { { "baudrate", "9600" } });
         const CliRun refused
             = write(profile, { QStringLiteral("--groups"), QStringLiteral("common") });
         QVERIFY2(refused.status == 2, qPrintable(refused.describe()));
