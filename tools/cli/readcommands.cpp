@@ -43,8 +43,9 @@ Outcome runRead(CommandContext &context)
     Outcome outcome;
     if (!session.openAndRead(&read, &outcome))
         return outcome;
+    // A profile of a read that lost answers would hold values the module does not have.
     if (!context.options.profile.isEmpty())
-        return saveProfile(context, outcome);
+        return outcome.ok() ? saveProfile(context, outcome) : outcome;
     const QVector<ProfileValue> values = ConfigDifferences::snapshot(context.cli.core().config());
     const ConfigReport report = moduleReport(context, session, values, read);
     if (context.options.json) {
