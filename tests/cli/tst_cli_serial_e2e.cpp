@@ -45,7 +45,10 @@ bool saveAsTheWindowDoes(const QString &device, const QString &path)
     if (!QTest::qWaitFor([&] { return run && !run->running(); }, Patience) || !run
         || !run->result().succeeded())
         return false;
-    return core.profiles().SaveProfile(path).ok();
+    const bool saved = core.profiles().SaveProfile(path).ok();
+    // STOP, as the user would, and the port closed before anyone else opens it.
+    core.module().link().btnStartClick(device, QStringLiteral("115200"));
+    return QTest::qWaitFor([&] { return !core.comPort().Active(); }, Patience) && saved;
 }
 
 } // namespace

@@ -42,13 +42,14 @@ class TstCliUdpE2e : public QObject
 
     QString file(const QString &name) const { return QDir(m_env.path()).filePath(name); }
 
-    bool startModule(int index, const ModuleState &state)
+    bool startModule(int index, const ModuleState &state, const QStringList &options = {})
     {
         const QString path = file(QStringLiteral("module%1.json").arg(index));
         return state.saveFile(path)
             && m_modules[index].start(
-                { QStringLiteral("--udp-bind"), NetworkLab::address(index),
-                    QStringLiteral("--state"), path, QStringLiteral("--save-state") },
+                QStringList { QStringLiteral("--udp-bind"), NetworkLab::address(index),
+                    QStringLiteral("--state"), path, QStringLiteral("--save-state") }
+                    + options,
                 &m_lab, index);
     }
 
@@ -135,6 +136,25 @@ private slots:
             QStringList { QStringLiteral("read") } + udp(1, { QStringLiteral("--show-secrets") }));
         QVERIFY2(shown.status == 0, qPrintable(shown.describe()));
         QVERIFY(shown.out.contains("PASS         = " + state.staKey.toUtf8() + '\n'));
+    }
+
+    // A slow module answers the handshake's password late too; that answer is not taken for the
+    // first command's.
+    void slowModuleReadsRight()
+    {
+        m_modules[0].stop();
+        QVERIFY(
+            startModule(0, moduleState(0), { QStringLiteral("--delay"), QStringLiteral("300") }));
+        const CliRun run
+            = cli(QStringList { QStringLiteral("read") } + udp(0, { QStringLiteral("--json") }));
+        QVERIFY2(run.status == 0, qPrintable(run.describe()));
+        const QJsonObject config = jsonOf(run)[QStringLiteral("config")].toObject();
+        QCOMPARE(config[QStringLiteral("STA")][QStringLiteral("wmode")].toString(),
+            moduleState(0).workMode);
+        QCOMPARE(config[QStringLiteral("COMMON")][QStringLiteral("lang")].toString(),
+            QStringLiteral("Polski"));
+        QCOMPARE(config[QStringLiteral("COMMON")][QStringLiteral("moduleid")].toString(),
+            moduleState(0).moduleId);
     }
 
     void writeVerifiesAndRawCommands()

@@ -15,8 +15,8 @@ namespace zel::cli {
 
 namespace {
 
-// The three parts of the handshake go out 100 ms apart.
-constexpr Millis HandshakePatience { 2000 };
+// The three parts of the handshake go out 100 ms apart; the module answers the password.
+constexpr Millis HandshakePatience { 3000 };
 // A restarting module answers the discovery again after a few seconds.
 constexpr Millis RestartPatience { 20000 };
 
@@ -65,8 +65,15 @@ Outcome UdpModuleLink::open()
 Outcome UdpModuleLink::handshake()
 {
     NetworkCore &network = m_cli.core().network();
+    // The password of the handshake is answered like a discovery: that answer, however late,
+    // must be in before the first command, or it would be taken for that command's answer.
+    int answers = 0;
+    const QMetaObject::Connection watch
+        = connect(this, &ModuleLink::lineReceived, this, [&answers] { ++answers; });
     network.openLink(m_identity.ip, m_password);
-    if (!runUntil([this] { return link().countdownRunning(); }, HandshakePatience)) {
+    runUntil([&] { return link().countdownRunning() && answers > 0; }, HandshakePatience);
+    disconnect(watch);
+    if (!link().countdownRunning()) {
         return Outcome::failed(ExitStatus::Unreachable,
             QStringLiteral("the UDP link to %1 did not open").arg(m_identity.ip));
     }
