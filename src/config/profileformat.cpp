@@ -102,6 +102,11 @@ public:
         return QString::fromUtf8(m_ini.GetValue(key.section, key.key, ""));
     }
 
+    bool has(const ProfileKey &key) const
+    {
+        return m_ini.GetValue(key.section, key.key, nullptr) != nullptr;
+    }
+
     void setValue(const ProfileKey &key, const QString &value)
     {
         m_ini.SetValue(key.section, key.key, value.toUtf8().constData());
@@ -167,15 +172,33 @@ const QVector<ProfileKey> &keys()
     return table;
 }
 
+std::optional<QString> valueOf(const ProfileKey &key, const ModuleConfig &config)
+{
+    const bool staticAddress = isStatic(config);
+    if (key.role == Role::IpMode)
+        return QLatin1String(staticAddress ? True : False);
+    if (key.role == Role::StaticAddress && !staticAddress)
+        return std::nullopt;
+    return config.text(key.field);
+}
+
+QVector<std::pair<ProfileKey, QString>> valuesIn(const QString &text)
+{
+    const Ini ini(text);
+    QVector<std::pair<ProfileKey, QString>> values;
+    for (const ProfileKey &key : keys()) {
+        if (ini.has(key))
+            values.append({ key, ini.value(key) });
+    }
+    return values;
+}
+
 QString write(const ModuleConfig &config, const QString &existing)
 {
     Ini ini(ProfileLines::check(existing).text);
-    const bool staticAddress = isStatic(config);
     for (const ProfileKey &key : keys()) {
-        if (key.role == Role::IpMode)
-            ini.setValue(key, QLatin1String(staticAddress ? True : False));
-        else if (key.role != Role::StaticAddress || staticAddress)
-            ini.setValue(key, config.text(key.field));
+        if (const std::optional<QString> value = valueOf(key, config))
+            ini.setValue(key, *value);
     }
     return ini.text();
 }

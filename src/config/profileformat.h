@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
+#include <utility>
 
 namespace zel {
 
@@ -34,6 +36,14 @@ namespace ProfileFormat {
 
 // Every key in the order it is written and read.
 const QVector<ProfileKey> &keys();
+
+// The text a save writes for `key` from the record, or nothing when the save leaves the key out
+// (the static address of a DHCP record).
+std::optional<QString> valueOf(const ProfileKey &key, const ModuleConfig &config);
+
+// The value each key of keys() has in a profile's text, as it stands there; keys the text lacks
+// are left out.
+QVector<std::pair<ProfileKey, QString>> valuesIn(const QString &text);
 
 // `existing` (the file being saved over, or empty) with the record's keys set: the keys this
 // save does not write, the static-address keys of a DHCP record among them, stay as they were.

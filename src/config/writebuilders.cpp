@@ -246,13 +246,20 @@ void WriteBuilders::buildSta(Build &b)
     if (!b.chosen({ F::cbxAuth, F::cbxEncrypt }, StaAuthText))
         return;
     b.line(cmd("AT+WSKEY"), { b.v(F::cbxAuth), b.v(F::cbxEncrypt), b.v(F::edSTApass) });
-    if (m_config.radio(F::rbSTADHCP) == ModuleConfig::Radio::First) {
+    const bool dhcp = m_config.radio(F::rbSTADHCP) == ModuleConfig::Radio::First;
+    if (dhcp) {
         b.fixedLine(AtCatalogue::WannDhcpLine);
     } else {
         if (!b.present(F::edIPadr) || !b.present(F::edIPmask) || !b.present(F::edGateway))
             return;
         b.line(
             cmd("AT+WANN"), { StaticMode, b.v(F::edIPadr), b.v(F::edIPmask), b.v(F::edGateway) });
+    }
+    // With DHCP the network gives the DNS server, and a DHCP profile holds none (loading one
+    // empties the field): an empty one is left as the module has it rather than refused.
+    if (dhcp && trimSpaces(b.v(F::edDNSserver)).isEmpty()) {
+        buildNetProtocol(b);
+        return;
     }
     if (!b.present(F::edDNSserver))
         return;

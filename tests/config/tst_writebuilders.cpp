@@ -124,8 +124,15 @@ private slots:
         row("sta: static without mask", S,
             { "rbSTADHCP=static", "edIPadr=192.168.1.5", "edIPmask= ", "edGateway=" }, false,
             StaLines.mid(0, 3), {}, { "edIPmask" });
-        row("sta: no dns", S, { "edDNSserver= " }, false, StaLines.mid(0, 4), {},
-            { "edDNSserver" });
+        row("sta: static without dns", S,
+            { "rbSTADHCP=static", "edIPadr=192.168.1.5", "edIPmask=255.255.255.0",
+                "edGateway=192.168.1.1", "edDNSserver= " },
+            false,
+            replaced(StaLines.mid(0, 4), 3, "AT+WANN=static,192.168.1.5,255.255.255.0,192.168.1.1"),
+            {}, { "edDNSserver" });
+        // A DHCP profile holds no DNS server; the network gives it.
+        row("sta: dhcp without dns leaves it out", S, { "edDNSserver= " }, true,
+            StaLines.mid(0, 4) << StaLines.last());
         row("sta: no net protocol", S, { "cbxSTAnetmode=" }, false, StaLines.mid(0, 5),
             "Please right network \"Protocol\" and/or \"Mode\"  ");
         row("sta: no net address", S, { "edSTANETipaddress= " }, false, StaLines.mid(0, 5), {},
@@ -208,11 +215,11 @@ private slots:
 
     void warningColourGoesWithTheNextChange()
     {
-        preset({ "edDNSserver=" });
+        preset({ "edSTANETipaddress=" });
         QVERIFY(!m_builders->BuildRS232WriteList(QStringLiteral("STA")));
-        QVERIFY(m_config->hasWarning(Field::edDNSserver));
-        m_config->setText(Field::edDNSserver, QStringLiteral("1"));
-        QVERIFY(!m_config->hasWarning(Field::edDNSserver));
+        QVERIFY(m_config->hasWarning(Field::edSTANETipaddress));
+        m_config->setText(Field::edSTANETipaddress, QStringLiteral("1"));
+        QVERIFY(!m_config->hasWarning(Field::edSTANETipaddress));
     }
 
     void macLineOncePerUnlocking_data()

@@ -171,6 +171,25 @@ private slots:
         QCOMPARE(f.sim.commandCount("AT+WMODE"), 2);
     }
 
+    // A set of a kept command is answered as the line sent deserves, and stores the kept value.
+    void keptValueFault()
+    {
+        SimFaults faults;
+        faults.keptValues.insert("AT+WSSSID", "Stubborn");
+        SimFixture f(ModuleState::factoryDefaults(), fixedClock(faults));
+        QCOMPARE(f.exchange("+++"), "a"_ba);
+        QCOMPARE(f.exchange("a"), framed("+ok"));
+        QCOMPARE(f.command("AT+WSSSID=Lab"), framed("+ok"));
+        QCOMPARE(f.command("AT+WSSSID"), framed("+ok=Stubborn"));
+        QCOMPARE(f.sim.state().staSsid, "Stubborn");
+        // A line the module refuses stays refused, and changes nothing.
+        f.sim.setState(ModuleState::factoryDefaults());
+        QCOMPARE(f.command("AT+WSSSID="), framed("+ERR=-2"));
+        QCOMPARE(f.sim.state().staSsid, ModuleState::factoryDefaults().staSsid);
+        QCOMPARE(f.command("AT+WMODE=STA"), framed("+ok"));
+        QCOMPARE(f.sim.state().workMode, "STA");
+    }
+
     void delayedReplies()
     {
         SimFixture f;

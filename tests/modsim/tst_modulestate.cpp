@@ -97,7 +97,8 @@ private slots:
             { "delayMs", 150 }, { "garbage", "\u00ff\r\n" }, { "unplugAfter", 4 },
             { "commandDelayMs", QJsonObject { { "at+wscan", 1200 } } }, { "paceMs", 5 },
             { "commandPaceMs", QJsonObject { { "AT+WSCAN", 100 } } },
-            { "dropCommands", QJsonArray { "discovery", " AT+MID" } }, { "dropEvery", 3 } };
+            { "dropCommands", QJsonArray { "discovery", " AT+MID" } }, { "dropEvery", 3 },
+            { "keepValues", QJsonObject { { "at+wsssid", "Stubborn" } } } };
         const std::optional<SimFaults> faults = SimFaults::fromJson(json, base);
         QVERIFY(faults);
         QVERIFY(faults->silent);
@@ -112,17 +113,20 @@ private slots:
         QCOMPARE(faults->paceFor("AT+WALK"), 5ms);
         QCOMPARE(faults->dropCommands, (QSet<QString> { "DISCOVERY", "AT+MID" }));
         QCOMPARE(faults->dropEvery, 3);
+        QCOMPARE(faults->keptValues, (QMap<QString, QString> { { "AT+WSSSID", "Stubborn" } }));
         QCOMPARE(SimFaults::fromJson(faults->toJson(), {}), faults);
 
         QCOMPARE(
             SimFaults::fromJson({ { "garbage", true } }, {})->garbage, SimFaults::defaultGarbage());
         QVERIFY(!SimFaults::fromJson({ { "delayMs", -1 } }, {}));
-        QVERIFY(!SimFaults::fromJson({ { "commandDelayMs", QJsonObject { { "AT+WSCAN", -1 } } } }, {}));
+        QVERIFY(
+            !SimFaults::fromJson({ { "commandDelayMs", QJsonObject { { "AT+WSCAN", -1 } } } }, {}));
         QVERIFY(!SimFaults::fromJson({ { "commandPaceMs", 100 } }, {}));
         QVERIFY(!SimFaults::fromJson({ { "garbage", "\u0100" } }, {}));
         QVERIFY(!SimFaults::fromJson({ { "slient", true } }, {}));
         QVERIFY(!SimFaults::fromJson({ { "dropCommands", "AT+MID" } }, {}));
         QVERIFY(!SimFaults::fromJson({ { "dropEvery", -2 } }, {}));
+        QVERIFY(!SimFaults::fromJson({ { "keepValues", QJsonObject { { "AT+WSSSID", 1 } } } }, {}));
     }
 };
 

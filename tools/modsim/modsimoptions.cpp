@@ -56,12 +56,19 @@ Faults file (--faults): a JSON object, every key optional:
    "garbage": true, "echo": false, "unplugAfter": 0,
    "commandDelayMs": {"AT+WSCAN": 1200}, "paceMs": 0,
    "commandPaceMs": {"AT+WSCAN": 100}, "dropCommands": ["AT+WMODE"],
-   "dropEvery": 0}
+   "dropEvery": 0, "keepValues": {"AT+WSSSID": "Stubborn"}}
 A command's own delay or pace replaces the general one. The module answers
 one command at a time on each link: a reply never overtakes an earlier one.
 Over UDP the names DISCOVERY (the discovery reply), GPIO and PWM (Net Port
 texts) can be given too. "dropCommands" lose their replies; "dropEvery" n
-loses every n-th datagram the module sends.
+loses every n-th datagram the module sends. "keepValues" are
+set commands answered "+ok" that store the given arguments instead.
+
+Line check (--check-line): a pseudo-terminal has no baud rate, but the
+host's settings of it can be read; with this option the module hears the
+host only while they match its UART settings in effect (those at start, and
+after each restart those stored by AT+UART), as a real line would carry
+only noise.
 "garbage" is true (a default pattern), false, or a string whose characters
 U+0000..U+00FF are the bytes. The file is applied on top of the fault flags
 at start and read again whenever the process receives SIGUSR1
@@ -225,6 +232,15 @@ bool readFaults(const QCommandLineParser &parser, SimFaults &faults, QString *er
         faults.garbage = SimFaults::defaultGarbage();
     faults.errorCommands = commandNames(parser, "error-commands");
     faults.dropCommands = commandNames(parser, "drop-commands");
+    for (const QString &entry : parser.values(QStringLiteral("keep-value"))) {
+        const qsizetype eq = entry.indexOf(u'=');
+        const QString command = entry.left(std::max<qsizetype>(eq, 0)).trimmed().toUpper();
+        if (eq < 0 || command.isEmpty()) {
+            *error = QStringLiteral("--keep-value needs COMMAND=VALUE, as AT+WSSSID=Stubborn");
+            return false;
+        }
+        faults.keptValues.insert(command, entry.mid(eq + 1));
+    }
     return readNumber(parser, "unplug-after", &faults.unplugAfter, error)
         && readNumber(parser, "drop-every", &faults.dropEvery, error)
         && readTimes(parser, "delay", faults.replyDelay, faults.commandDelays, error)
@@ -258,6 +274,14 @@ void addOptions(QCommandLineParser &parser)
         option("drop-commands",
             "Fault: carry these commands out but lose their replies, comma-separated.", "names"),
         option("drop-every", "Fault: lose every n-th datagram the module sends over UDP.", "n"),
+        option("keep-value",
+            "Fault: answer +ok to a set of COMMAND but keep VALUE (its arguments) instead of "
+            "what was sent, as AT+WSSSID=Stubborn; repeat the option for several.",
+            "command=value"),
+        option("check-line",
+            "Hear the serial host only while its line settings (baud, data bits, parity, stop "
+            "bits) match the module's UART settings, which take effect at start and at each "
+            "restart."),
         option("udp", "Also serve the module's UDP side (command port and Net Port)."),
         option("udp-bind",
             "The module's UDP address: only datagrams reaching its interface are answered; "
@@ -324,6 +348,7 @@ std::optional<ModsimOptions> ModsimOptions::parse(const QStringList &arguments, 
     result.transcriptPath = parser.value(QStringLiteral("transcript"));
     result.faultsPath = parser.value(QStringLiteral("faults"));
     result.loopback = parser.isSet(QStringLiteral("loopback"));
+    result.checkLine = parser.isSet(QStringLiteral("check-line"));
     result.dumpDefaults = parser.isSet(QStringLiteral("dump-defaults"));
     result.strictBaud = parser.isSet(QStringLiteral("strict-baud"));
     result.baud = parser.value(QStringLiteral("baud")).trimmed();

@@ -24,6 +24,8 @@ struct ModsimOptions
     QString baud;
     // Only a host at the module's UART rate is understood.
     bool strictBaud = false;
+    // The serial host is heard only while its line settings match the module's UART.
+    bool checkLine = false;
     bool dumpDefaults = false;
     // The UDP side: off unless asked for.
     bool udp = false;

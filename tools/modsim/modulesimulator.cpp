@@ -156,6 +156,14 @@ AtReply ModuleSimulator::runCommand(const QString &line, QString *name)
     ++m_counters.commands[*name];
     if (m_faults.errorCommands.contains(*name))
         return { { AtInterpreter::errorText(AtError::UnknownCommand) }, AtReply::After::Stay };
+    const auto kept = m_faults.keptValues.constFind(*name);
+    if (kept != m_faults.keptValues.cend() && line.contains(u'=')) {
+        // Answered as the line sent deserves, stored as the fault says.
+        const AtReply answer = m_interpreter.execute(line);
+        if (answer.lines == QStringList { QStringLiteral("+ok") })
+            m_interpreter.execute(*name + u'=' + *kept);
+        return answer;
+    }
     return m_interpreter.execute(line);
 }
 

@@ -37,6 +37,17 @@ public:
     // The baud rate the host has set on its side; 0 when unknown.
     int hostRate() const;
 
+    // The line settings the host gave its end of the terminal (a serial port's open sets them).
+    struct LineSettings
+    {
+        int baud = 0; // 0: a rate without a number of its own
+        int dataBits = 8;
+        QChar parity = u'N';
+        int stopBits = 1;
+        bool operator==(const LineSettings &) const = default;
+    };
+    LineSettings hostLine() const;
+
 signals:
     void received(const QByteArray &bytes);
 

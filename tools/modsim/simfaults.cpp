@@ -19,6 +19,22 @@ const auto PaceKey = QLatin1StringView("paceMs");
 const auto CommandPacesKey = QLatin1StringView("commandPaceMs");
 const auto DropCommandsKey = QLatin1StringView("dropCommands");
 const auto DropEveryKey = QLatin1StringView("dropEvery");
+const auto KeepValuesKey = QLatin1StringView("keepValues");
+
+bool applyKeptValues(const QJsonValue &value, QMap<QString, QString> &kept)
+{
+    if (!value.isObject())
+        return false;
+    QMap<QString, QString> parsed;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!it.value().isString())
+            return false;
+        parsed.insert(it.key().trimmed().toUpper(), it.value().toString());
+    }
+    kept = parsed;
+    return true;
+}
 
 bool isMillis(const QJsonValue &value)
 {
@@ -110,9 +126,19 @@ bool applyKey(const QString &key, const QJsonValue &value, SimFaults &faults)
         return applyCommandNames(value, faults.dropCommands);
     else if (key == GarbageKey)
         return applyGarbage(value, faults);
+    else if (key == KeepValuesKey)
+        return applyKeptValues(value, faults.keptValues);
     else
         return false;
     return true;
+}
+
+QVariantMap keptValuesVariant(const QMap<QString, QString> &kept)
+{
+    QVariantMap map;
+    for (auto it = kept.begin(); it != kept.end(); ++it)
+        map.insert(it.key(), it.value());
+    return map;
 }
 
 } // namespace
@@ -131,7 +157,8 @@ QJsonObject SimFaults::toJson() const
         { EchoKey, echo }, { UnplugKey, unplugAfter },
         { CommandDelaysKey, commandTimesJson(commandDelays) },
         { PaceKey, qint64(linePace.count()) }, { CommandPacesKey, commandTimesJson(commandPaces) },
-        { DropCommandsKey, sortedNames(dropCommands) }, { DropEveryKey, dropEvery } };
+        { DropCommandsKey, sortedNames(dropCommands) }, { DropEveryKey, dropEvery },
+        { KeepValuesKey, QJsonObject::fromVariantMap(keptValuesVariant(keptValues)) } };
 }
 
 std::optional<SimFaults> SimFaults::fromJson(

@@ -17,7 +17,8 @@ namespace zel {
 // JSON form (every key optional; a key left out keeps the value it had):
 //   { "silent": false, "errorCommands": ["AT+WMODE"], "delayMs": 0, "garbage": "\u00ff#~\r\n",
 //     "echo": false, "unplugAfter": 0, "commandDelayMs": {"AT+WSCAN": 1200}, "paceMs": 0,
-//     "commandPaceMs": {"AT+WSCAN": 100}, "dropCommands": ["AT+WMODE"], "dropEvery": 0 }
+//     "commandPaceMs": {"AT+WSCAN": 100}, "dropCommands": ["AT+WMODE"], "dropEvery": 0,
+//     "keepValues": {"AT+WSSSID": "Stubborn"} }
 // "garbage" is either a string, whose characters U+0000..U+00FF are the bytes, or true for the
 // default pattern, or false/"" for none.
 struct SimFaults
@@ -44,6 +45,9 @@ struct SimFaults
     QSet<QString> dropCommands;
     // Over UDP every n-th datagram the module sends is lost; 0 none.
     int dropEvery = 0;
+    // Command names (upper case) whose set form is answered "+ok" but stores these arguments
+    // instead of the ones sent: a module that keeps another value than it was given.
+    QMap<QString, QString> keptValues;
 
     bool operator==(const SimFaults &) const = default;
 
