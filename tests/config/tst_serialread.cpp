@@ -227,7 +227,7 @@ private slots:
             "AT+WSKEY" };
         QCOMPARE(rig.sent, expectedSends);
         QCOMPARE(rig.session.ReadStep(), 0);
-        QVERIFY(rig.link.state().SerialInputMuted);
+        QVERIFY(rig.link.commandState().SerialInputMuted);
         QCOMPARE(rig.session.ConfigReadOnce(), earlierReads > 0);
         QVERIFY(rig.progress.open);
         QCOMPARE(rig.progress.errors, 9);
@@ -241,7 +241,7 @@ private slots:
         rig.time.advanceBy(1s);
         QCOMPARE(rig.terminal.size(), shown);
         rig.session.dismissRun();
-        QVERIFY(!rig.link.state().SerialInputMuted);
+        QVERIFY(!rig.link.commandState().SerialInputMuted);
         rig.link.sendDirect(QStringLiteral("AT+WMODE"), QString(), true);
         rig.time.advanceBy(1s);
         QVERIFY(rig.terminal.size() > shown);
@@ -255,10 +255,10 @@ private slots:
         QVERIFY(rig.enterAtMode());
         rig.module.setSilent(true);
         rig.sequencer.Button26Click();
-        QVERIFY(rig.advanceUntil([&] { return rig.link.state().SerialInputMuted; }));
+        QVERIFY(rig.advanceUntil([&] { return rig.link.commandState().SerialInputMuted; }));
         rig.module.setSilent(false);
         rig.sequencer.Button26Click();
-        QVERIFY(!rig.link.state().SerialInputMuted);
+        QVERIFY(!rig.link.commandState().SerialInputMuted);
         QVERIFY(rig.advanceUntil([&] { return rig.session.ConfigReadOnce(); }));
         QCOMPARE(rig.progress.errors, 0);
         QVERIFY(!rig.progress.open);

@@ -23,7 +23,7 @@ bool LinkRig::enterAtMode()
 {
     port.setResponder(modules::inAtMode);
     start();
-    if (!time.scheduler().advanceUntil([this] { return link.state().InATMode; }, 5s))
+    if (!time.scheduler().advanceUntil([this] { return link.InATMode(); }, 5s))
         return false;
     port.clearSent();
     terminal.clear();

@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(rig.udpLines, QStringList { QStringLiteral("+ok=Intruder") });
         QCOMPARE(rig.progress.errors, 0);
         QVERIFY(!rig.progress.open);
-        QVERIFY(!rig.core.link().state().SerialInputMuted);
+        QVERIFY(!rig.core.link().commandState().SerialInputMuted);
     }
 
     void scanOverUdpEndsWithAnEmptyDatagram()
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(session.ReadStep(), 0);
         QVERIFY(session.PendingCommandName().isEmpty());
         QVERIFY(rig.progress.statuses.contains(QStringLiteral("Reading stopped!")));
-        QVERIFY(rig.core.link().state().SerialInputMuted);
+        QVERIFY(rig.core.link().commandState().SerialInputMuted);
         QVERIFY(!session.ConfigReadOnce());
         // A late answer changes nothing, and a later read works.
         rig.receive(QStringLiteral("+ok=late"));
@@ -250,7 +250,7 @@ private slots:
             return name == QLatin1String("AT+WSCAN") ? QString() : QStringLiteral("+ok=");
         });
         QVERIFY(session.ConfigReadOnce());
-        QVERIFY(!rig.core.link().state().SerialInputMuted);
+        QVERIFY(!rig.core.link().commandState().SerialInputMuted);
     }
 
     void readBackTakesAnswersFromTheModulesNetPort()
