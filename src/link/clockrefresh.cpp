@@ -11,7 +11,7 @@ ClockRefresh::ClockRefresh(Rs232Link &link, Scheduler &scheduler)
 {
     m_timer->setSingleShot(true);
     m_timer->setInterval(NtpServerDelay);
-    m_timer->setCallback([this] { queueNtpServer(); });
+    m_timer->setCallback([this] { counted(); });
 }
 
 ClockRefresh::~ClockRefresh() = default;
@@ -25,7 +25,7 @@ void ClockRefresh::start(const QString &gmtShift)
 
 void ClockRefresh::answered()
 {
-    if (m_phase == Phase::Idle)
+    if (m_phase == Phase::Idle || m_phase == Phase::Due)
         return;
     m_phase = Phase::Counting;
     m_timer->start();
@@ -35,6 +35,20 @@ void ClockRefresh::cancel()
 {
     m_timer->stop();
     m_phase = Phase::Idle;
+}
+
+void ClockRefresh::counted()
+{
+    if (m_link.freeForDeferredStep())
+        queueNtpServer();
+    else
+        m_phase = Phase::Due;
+}
+
+void ClockRefresh::linkFree()
+{
+    if (m_phase == Phase::Due)
+        queueNtpServer();
 }
 
 void ClockRefresh::queueNtpServer()

@@ -4,18 +4,21 @@
 #include "components/abstractcomport.h"
 #include "config/modulesession.h"
 
+#include <algorithm>
+
 namespace zel {
 
 CommandSender::CommandSender(AbstractComPort &port, ModuleSession &session, Scheduler &scheduler,
     std::function<void()> timedOut)
     : m_port(port)
     , m_session(session)
+    , m_scheduler(scheduler)
     , m_timedOut(std::move(timedOut))
     , m_tmrRetryAT(scheduler.createTimer())
     , m_tmrTimeout(scheduler.createTimer())
 {
     m_tmrRetryAT->setInterval(RetryInterval);
-    m_tmrRetryAT->setCallback([this] { tmrRetryATTimer(); });
+    m_tmrRetryAT->setCallback([this] { sendPending(); });
     m_tmrTimeout->setInterval(FirstReplyTimeoutInterval);
     m_tmrTimeout->setCallback([this] { tmrTimeoutTimer(); });
 }
@@ -32,8 +35,25 @@ bool CommandSender::replyTimeoutRunning() const
     return m_tmrTimeout->isActive();
 }
 
-void CommandSender::queue(const QString &data, const QString &atend, bool writeCR)
+ReplyLedger::Verdict CommandSender::judge(const QString &line)
 {
+    const ReplyLedger::Verdict verdict
+        = m_ledger.judge(line, m_session.commandPending(), m_scheduler.now());
+    // The last answer owed has come: a command held for it goes now (answer-driven; the
+    // classic tick sends it when the hold would have ended).
+    if (verdict == ReplyLedger::Verdict::LateAnswer && m_pacing == SequencePacing::AnswerDriven
+        && !m_paced && m_session.commandPending() && !m_ledger.pendingSent()
+        && !m_ledger.holding(m_scheduler.now()))
+        sendPending();
+    return verdict;
+}
+
+void CommandSender::queue(const QString &data, const QString &atend, bool writeCR, bool paced)
+{
+    m_ledger.queued(m_tmrTimeout->isActive(), ReplyTimeoutInterval);
+    // The reply time-out of a command replaced on its way must not end the new one.
+    m_tmrTimeout->stop();
+    m_paced = paced || m_pacing == SequencePacing::Classic;
     m_state.ExpectedReplyEnd = atend;
     m_state.SendWithCR = writeCR;
     m_state.RetryCount = 0;
@@ -42,18 +62,31 @@ void CommandSender::queue(const QString &data, const QString &atend, bool writeC
     m_session.queueCommand(data);
     // The name only: the rest of a set line may be a password.
     qCDebug(lcLink) << "pending:" << m_session.PendingCommandName() << "end marker" << atend;
-    m_tmrRetryAT->setEnabled(true);
+    if (!m_paced) {
+        sendPending();
+    } else {
+        m_tmrRetryAT->setEnabled(true);
+    }
+}
+
+void CommandSender::answered()
+{
+    m_ledger.answered(m_scheduler.now());
 }
 
 void CommandSender::accept()
 {
+    answered();
     rewind();
     m_tmrTimeout->stop();
-    m_tmrRetryAT->setEnabled(true);
+    // The classic rhythm: the next command goes at the tick half a second after this answer.
+    if (m_pacing == SequencePacing::Classic)
+        m_tmrRetryAT->setEnabled(true);
 }
 
 void CommandSender::settle()
 {
+    answered();
     rewind();
     m_tmrTimeout->stop();
     m_tmrRetryAT->stop();
@@ -67,12 +100,14 @@ void CommandSender::retrySoon()
 
 void CommandSender::resendAtOnce()
 {
+    answered();
     retrySoon();
     m_tmrTimeout->stop();
 }
 
 void CommandSender::refuse()
 {
+    answered();
     retrySoon();
     if (m_state.RetryCount < TimeoutsPerCommand)
         return;
@@ -96,7 +131,8 @@ void CommandSender::stopReplyTimeout()
 
 void CommandSender::restartReplyTimeout()
 {
-    m_tmrTimeout->start();
+    if (!m_session.commandPending() || m_ledger.pendingSent())
+        m_tmrTimeout->start();
 }
 
 void CommandSender::resendAtNextTick()
@@ -113,6 +149,7 @@ void CommandSender::stopAll()
 {
     m_tmrRetryAT->stop();
     m_tmrTimeout->stop();
+    m_ledger.reset();
 }
 
 bool CommandSender::useUpTimeout()
@@ -128,15 +165,21 @@ void CommandSender::rewind()
     m_state.RetryCount = 0;
 }
 
-void CommandSender::tmrRetryATTimer()
+void CommandSender::sendPending()
 {
     m_tmrRetryAT->stop();
     m_tmrRetryAT->setInterval(RetryInterval);
-    if (!m_session.commandPending()) {
-        m_tmrRetryAT->start();
+    // Nothing to send: nothing needs to tick until a command is queued.
+    if (!m_session.commandPending())
+        return;
+    const Millis now = m_scheduler.now();
+    if (m_ledger.holding(now)) {
+        m_tmrRetryAT->start(std::max(Millis(1), m_ledger.holdUntil() - now));
         return;
     }
     m_port.SendStringEx(m_session.PendingCommand(), m_state.ExpectedReplyEnd, m_state.SendWithCR);
+    m_ledger.sent(now);
+    m_session.commandSent();
     ++m_state.RetryCount;
     if (m_state.RetryCount <= TimeoutsPerCommand) {
         m_tmrTimeout->start(ReplyTimeoutInterval);

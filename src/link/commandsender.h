@@ -2,6 +2,8 @@
 
 #include "commandstate.h"
 #include "common/scheduler.h"
+#include "common/sequencepacing.h"
+#include "replyledger.h"
 
 #include <QString>
 #include <functional>
@@ -12,10 +14,17 @@ namespace zel {
 class AbstractComPort;
 class ModuleSession;
 
-// The session's pending command on the serial link: its sends by tmrRetryAT (three at most on
-// time-outs, four on error replies), its reply time-out tmrTimeout, and the counters that the
-// reply time-out rules (ReplyTimeout) read and move on. It knows nothing of AT mode: the link
-// and its reply rows tell it what an answer did.
+// The session's pending command on the serial link: its sends (three at most on time-outs,
+// four on error replies), its reply time-out tmrTimeout, the counters that the reply time-out
+// rules (ReplyTimeout) read and move on, and the ledger of which command a received line
+// belongs to. It knows nothing of AT mode: the link and its reply rows tell it what an answer
+// did.
+//
+// Classic pacing sends every command at a tmrRetryAT tick: 500 ms after it was queued, or
+// after the answer that accepted the previous one. Answer-driven pacing sends a configuration
+// command the moment it is queued; the commands that move the module into and out of AT mode
+// keep the tick in both. Resends wait for the tick in both. With no command pending nothing
+// ticks.
 class CommandSender
 {
 public:
@@ -31,14 +40,20 @@ public:
         std::function<void()> timedOut);
     ~CommandSender();
 
+    SequencePacing pacing() const { return m_pacing; }
+    void setPacing(SequencePacing pacing) { m_pacing = pacing; }
+    // Which command `line` belongs to (ReplyLedger); a late answer lets a held command go.
+    ReplyLedger::Verdict judge(const QString &line);
+
     const CommandState &state() const { return m_state; }
     // A tick of tmrRetryAT is due (it sends the pending command, if there is one).
     bool retryPending() const;
     // tmrTimeout runs: the pending command's reply time-out.
     bool replyTimeoutRunning() const;
 
-    // RS232SendString: `data` becomes the pending command; the next tmrRetryAT tick sends it.
-    void queue(const QString &data, const QString &atend, bool writeCR);
+    // RS232SendString: `data` becomes the pending command, sent at the next tmrRetryAT tick or,
+    // answer-driven and `paced` false, at once (once the answers still owed have come).
+    void queue(const QString &data, const QString &atend, bool writeCR, bool paced);
     // AcceptReply: the answer completed the command; its resends and time-out start over.
     void accept();
     // The answer ends the command for good: no resend, no time-out left running.
@@ -49,7 +64,8 @@ public:
     // An error reply to a link command: sent again at once instead of waiting for a time-out.
     void resendAtOnce();
     void stopReplyTimeout();
-    // A line arrived: the reply time-out counts from the last line received.
+    // A line arrived: the reply time-out counts from the last line received (not for a command
+    // that has not gone out yet).
     void restartReplyTimeout();
     // The next tmrRetryAT tick sends the pending command (again).
     void resendAtNextTick();
@@ -71,13 +87,20 @@ public:
     void rewind();
 
 private:
-    void tmrRetryATTimer();
+    // The one place that writes the pending command to the port.
+    void sendPending();
     void tmrTimeoutTimer();
     void retrySoon();
+    void answered();
 
     AbstractComPort &m_port;
     ModuleSession &m_session;
+    Scheduler &m_scheduler;
     std::function<void()> m_timedOut;
+    SequencePacing m_pacing = SequencePacing::AnswerDriven;
+    // The pending command waits for a tmrRetryAT tick (classic, or a command of AT mode).
+    bool m_paced = true;
+    ReplyLedger m_ledger;
     CommandState m_state;
     bool m_refusalCounted = false;
     std::unique_ptr<Timer> m_tmrRetryAT;

@@ -34,7 +34,8 @@ void ReplyTimeout::expire()
     if (!m_sender.refusalCounted())
         m_session.countFailure(name);
     const int counted = m_sender.countTimeout();
-    if (counted == Rs232Link::RecoveryTimeoutCount && name == LinkCommands::ReadLanguage) {
+    if (counted == Rs232Link::RecoveryTimeoutCount && name == LinkCommands::ReadLanguage
+        && atFirstQueryOfRead()) {
         recoverConnection(name);
         return;
     }
@@ -70,6 +71,13 @@ void ReplyTimeout::recoverConnection(const QString &commandName)
                 finish();
         })
         .start();
+}
+
+// The read list asks AT+PLANG twice; only the first, the read's link check, escapes again.
+bool ReplyTimeout::atFirstQueryOfRead() const
+{
+    const SequenceRun *run = m_session.run();
+    return run && run->running() && run->mode() == SequenceRun::Mode::Read && run->step() <= 2;
 }
 
 void ReplyTimeout::finish()

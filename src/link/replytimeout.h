@@ -15,7 +15,8 @@ class Rs232Link;
 //   2. AT+ENTM sent while closing the window timed out: let the close go on;
 //   3. otherwise count it (on the open run, unless the command's refusals were counted
 //      already; ReplyTimeoutCount);
-//   4. the second counted time-out on the first read query (AT+PLANG): escape again;
+//   4. the second counted time-out on the first query of a read (its first AT+PLANG, not the
+//      second one further down the list): escape again;
 //   5. more than MaxCountedTimeouts: stop the running read;
 //   6. the command's third time-out: give it up (" - TIMEOUT" line), or let the read move on;
 //   7. otherwise send it again at the next tmrRetryAT tick.
@@ -35,6 +36,7 @@ public:
 
 private:
     void recoverConnection(const QString &commandName);
+    bool atFirstQueryOfRead() const;
     void finish();
     bool giveUp();
 

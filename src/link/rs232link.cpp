@@ -13,6 +13,14 @@ namespace zel {
 
 namespace {
 
+// The commands that move the module into and out of AT mode keep the tick in every pacing.
+bool keepsTheTick(const QString &command)
+{
+    const QString name = CommandName(command);
+    return name == LinkCommands::Escape || name == LinkCommands::Probe
+        || name == LinkCommands::LeaveAtMode || name == LinkCommands::Restart;
+}
+
 std::unique_ptr<Timer> makeTimer(Scheduler &scheduler, Millis interval, Timer::Callback tick)
 {
     auto timer = scheduler.createTimer();
@@ -30,7 +38,11 @@ Rs232Link::Rs232Link(AbstractComPort &port, ModuleSession &session, Scheduler &s
     , m_session(session)
     , m_settings(settings)
     , m_parser(session, *this)
-    , m_sender(port, session, scheduler, [this] { m_replyTimeout.expire(); })
+    , m_sender(port, session, scheduler,
+          [this] {
+              m_replyTimeout.expire();
+              offerDeferredStep();
+          })
     , m_replyTimeout(*this, m_sender, session, scheduler)
     , m_clockRefresh(*this, scheduler)
     , m_timer2(makeTimer(scheduler, FirstDeferredStepInterval, [this] { Timer2Timer(); }))
@@ -44,6 +56,7 @@ Rs232Link::Rs232Link(AbstractComPort &port, ModuleSession &session, Scheduler &s
     connect(&m_port, &AbstractComPort::OnSendStr, this, &Rs232Link::activityTick);
     m_view.setDiagnostics(false, false, m_port.AutoCR());
     m_published = m_view;
+    applyPacing();
     m_timer1->start();
     connect(&m_session, &ModuleSession::runStarted, this, &Rs232Link::watchRun);
 }
@@ -141,6 +154,7 @@ void Rs232Link::watchRun(SequenceRun *run)
             m_sender.stopRetry();
             m_sender.setInputMuted(false);
         }
+        offerDeferredStep();
     });
     // The dialog's close button: the sequence is over, input is shown again.
     connect(run, &SequenceRun::dismissed, this, [this] {
@@ -150,10 +164,17 @@ void Rs232Link::watchRun(SequenceRun *run)
     });
 }
 
+CommandChannel::StepPolicy Rs232Link::stepPolicy() const
+{
+    if (pacing() == SequencePacing::Classic)
+        return { FirstStepInterval, StepInterval };
+    return { Millis(0), Millis(0) };
+}
+
 QString Rs232Link::endMarkerFor(const QString &line, bool writeMode) const
 {
     if (writeMode)
-        return EndMarkers::SetAnswer;
+        return pacing() == SequencePacing::Classic ? QString(EndMarkers::SetAnswer) : QString();
     if (line == AtNames::Scan)
         return EndMarkers::ListEnd;
     return QString();
@@ -161,7 +182,7 @@ QString Rs232Link::endMarkerFor(const QString &line, bool writeMode) const
 
 void Rs232Link::RS232SendString(const QString &data, const QString &atend, bool writeCR)
 {
-    m_sender.queue(data, atend, writeCR);
+    m_sender.queue(data, atend, writeCR, keepsTheTick(data));
 }
 
 void Rs232Link::sendCommand(const QString &line, const QString &endMarker)
@@ -173,6 +194,25 @@ void Rs232Link::beginAfresh()
 {
     m_sender.forgetTimeouts();
     m_sender.setInputMuted(false);
+    applyPacing();
+}
+
+void Rs232Link::applyPacing()
+{
+    const SequencePacing pacing = sequencePacing(m_settings);
+    m_sender.setPacing(pacing);
+    m_parser.setBareOkAnswers(pacing == SequencePacing::AnswerDriven);
+}
+
+bool Rs232Link::freeForDeferredStep() const
+{
+    return !m_session.commandPending() && !m_session.busy();
+}
+
+void Rs232Link::offerDeferredStep()
+{
+    if (freeForDeferredStep())
+        m_clockRefresh.linkFree();
 }
 
 void Rs232Link::nextStep()
@@ -193,9 +233,15 @@ void Rs232Link::escapeAnswered()
 
 QString Rs232Link::ParseRS232Reply(const QString &line)
 {
+    const ReplyLedger::Verdict verdict = m_sender.judge(line);
     // The reply time-out counts from the last line received, so a talking module holds it off.
     m_sender.restartReplyTimeout();
-    return m_parser.parse(line);
+    if (verdict == ReplyLedger::Verdict::Pending)
+        return m_parser.parse(line);
+    // A line of an earlier command, or one before the pending command went out: it completes
+    // nothing. (The line itself is not logged: an answer may hold a password.)
+    qCDebug(lcLink) << "line taken for no command, verdict" << int(verdict);
+    return m_parser.displayOf(line);
 }
 
 void Rs232Link::Timer2Timer()
@@ -286,6 +332,7 @@ void Rs232Link::OnRxString(const QString &received)
     }
     if (!display.isEmpty())
         emit terminalLine(display);
+    offerDeferredStep();
     publishView();
 }
 

@@ -72,7 +72,8 @@ public:
     Q_ENUM(State)
 
     static constexpr Millis RetryInterval = CommandSender::RetryInterval;
-    // The pace of a read or write over this link: its first line, then each next one.
+    // The classic pace of a read or write over this link: its first line, then each next one.
+    // Answer-driven, a line follows the previous one's answer at once.
     static constexpr Millis FirstStepInterval { 50 };
     static constexpr Millis StepInterval { 20 };
     static constexpr Millis ReplyTimeoutInterval = CommandSender::ReplyTimeoutInterval;
@@ -109,19 +110,25 @@ public:
     bool retryPending() const { return m_sender.retryPending(); }
     bool replyTimeoutRunning() const { return m_sender.replyTimeoutRunning(); }
 
-    // Makes `data` the pending command; the next tmrRetryAT tick sends it.
+    // Makes `data` the pending command. The next tmrRetryAT tick sends it; answer-driven, a
+    // configuration command goes out at once (AT mode's own commands keep the tick).
     void RS232SendString(const QString &data, const QString &atend, bool writeCR);
+    SequencePacing pacing() const { return m_sender.pacing(); }
     QString ParseRS232Reply(const QString &line);
 
     // CommandChannel
-    StepPolicy stepPolicy() const override { return { FirstStepInterval, StepInterval }; }
+    StepPolicy stepPolicy() const override;
     bool inCommandMode() const override { return InATMode(); }
     void sendCommand(const QString &line, const QString &endMarker) override;
-    // A set line of a write ends with the set answer's marker, the scan with the list's.
+    // The scan ends with the list's marker. A set line of a write ends with the set answer's
+    // marker in the classic pacing; answer-driven its "+ok" completes it.
     QString endMarkerFor(const QString &line, bool writeMode) const override;
     // A START or a read begins afresh: time-outs counted before no longer bring on a recovery
-    // or a stop, and input muted by an earlier stopped read is heard again.
+    // or a stop, input muted by an earlier stopped read is heard again, and the pacing is
+    // the one the settings name now.
     void beginAfresh() override;
+    // Nothing is pending and no sequence runs: a deferred step that waited may go now.
+    bool freeForDeferredStep() const;
 
     // ReplyOutcomes
     void acceptReply() override { m_sender.accept(); }
@@ -194,6 +201,8 @@ private:
     bool portOpen() const;
     bool escaping() const;
     bool closing() const;
+    void applyPacing();
+    void offerDeferredStep();
 
     void Timer2Timer();
     void Timer1Timer();

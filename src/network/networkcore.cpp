@@ -22,7 +22,7 @@ NetworkCore::NetworkCore(ConfigCore &shared, Scheduler &scheduler, SettingsAcces
     , m_server(server ? std::move(server) : std::make_unique<TvxTCPSrv>())
     , m_discovery(std::make_unique<ModuleDiscovery>(scheduler))
     , m_link(std::make_unique<UdpLink>(
-          *m_server, shared.session(), shared.config(), shared.scanResults(), scheduler))
+          *m_server, shared.session(), shared.config(), shared.scanResults(), scheduler, settings))
     , m_reader(std::make_unique<ConfigSequencer>(
           shared.session(), *m_link, SequenceRun::Channel::Udp, shared.scanResults(), scheduler))
     , m_uploader(std::make_unique<UdpConfigUploader>(

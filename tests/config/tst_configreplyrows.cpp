@@ -100,9 +100,11 @@ private slots:
     void unrelatedLineOnlyRestartsTheTimeout()
     {
         Rig rig;
+        QVERIFY(rig.enterAtMode());
         rig.startReadWith(QStringLiteral("AT+WSSSID"));
         rig.advance(600ms);
-        rig.advance(1000ms);
+        const qint64 sent = rig.port.sendTimes(QStringLiteral("AT+WSSSID")).constFirst();
+        rig.advance(Millis(sent + 1000 - rig.now()));
         rig.reply(QStringLiteral("rubbish"));
         QCOMPARE(rig.session.PendingCommandName(), QStringLiteral("AT+WSSSID"));
         rig.advance(1000ms); // 2000 ms after the send, but only 1000 after the last line

@@ -96,14 +96,19 @@ private slots:
     void everyQueryAnswered_data()
     {
         QTest::addColumn<bool>("custom");
-        QTest::newRow("factory defaults") << false;
-        QTest::newRow("custom state") << true;
+        QTest::addColumn<SequencePacing>("pacing");
+        QTest::newRow("factory defaults") << false << SequencePacing::AnswerDriven;
+        QTest::newRow("custom state") << true << SequencePacing::AnswerDriven;
+        QTest::newRow("factory defaults, classic") << false << SequencePacing::Classic;
+        QTest::newRow("custom state, classic") << true << SequencePacing::Classic;
     }
     void everyQueryAnswered()
     {
         QFETCH(bool, custom);
+        QFETCH(SequencePacing, pacing);
         const ModuleState state = custom ? customState() : ModuleState::factoryDefaults();
         ReadRig rig(state);
+        rig.settings.usePacing(pacing);
         QVERIFY(rig.enterAtMode());
         const qint64 started = rig.time.now().count();
         rig.sequencer.Button26Click();
@@ -150,8 +155,14 @@ private slots:
                     n.channel, n.ssid, n.bssid, n.security, QString::number(n.signal) + " %" }));
         }
         QCOMPARE(rig.scan.clients(), state.clients);
-        // Paced by tmrRetryAT: about half a second per query.
-        QVERIFY2(took >= 29 * 500 && took < 29 * 560 + 1000, qPrintable(QString::number(took)));
+        if (pacing == SequencePacing::Classic) {
+            // Paced by tmrRetryAT: about half a second per query.
+            QVERIFY2(took >= 29 * 500 && took < 29 * 560 + 1000, qPrintable(QString::number(took)));
+        } else {
+            // Paced by the answers: no tick between two queries (the simulated port takes up to
+            // 100 ms after each reply, waiting for a CR after its last LF, the scan 200 more).
+            QVERIFY2(took < 29 * 150, qPrintable(QString::number(took)));
+        }
     }
 
     // One query is refused every time: sent three times, ended by the reply time-out and

@@ -48,6 +48,12 @@ void LinkRig::runAt(int readStep, bool write)
     while (run.step() < readStep && run.takeLine(line)) { }
 }
 
+void LinkRig::usePacing(zel::SequencePacing pacing)
+{
+    settings.usePacing(pacing);
+    link.beginAfresh();
+}
+
 namespace modules {
 
 QStringList transparent(const FakeComPort::Sent &sent)

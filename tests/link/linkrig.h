@@ -28,6 +28,8 @@ struct LinkRig
     void startReadWith(const QString &query);
     // A serial read (or with `write` a write) runs, at `readStep` of the read list (0: none).
     void runAt(int readStep, bool write = false);
+    // The pacing of the link's sequences from now on, as the settings would give it.
+    void usePacing(zel::SequencePacing pacing);
 
     zel::test::VirtualTime time; // first: the link's timers die before it
     FakeComPort port;

@@ -312,8 +312,10 @@ private slots:
             rig.link.refreshClock(QStringLiteral("2"));
         }
         QCOMPARE(rig.link.DeferredStep(), waitingStep);
-        // "Set AT mode" pressed meanwhile, and the module answers at once.
+        // "Set AT mode" pressed meanwhile, and the module answers the escape at once.
         rig.link.requestAtMode();
+        QVERIFY(rig.time.scheduler().advanceUntil(
+            [&] { return !rig.port.sendTimes("+++").isEmpty(); }, 5s));
         rig.port.receive("a");
         rig.advance(1s);
 
@@ -446,7 +448,9 @@ private slots:
         QVERIFY(rig.enterAtMode());
         rig.link.refreshClock(QStringLiteral("2"));
         QCOMPARE(rig.link.DeferredStep(), DeferredSteps::QueueNtpServer);
-        rig.link.continueClockRefresh(); // what the answer's row does
+        // What the answer's row does.
+        rig.session.completePending();
+        rig.link.continueClockRefresh();
         rig.advance(999ms);
         QVERIFY(rig.session.PendingCommand() != "AT+NTPSER");
         rig.advance(1ms);

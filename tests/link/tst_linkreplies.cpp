@@ -85,8 +85,10 @@ private slots:
         QFETCH(bool, atMode);
         QFETCH(bool, timeoutRuns);
         LinkRig rig;
-        if (!pending.isEmpty())
+        if (!pending.isEmpty()) {
             rig.link.RS232SendString(pending, QString(), pending != "+++");
+            rig.advance(500ms); // it goes out (into a closed port)
+        }
         rig.runAt(readStep);
         rig.session.setServiceMode(serviceMode);
         rig.port.receive(received);
@@ -99,6 +101,8 @@ private slots:
     void mutedLinesAreDropped()
     {
         LinkRig rig;
+        // Queued for the next tick, so that no reply time-out runs before the line comes.
+        rig.usePacing(SequencePacing::Classic);
         QStringList seen;
         rig.link.replyParser().addRow("AT+MID", [&](ReplyContext &reply) { seen << reply.line; });
         rig.link.RS232SendString("AT+MID", QString(), true);
@@ -187,6 +191,7 @@ private slots:
         int calls = 0;
         rig.link.replyParser().addRow("AT+", [&](ReplyContext &) { ++calls; });
         rig.link.RS232SendString("AT+", QString(), true);
+        rig.advance(500ms);
         rig.port.receive("+ok");
         QCOMPARE(calls, 1);
         QVERIFY(!rig.link.InATMode());

@@ -27,6 +27,8 @@ class TstLinkTimeouts : public QObject
         const bool answered = rig.time.scheduler().advanceUntil(
             [&] { return rig.session.PendingCommandName().isEmpty(); }, 10s);
         rig.port.setResponder({});
+        // Past the time the answers to the earlier probes could still take.
+        rig.advance(5s);
         rig.port.clearSent();
         return answered && rig.link.commandState().ReplyTimeoutCount == count;
     }
@@ -175,13 +177,12 @@ private slots:
         LinkRig rig;
         QVERIFY(rig.enterAtMode());
         // A minimal read stepper: each step queues the next query of the list.
-        QStringList queries { "AT+WMODE", "AT+WSSSID", "AT+WSKEY", "AT+WANN" };
-        rig.runAt(1);
-        SequenceRun &run = *rig.session.run();
+        SequenceRun &run = rig.session.beginRun(SequenceRun::Mode::Read,
+            SequenceRun::Channel::Serial, { "AT+WMODE", "AT+WSSSID", "AT+WSKEY", "AT+WANN" });
         const auto step = [&] {
             QString line;
-            run.takeLine(line);
-            rig.link.RS232SendString(queries.takeFirst(), QString(), true);
+            if (run.takeLine(line))
+                rig.link.RS232SendString(line, QString(), true);
         };
         QObject::connect(&run, &SequenceRun::stepWanted,
             [&] { rig.time.scheduler().singleShot(20ms, &rig.link, step); });

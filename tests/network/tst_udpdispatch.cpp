@@ -221,20 +221,30 @@ private slots:
         QCOMPARE(rig.progress.errors, 0);
     }
 
+    void threeTimeOutsStopTheRead_data()
+    {
+        QTest::addColumn<SequencePacing>("pacing");
+        QTest::addColumn<int>("step");
+        QTest::newRow("answer-driven") << SequencePacing::AnswerDriven << 0;
+        QTest::newRow("classic") << SequencePacing::Classic << 50;
+    }
     void threeTimeOutsStopTheRead()
     {
+        QFETCH(SequencePacing, pacing);
+        QFETCH(int, step);
         NetworkRig rig;
+        rig.settings.usePacing(pacing);
         rig.network.link().setActiveModuleIP(NetworkRig::ModuleIp);
         ModuleSession &session = rig.core.session();
         rig.network.btnReadConfigByUDPClick();
-        rig.advanceBy(50);
+        rig.advanceBy(step);
         QCOMPARE(session.PendingCommandName(), QStringLiteral("AT+PLANG"));
         rig.advanceBy(2499);
         QCOMPARE(rig.progress.errors, 0);
         rig.advanceBy(1);
         QCOMPARE(rig.progress.errors, 1);
         // The read goes on with the next query; the silent one is not sent again.
-        rig.advanceBy(50);
+        rig.advanceBy(std::max(step, 1));
         QCOMPARE(session.PendingCommandName(), QStringLiteral("AT+WMODE"));
         rig.advanceBy(2500 + 100 + 2500);
         QCOMPARE(rig.progress.errors, 3);

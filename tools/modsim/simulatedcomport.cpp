@@ -212,7 +212,9 @@ SimulatedComPort::Stage SimulatedComPort::afterReceive()
 void SimulatedComPort::deliverRead(const QByteArray &read)
 {
     QByteArray text = read;
-    if (m_autoCR && m_checkEndMarker && m_markerRule.markerDue(read.isEmpty()))
+    // As the real worker: no marker while a command waits to be written.
+    const bool markerDue = m_autoCR && m_checkEndMarker && m_markerRule.markerDue(read.isEmpty());
+    if (markerDue && m_queue.isEmpty())
         text = encodeWire(m_endMarker);
     text = normalizeReceived(text);
     if (!text.isEmpty())
