@@ -12,6 +12,8 @@
 #include "udplink.h"
 #include "udpprotocol.h"
 
+#include <QScopeGuard>
+
 namespace zel {
 
 NetworkCore::NetworkCore(ConfigCore &shared, Scheduler &scheduler, SettingsAccess &settings,
@@ -150,8 +152,13 @@ void NetworkCore::vxTCPSrv1GetPacketUDP(
     const QString text = UdpProtocol::cleanDatagram(packet);
     // Only the module written to can tell an upload that it heard: a datagram from anyone
     // else, or an error line of our own, would report a write that reached no one as done.
-    if (fromActiveModule(peerIP))
-        m_uploader->moduleAnswered();
+    // It is told once the datagram is shown, so that the upload's end line follows the answer
+    // that ended it.
+    const bool fromActive = fromActiveModule(peerIP);
+    const auto tellUploader = qScopeGuard([this, fromActive] {
+        if (fromActive)
+            m_uploader->moduleAnswered();
+    });
     // A read or a read-back takes its answers from the selected module only: anyone else on the
     // network could otherwise write the tabs or the output boxes.
     const bool readBackAnswer = m_gpio->GpioReadBackIndex() > 0 && fromNetPort(peerIP, peerPort);

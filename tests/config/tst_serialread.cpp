@@ -165,19 +165,62 @@ private slots:
         }
     }
 
+    // A line that is noisy, echoes or brings replies in pieces changes nothing of the read, in
+    // either pacing: each query goes out once and every field is right.
+    void faultyLineEveryFieldRight_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<SequencePacing>("pacing");
+        for (const SequencePacing pacing :
+            { SequencePacing::AnswerDriven, SequencePacing::Classic }) {
+            const char *name = pacing == SequencePacing::Classic ? "classic" : "answer-driven";
+            // Noise in front of every reply: it follows the reply before.
+            QTest::addRow("noise, %s", name) << "garbage" << pacing;
+            QTest::addRow("echo, %s", name) << "echo" << pacing;
+            QTest::addRow("replies in two pieces, %s", name) << "split" << pacing;
+        }
+    }
+    void faultyLineEveryFieldRight()
+    {
+        QFETCH(QString, fault);
+        QFETCH(SequencePacing, pacing);
+        const ModuleState state = customState();
+        ReadRig rig(state);
+        rig.settings.usePacing(pacing);
+        QVERIFY(rig.enterAtMode());
+        SimFaults faults;
+        faults.garbage = fault == u"garbage" ? SimFaults::defaultGarbage() : QByteArray();
+        faults.echo = fault == u"echo";
+        faults.splitPause = fault == u"split" ? Millis(40) : Millis(0);
+        rig.module.setFaults(faults);
+        rig.sequencer.Button26Click();
+        QVERIFY(rig.advanceUntil([&] { return rig.session.ReadStep() == 0; }));
+        QVERIFY(rig.session.ConfigReadOnce());
+        QVERIFY2(rig.progress.errorNames.isEmpty(), qPrintable(rig.progress.errorNames.join(u'|')));
+        QCOMPARE(rig.sent.size(), 29);
+        const QString problems = checkFields(rig.config, expectationsFor(state));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        QCOMPARE(rig.scan.rows().size(), state.networks.size());
+    }
+
     // One query is refused every time: sent three times, ended by the reply time-out and
     // counted once; the read goes on and the dialog stays open listing it. The refusals of
     // earlier reads count for nothing in a later one.
     void oneQueryRefused_data()
     {
         QTest::addColumn<int>("reads");
-        QTest::newRow("first read") << 1;
-        QTest::newRow("ninth read in a row") << 9;
+        QTest::addColumn<SequencePacing>("pacing");
+        QTest::newRow("first read") << 1 << SequencePacing::AnswerDriven;
+        QTest::newRow("ninth read in a row") << 9 << SequencePacing::AnswerDriven;
+        QTest::newRow("first read, classic") << 1 << SequencePacing::Classic;
+        QTest::newRow("ninth read in a row, classic") << 9 << SequencePacing::Classic;
     }
     void oneQueryRefused()
     {
         QFETCH(int, reads);
+        QFETCH(SequencePacing, pacing);
         ReadRig rig(customState());
+        rig.settings.usePacing(pacing);
         rig.module.setErrorCommands({ QStringLiteral("AT+WSDNS") });
         QVERIFY(rig.enterAtMode());
         for (int read = 1; read <= reads; ++read) {
@@ -211,13 +254,20 @@ private slots:
     void silentModuleStopsTheRead_data()
     {
         QTest::addColumn<int>("earlierReads");
-        QTest::newRow("first read") << 0;
-        QTest::newRow("after three reads with a refused query") << 3;
+        QTest::addColumn<SequencePacing>("pacing");
+        QTest::newRow("first read") << 0 << SequencePacing::AnswerDriven;
+        QTest::newRow("after three reads with a refused query")
+            << 3 << SequencePacing::AnswerDriven;
+        QTest::newRow("first read, classic") << 0 << SequencePacing::Classic;
+        QTest::newRow("after three reads with a refused query, classic")
+            << 3 << SequencePacing::Classic;
     }
     void silentModuleStopsTheRead()
     {
         QFETCH(int, earlierReads);
+        QFETCH(SequencePacing, pacing);
         ReadRig rig;
+        rig.settings.usePacing(pacing);
         rig.module.setErrorCommands({ QStringLiteral("AT+WSDNS") });
         QVERIFY(rig.enterAtMode());
         for (int read = 0; read < earlierReads; ++read) {

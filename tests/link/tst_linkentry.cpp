@@ -482,6 +482,30 @@ private slots:
         QVERIFY(rig.link.view().autoCR);
     }
 
+    // Once the last answer is in, nothing ticks but the diagnostics, once a second: no send of
+    // the pending command is due, since there is none, and no reply time-out runs.
+    void idleLinkSleeps_data()
+    {
+        QTest::addColumn<SequencePacing>("pacing");
+        QTest::newRow("answer-driven") << SequencePacing::AnswerDriven;
+        QTest::newRow("classic") << SequencePacing::Classic;
+    }
+    void idleLinkSleeps()
+    {
+        QFETCH(SequencePacing, pacing);
+        LinkRig rig;
+        rig.usePacing(pacing);
+        QVERIFY(rig.enterAtMode());
+        rig.advance(1s);
+        QVERIFY(rig.session.PendingCommandName().isEmpty());
+        QVERIFY(!rig.link.retryPending());
+        QVERIFY(!rig.link.replyTimeoutRunning());
+        QCOMPARE(rig.time.scheduler().activeTimerCount(), 1);
+        rig.advance(10s);
+        QCOMPARE(rig.link.view().retryTimerText, "Timer RETRT AT = Disabled");
+        QVERIFY(rig.port.sent().isEmpty());
+    }
+
     void activityTicksForSentAndReceivedLines()
     {
         LinkRig rig;

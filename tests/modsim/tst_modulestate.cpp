@@ -97,7 +97,8 @@ private slots:
             { "delayMs", 150 }, { "garbage", "\u00ff\r\n" }, { "unplugAfter", 4 },
             { "commandDelayMs", QJsonObject { { "at+wscan", 1200 } } }, { "paceMs", 5 },
             { "commandPaceMs", QJsonObject { { "AT+WSCAN", 100 } } },
-            { "dropCommands", QJsonArray { "discovery", " AT+MID" } }, { "dropEvery", 3 } };
+            { "dropCommands", QJsonArray { "discovery", " AT+MID" } }, { "dropEvery", 3 },
+            { "setAnswer", "+ok=" }, { "splitMs", 40 } };
         const std::optional<SimFaults> faults = SimFaults::fromJson(json, base);
         QVERIFY(faults);
         QVERIFY(faults->silent);
@@ -112,17 +113,21 @@ private slots:
         QCOMPARE(faults->paceFor("AT+WALK"), 5ms);
         QCOMPARE(faults->dropCommands, (QSet<QString> { "DISCOVERY", "AT+MID" }));
         QCOMPARE(faults->dropEvery, 3);
+        QCOMPARE(faults->setAnswer, QStringLiteral("+ok="));
+        QCOMPARE(faults->splitPause, 40ms);
         QCOMPARE(SimFaults::fromJson(faults->toJson(), {}), faults);
 
         QCOMPARE(
             SimFaults::fromJson({ { "garbage", true } }, {})->garbage, SimFaults::defaultGarbage());
         QVERIFY(!SimFaults::fromJson({ { "delayMs", -1 } }, {}));
-        QVERIFY(!SimFaults::fromJson({ { "commandDelayMs", QJsonObject { { "AT+WSCAN", -1 } } } }, {}));
+        QVERIFY(
+            !SimFaults::fromJson({ { "commandDelayMs", QJsonObject { { "AT+WSCAN", -1 } } } }, {}));
         QVERIFY(!SimFaults::fromJson({ { "commandPaceMs", 100 } }, {}));
         QVERIFY(!SimFaults::fromJson({ { "garbage", "\u0100" } }, {}));
         QVERIFY(!SimFaults::fromJson({ { "slient", true } }, {}));
         QVERIFY(!SimFaults::fromJson({ { "dropCommands", "AT+MID" } }, {}));
         QVERIFY(!SimFaults::fromJson({ { "dropEvery", -2 } }, {}));
+        QVERIFY(!SimFaults::fromJson({ { "setAnswer", true } }, {}));
     }
 };
 

@@ -19,6 +19,8 @@ const auto PaceKey = QLatin1StringView("paceMs");
 const auto CommandPacesKey = QLatin1StringView("commandPaceMs");
 const auto DropCommandsKey = QLatin1StringView("dropCommands");
 const auto DropEveryKey = QLatin1StringView("dropEvery");
+const auto SetAnswerKey = QLatin1StringView("setAnswer");
+const auto SplitKey = QLatin1StringView("splitMs");
 
 bool isMillis(const QJsonValue &value)
 {
@@ -100,6 +102,10 @@ bool applyKey(const QString &key, const QJsonValue &value, SimFaults &faults)
         faults.unplugAfter = value.toInt();
     else if (key == DropEveryKey && isMillis(value))
         faults.dropEvery = value.toInt();
+    else if (key == SetAnswerKey && value.isString())
+        faults.setAnswer = value.toString();
+    else if (key == SplitKey && isMillis(value))
+        faults.splitPause = Millis(value.toInt());
     else if (key == CommandDelaysKey)
         return applyCommandTimes(value, faults.commandDelays);
     else if (key == CommandPacesKey)
@@ -131,7 +137,8 @@ QJsonObject SimFaults::toJson() const
         { EchoKey, echo }, { UnplugKey, unplugAfter },
         { CommandDelaysKey, commandTimesJson(commandDelays) },
         { PaceKey, qint64(linePace.count()) }, { CommandPacesKey, commandTimesJson(commandPaces) },
-        { DropCommandsKey, sortedNames(dropCommands) }, { DropEveryKey, dropEvery } };
+        { DropCommandsKey, sortedNames(dropCommands) }, { DropEveryKey, dropEvery },
+        { SetAnswerKey, setAnswer }, { SplitKey, qint64(splitPause.count()) } };
 }
 
 std::optional<SimFaults> SimFaults::fromJson(

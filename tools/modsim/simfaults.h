@@ -17,7 +17,8 @@ namespace zel {
 // JSON form (every key optional; a key left out keeps the value it had):
 //   { "silent": false, "errorCommands": ["AT+WMODE"], "delayMs": 0, "garbage": "\u00ff#~\r\n",
 //     "echo": false, "unplugAfter": 0, "commandDelayMs": {"AT+WSCAN": 1200}, "paceMs": 0,
-//     "commandPaceMs": {"AT+WSCAN": 100}, "dropCommands": ["AT+WMODE"], "dropEvery": 0 }
+//     "commandPaceMs": {"AT+WSCAN": 100}, "dropCommands": ["AT+WMODE"], "dropEvery": 0,
+//     "setAnswer": "+ok=", "splitMs": 0 }
 // "garbage" is either a string, whose characters U+0000..U+00FF are the bytes, or true for the
 // default pattern, or false/"" for none.
 struct SimFaults
@@ -44,6 +45,12 @@ struct SimFaults
     QSet<QString> dropCommands;
     // Over UDP every n-th datagram the module sends is lost; 0 none.
     int dropEvery = 0;
+    // What a set line that worked is answered with instead of "+ok" (some modules say "+ok=");
+    // empty: "+ok".
+    QString setAnswer;
+    // Over the serial line a reply that would leave in one write arrives in two pieces this far
+    // apart, cut in the middle of its first line; 0 never.
+    Millis splitPause { 0 };
 
     bool operator==(const SimFaults &) const = default;
 
