@@ -97,34 +97,11 @@ void Rs232Link::setState(State next)
     }
 }
 
-bool Rs232Link::portOpen() const
-{
-    return m_state != State::Closed && m_state != State::Opening && m_state != State::ClosingWindow
-        && m_state != State::CloseForced;
-}
-
-bool Rs232Link::escaping() const
-{
-    return m_state == State::EscapeAnswered || m_state == State::EscapeConfirmed;
-}
-
-bool Rs232Link::closing() const
-{
-    return m_state == State::Stopping || m_state == State::LeavingForClose
-        || m_state == State::ClosingWindow || m_state == State::CloseForced;
-}
-
 int Rs232Link::ClosingStep() const
 {
-    switch (m_state) {
-    case State::LeavingForClose:
-    case State::ClosingWindow:
-        return 1;
-    case State::CloseForced:
+    if (m_state == State::CloseForced)
         return 2;
-    default:
-        return 0;
-    }
+    return m_state == State::LeavingForClose || m_state == State::ClosingWindow ? 1 : 0;
 }
 
 int Rs232Link::DeferredStep() const
@@ -183,11 +160,6 @@ QString Rs232Link::endMarkerFor(const QString &line, bool writeMode) const
 void Rs232Link::RS232SendString(const QString &data, const QString &atend, bool writeCR)
 {
     m_sender.queue(data, atend, writeCR, keepsTheTick(data));
-}
-
-void Rs232Link::sendCommand(const QString &line, const QString &endMarker)
-{
-    RS232SendString(line, endMarker, true);
 }
 
 void Rs232Link::beginAfresh()
@@ -355,22 +327,6 @@ void Rs232Link::atModeEnded(bool leftByEntm)
     publishView();
 }
 
-void Rs232Link::setSendStringEnabled(bool enabled)
-{
-    m_view.sendStringEnabled = enabled;
-    publishView();
-}
-
-void Rs232Link::appendToTerminal(const QString &text)
-{
-    emit terminalLine(text);
-}
-
-void Rs232Link::requestClose()
-{
-    emit closeRequested();
-}
-
 void Rs232Link::btnStartClick(const QString &portText, const QString &baudText)
 {
     // A component that has lost its port may still be active for a moment while its worker
@@ -406,35 +362,9 @@ void Rs232Link::sendDirect(const QString &text, const QString &atend, bool withC
     m_port.SendStringEx(text, atend, withCR);
 }
 
-void Rs232Link::requestAtMode()
-{
-    RS232SendString(LinkCommands::Escape, QString(), false);
-}
-
-void Rs232Link::requestTransparentMode()
-{
-    RS232SendString(LinkCommands::LeaveAtMode, EndMarkers::ListEnd, true);
-}
-
-void Rs232Link::restartModule()
-{
-    RS232SendString(LinkCommands::Restart, QStringLiteral("+ok"), true);
-}
-
-void Rs232Link::refreshClock(const QString &gmtShift)
-{
-    if (portOpen())
-        m_clockRefresh.start(gmtShift);
-}
-
 void Rs232Link::setAutoCR(bool autoCR)
 {
     m_port.setAutoCR(autoCR);
-}
-
-void Rs232Link::stopDiagnostics()
-{
-    m_timer1->stop();
 }
 
 void Rs232Link::leaveAtModeBeforeClose()
@@ -443,12 +373,6 @@ void Rs232Link::leaveAtModeBeforeClose()
     setState(State::LeavingForClose);
     m_session.setModuleBusy(true);
     publishView();
-}
-
-void Rs232Link::leaveTimedOutWhileClosing()
-{
-    setState(State::CloseForced);
-    emit closeRequested();
 }
 
 void Rs232Link::closePort()

@@ -119,7 +119,10 @@ public:
     // CommandChannel
     StepPolicy stepPolicy() const override;
     bool inCommandMode() const override { return InATMode(); }
-    void sendCommand(const QString &line, const QString &endMarker) override;
+    void sendCommand(const QString &line, const QString &endMarker) override
+    {
+        RS232SendString(line, endMarker, true);
+    }
     // The scan ends with the list's marker. A set line of a write ends with the set answer's
     // marker in the classic pacing; answer-driven its "+ok" completes it.
     QString endMarkerFor(const QString &line, bool writeMode) const override;
@@ -151,23 +154,34 @@ public:
     // step.
     void atModeConfirmed();
     void atModeEnded(bool leftByEntm);
-    void setSendStringEnabled(bool enabled);
+    void setSendStringEnabled(bool enabled)
+    {
+        m_view.sendStringEnabled = enabled;
+        publishView();
+    }
     // AddToTerminal: a line in the terminal's colour and font (terminalLine()).
-    void appendToTerminal(const QString &text);
+    void appendToTerminal(const QString &text) { emit terminalLine(text); }
     // Asks the window to close (again) through closeRequested().
-    void requestClose();
+    void requestClose() { emit closeRequested(); }
 
     // START: opens the port and enters AT mode, or, while active, leaves AT mode and closes.
     void btnStartClick(const QString &portText, const QString &baudText);
     // Sends at once without a pending command: no retry, no time-out.
     void sendDirect(const QString &text, const QString &atend, bool withCR);
     // The queued commands of the terminal group.
-    void requestAtMode();
-    void requestTransparentMode();
-    void restartModule();
+    void requestAtMode() { RS232SendString(LinkCommands::Escape, QString(), false); }
+    void requestTransparentMode()
+    {
+        RS232SendString(LinkCommands::LeaveAtMode, EndMarkers::ListEnd, true);
+    }
+    void restartModule() { RS232SendString(LinkCommands::Restart, QStringLiteral("+ok"), true); }
     // "Refresh time": asks the module's date and time for `gmtShift`, then, a second after the
     // answer, its NTP server. Nothing while the port is closed.
-    void refreshClock(const QString &gmtShift);
+    void refreshClock(const QString &gmtShift)
+    {
+        if (portOpen())
+            m_clockRefresh.start(gmtShift);
+    }
     // The "Auto CR" box was clicked.
     void setAutoCR(bool autoCR);
     // Lines received on the serial link are dropped while muted (a read over UDP runs, or one
@@ -179,10 +193,14 @@ public:
     // The window's close (CloseQuery): the diagnostics stop; in AT mode the module is left in
     // transparent mode first, and about a second later the port closes and closeRequested()
     // asks again.
-    void stopDiagnostics();
+    void stopDiagnostics() { m_timer1->stop(); }
     void leaveAtModeBeforeClose();
     // The AT+ENTM of that close timed out: the close goes on (ReplyTimeout).
-    void leaveTimedOutWhileClosing();
+    void leaveTimedOutWhileClosing()
+    {
+        setState(State::CloseForced);
+        emit closeRequested();
+    }
 
 signals:
     void viewChanged(const zel::LinkView &view);
@@ -198,9 +216,20 @@ signals:
 
 private:
     void setState(State next);
-    bool portOpen() const;
-    bool escaping() const;
-    bool closing() const;
+    bool portOpen() const
+    {
+        return m_state != State::Closed && m_state != State::Opening
+            && m_state != State::ClosingWindow && m_state != State::CloseForced;
+    }
+    bool escaping() const
+    {
+        return m_state == State::EscapeAnswered || m_state == State::EscapeConfirmed;
+    }
+    bool closing() const
+    {
+        return m_state == State::Stopping || m_state == State::LeavingForClose
+            || m_state == State::ClosingWindow || m_state == State::CloseForced;
+    }
     void applyPacing();
     void offerDeferredStep();
 

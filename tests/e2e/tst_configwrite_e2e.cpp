@@ -81,7 +81,7 @@ private slots:
             + faults));
         MessageBoxCatcher boxes;
 
-        TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup });
+        TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup, {} });
         w.show();
         w.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentText(sim.linkPath());
         w.findChild<QPushButton *>(QStringLiteral("btnStart"))->click();

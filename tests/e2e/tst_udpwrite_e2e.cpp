@@ -83,7 +83,7 @@ private slots:
         const NetworkLab::Inside pc = m_lab.enter(NetworkLab::Pc);
         QVERIFY(pc.isValid());
         MessageBoxCatcher boxes;
-        TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup });
+        TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup, {} });
         w.show();
         w.toolsPage();
         control<QCheckBox>(w, "cbxAutoRestartAferUdpUpload")->click();
