@@ -24,7 +24,7 @@ echo "  TVxComPort, LF of a reply buffered $(cpu idle-lf)   (target < 0.1)"
 echo "  TVxComPort, AT mode after a query  $(cpu idle-at)   (target < 0.1)"
 bare=$(cpu idle-bare)
 link=$(build/bin/bench-config-serial --idle "$idle" | value cpu_percent)
-echo "  the link in AT mode, idle          $link   (target < 0.05; ratio to the bare port $(awk -v l="$link" -v b="$bare" 'BEGIN {printf "%.1f", b > 0 ? l / b : 0}'))"
+echo "  the link in AT mode, idle          $link   (target < 0.05; ratio to the bare port $(awk -v l="$link" -v b="$bare" 'BEGIN {printf "%.1f", (b > 0 ? l / b : 0)}'))"
 echo "  bare QSerialPort, thread idle      $bare   (reference)"
 echo "  bare QSerialPort, 10 ms polls      $(cpu idle-poll)   (what polling every pass costs)"
 
