@@ -26,32 +26,39 @@ class SettingsAccess;
 // ReplyTimeout's. It shows nothing itself: the window binds to viewChanged() and the event
 // signals and calls the public operations.
 //
-// The link's states; setState() is the one place that changes the state:
+// The link's states; setState() is the one place that changes the state. The lamp is grey in
+// Closed and Opening, lime green in AtMode, yellow otherwise.
 //
-//            btnStartClick            OnConnected
-//  [Closed] -------------> [Opening] -------------> [Open]  yellow: the escape or the probe
-//    grey                                            | ^ ^   pending, or nothing
-//     ^        "a" to "+++" (from Open or AtMode)    | | |
-//     |                     +------------------------+ | |  Timer2: the probe "AT+" queued
-//     |                     v                          | +----------------------+
-//     |             [EscapeAnswered] --Timer2: our "a"--> [EscapeConfirmed] ----+
-//     |                                                |
-//     |    "+OK" to "AT+"                              |  "+OK+" to AT+ENTM, any reply to AT+Z,
-//     |                     v                          |  the probe given up
-//     |                 [AtMode]  lime green ----------+
-//     |                     |  the window closes: AT+ENTM
-//     |                     v
-//     |           [LeavingForClose] --Timer2: port off, close asked again--> [ClosingWindow]
-//     |                                                                           |
-//     |                                           AT+ENTM timed out: asked again  v
-//     |   START while the port is open: AT+ENTM                            [CloseForced]
-//     +---- [Stopping] <--- any state with the port open
-//              Timer2: port off
+//                                 +------> [EscapeAnswered] --> [EscapeConfirmed] --+
+//                                 |                 ^                               |
+//   [Closed] --> [Opening] --> [Open] <-------------|-------------------------------+
+//      ^                        |  ^                |
+//      |                        v  |                |
+//      |                      [AtMode] ------------+
+//      |                        |
+//      |                        v
+//      |          [LeavingForClose] --> [ClosingWindow] --> [CloseForced]
+//      |
+//      +----- [Stopping] <----- (any state with the port open)
 //
-// OnDisconnected takes every state to Closed except LeavingForClose, whose Timer2 still asks
-// the window to close. InATMode, ClosingStep and DeferredStep are read off the state; the clock
-// refresh (DeferredStep 7) is the ClockRefresh's, dropped by an escape, a stop, the close and
-// the port's end.
+//   Closed -> Opening             btnStartClick
+//   Opening -> Open               OnConnected
+//   Open, AtMode -> EscapeAnswered  "a" to "+++" (Timer2 runs)
+//   EscapeAnswered -> EscapeConfirmed  Timer2: our "a" sent
+//   EscapeConfirmed -> Open       Timer2: the probe "AT+" queued
+//   Open, an escape -> AtMode     "+OK" to "AT+"
+//   AtMode -> Open                "+OK+" to AT+ENTM, any reply to AT+Z, the probe given up
+//   AtMode -> LeavingForClose     the window closes: AT+ENTM queued, Timer2 runs
+//   LeavingForClose -> ClosingWindow  Timer2: the port off, the close asked again
+//   ClosingWindow -> CloseForced  that AT+ENTM timed out: the close asked again
+//   port open -> Stopping         START: AT+ENTM queued, Timer2 runs
+//   Stopping -> Closed            Timer2: the port off
+//   any but LeavingForClose -> Closed  OnDisconnected (LeavingForClose's Timer2 still asks
+//                                 the window to close)
+//
+// InATMode, ClosingStep and DeferredStep are read off the state; the clock refresh
+// (DeferredStep 7) is the ClockRefresh's, dropped by an escape, a stop, the close and the
+// port's end.
 class Rs232Link : public QObject, public ReplyOutcomes, public CommandChannel
 {
     Q_OBJECT
