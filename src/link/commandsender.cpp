@@ -48,12 +48,13 @@ ReplyLedger::Verdict CommandSender::judge(const QString &line)
     return verdict;
 }
 
-void CommandSender::queue(const QString &data, const QString &atend, bool writeCR, bool paced)
+void CommandSender::queue(const QString &data, const QString &atend, bool writeCR, bool linkCommand)
 {
     m_ledger.queued(m_tmrTimeout->isActive(), ReplyTimeoutInterval);
     // The reply time-out of a command replaced on its way must not end the new one.
     m_tmrTimeout->stop();
-    m_paced = paced || m_pacing == SequencePacing::Classic;
+    m_paced = linkCommand || m_pacing == SequencePacing::Classic;
+    m_waitsForOwed = !linkCommand;
     m_state.ExpectedReplyEnd = atend;
     m_state.SendWithCR = writeCR;
     m_state.RetryCount = 0;
@@ -173,7 +174,7 @@ void CommandSender::sendPending()
     if (!m_session.commandPending())
         return;
     const Millis now = m_scheduler.now();
-    if (m_ledger.holding(now)) {
+    if (m_waitsForOwed && m_ledger.holding(now)) {
         m_tmrRetryAT->start(std::max(Millis(1), m_ledger.holdUntil() - now));
         return;
     }

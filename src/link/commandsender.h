@@ -52,8 +52,10 @@ public:
     bool replyTimeoutRunning() const;
 
     // RS232SendString: `data` becomes the pending command, sent at the next tmrRetryAT tick or,
-    // answer-driven and `paced` false, at once (once the answers still owed have come).
-    void queue(const QString &data, const QString &atend, bool writeCR, bool paced);
+    // answer-driven, at once (once the answers still owed have come). A `linkCommand` (one that
+    // moves the module into or out of AT mode) keeps the tick and waits for no owed answer: a
+    // Stop or a close must leave AT mode on time even while a scan is still answering.
+    void queue(const QString &data, const QString &atend, bool writeCR, bool linkCommand);
     // AcceptReply: the answer completed the command; its resends and time-out start over.
     void accept();
     // The answer ends the command for good: no resend, no time-out left running.
@@ -100,6 +102,8 @@ private:
     SequencePacing m_pacing = SequencePacing::AnswerDriven;
     // The pending command waits for a tmrRetryAT tick (classic, or a command of AT mode).
     bool m_paced = true;
+    // The pending command waits for the answers owed by an earlier one before it goes out.
+    bool m_waitsForOwed = true;
     ReplyLedger m_ledger;
     CommandState m_state;
     bool m_refusalCounted = false;

@@ -102,6 +102,36 @@ private slots:
         QCOMPARE(rig.link.state(), Rs232Link::State::Closed);
     }
 
+    // Stop or the window's close while a long scan is still answering: AT+ENTM goes out at its
+    // tick all the same, before the port closes, whatever the scan still owes.
+    void leavingAtModeWaitsForNoAnswer_data()
+    {
+        QTest::addColumn<SequencePacing>("pacing");
+        QTest::addColumn<bool>("windowCloses");
+        QTest::newRow("Stop, answer-driven") << SequencePacing::AnswerDriven << false;
+        QTest::newRow("close, answer-driven") << SequencePacing::AnswerDriven << true;
+        QTest::newRow("Stop, classic") << SequencePacing::Classic << false;
+        QTest::newRow("close, classic") << SequencePacing::Classic << true;
+    }
+    void leavingAtModeWaitsForNoAnswer()
+    {
+        QFETCH(SequencePacing, pacing);
+        QFETCH(bool, windowCloses);
+        LinkRig rig;
+        rig.usePacing(pacing);
+        QVERIFY(rig.enterAtMode());
+        rig.link.RS232SendString("AT+WSCAN", "+OK+", true);
+        rig.advance(500ms);
+        QCOMPARE(rig.port.sentTexts(), QStringList { "AT+WSCAN" });
+        if (windowCloses)
+            QVERIFY(!rig.closeQuery.FormCloseQuery());
+        else
+            rig.start();
+        rig.advance(1s);
+        QVERIFY(!rig.port.Active());
+        QCOMPARE(rig.port.sentTexts(), QStringList({ "AT+WSCAN", "AT+ENTM" }));
+    }
+
     void startAfterALostPortOpensIt()
     {
         // The button offers START as soon as the loss is reported; the component may still be
