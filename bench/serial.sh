@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Figures of the serial component over pseudo-terminals, beside a bare QSerialPort where there is
-# a reference: idle CPU with the port open, end-marker latency after a reply's last CR, and line
+# a reference: idle CPU with the port open (and of the whole serial link, in AT mode with
+# nothing pending, against zelwifi-modsim), end-marker latency after a reply's last CR, and line
 # throughput.
 #
 #   bench/serial.sh [IDLE_SECONDS] [REPLIES] [LINES]
@@ -21,7 +22,10 @@ echo "idle CPU of the whole process, port open, ${idle} s each (% of one core):"
 echo "  TVxComPort, nothing buffered       $(cpu idle)   (target < 0.5)"
 echo "  TVxComPort, LF of a reply buffered $(cpu idle-lf)   (target < 0.1)"
 echo "  TVxComPort, AT mode after a query  $(cpu idle-at)   (target < 0.1)"
-echo "  bare QSerialPort, thread idle      $(cpu idle-bare)   (reference)"
+bare=$(cpu idle-bare)
+link=$(build/bin/bench-config-serial --idle "$idle" | value cpu_percent)
+echo "  the link in AT mode, idle          $link   (target < 0.05; ratio to the bare port $(awk -v l="$link" -v b="$bare" 'BEGIN {printf "%.1f", (b > 0 ? l / b : 0)}'))"
+echo "  bare QSerialPort, thread idle      $bare   (reference)"
 echo "  bare QSerialPort, 10 ms polls      $(cpu idle-poll)   (what polling every pass costs)"
 
 out=$("$bench" marker "$replies")

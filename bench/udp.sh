@@ -8,8 +8,12 @@
 #                measures the serial component idle: once with the server stopped, once with
 #                the server running and the link's countdown active; beside a bare Qt window
 #                that changes a gauge and a label once a second (bench-udp-ticking-window)
-#   UDP read     "Read config" to the end of the list, beside the 50 ms step ticks of its timer
-#                (bench-config-serial --udp-floor); with the program's CPU time during the read
+#   UDP read     "Read config" to the end of the list, and "Write config" of the AP, STA and
+#   and write    COMMON groups to its end line, in the classic pacing and the answer-driven one,
+#                against a module whose every answer comes 20 ms late and whose scan answers
+#                after 1 s; beside their floor, what the module needs (20 ms a command, the scan
+#                1 s; the read's commands from bench-config-serial --udp-floor); with the
+#                program's CPU time during the reads
 #   flood        RATE datagrams/s for FLOOD_SECONDS from 127.0.0.2 at the server: the longest
 #                main-thread stall (a 10 ms heartbeat in the driver), resident memory growth,
 #                CPU used, and a read right after it
@@ -64,8 +68,11 @@ percent() { awk -v c="$1" -v w="$2" 'BEGIN {printf "%.3f", 100 * c / w}'; }
 # The module: its own SSIDs, so that a read that fills the fields is told from one that does not.
 sta_ssid=bench-sta
 ap_ssid=bench-ap
+answer_ms=20
+scan_ms=1000
 printf '{"staSsid": "%s", "apSsid": "%s"}\n' "$sta_ssid" "$ap_ssid" >"$user/module.json"
-"$bin/zelwifi-modsim" --udp --state "$user/module.json" >"$user/modsim.out" 2>"$user/modsim.err" &
+"$bin/zelwifi-modsim" --udp --state "$user/module.json" --delay "$answer_ms" \
+    --delay "AT+WSCAN=$scan_ms" >"$user/modsim.out" 2>"$user/modsim.err" &
 modsim_pid=$!
 for _ in $(seq 100); do grep -q '^udp ' "$user/modsim.out" && break; sleep 0.1; done
 grep -q '^udp 127.0.0.1 48899 ' "$user/modsim.out" || { cat "$user/modsim.err" >&2; exit 1; }
@@ -106,12 +113,23 @@ read_once() { # appends read_ms and CPU ms to the named arrays; checks the field
     eval "$2+=(\"$(awk -v c=$((b - a)) 'BEGIN {printf "%.1f", c / 1e6}')\")"
 }
 
+write_once() { # appends write_ms to the named array; the number of lines to write_lines
+    local answer
+    answer=$(ask write)
+    must ok=1 "$answer"
+    eval "$1+=(\"$(field write_ms "$answer")\")"
+    write_lines=$(field lines "$answer")
+}
+
 floor_out=$("$bin/bench-config-serial" --udp-floor)
-floor=$(awk '$1 == "udp_floor_ms" {print $2}' <<<"$floor_out")
-steps=$(awk '$1 == "udp_steps" {print $2}' <<<"$floor_out")
+commands=$(awk '$1 == "udp_read_commands" {print $2}' <<<"$floor_out")
+scans=$(awk '$1 == "udp_read_scans" {print $2}' <<<"$floor_out")
+read_floor=$(((commands - scans) * answer_ms + scans * scan_ms))
 
 echo "load before: $(cat /proc/loadavg)"
-idle_off=(); idle_on=(); countdowns=(); read_ms=(); read_cpu=()
+idle_off=(); idle_on=(); countdowns=()
+classic_read=(); classic_cpu=(); classic_write=(); answers_read=(); answers_cpu=(); answers_write=()
+write_lines=0
 for _ in $(seq "$runs"); do
     start_program
     must window=1 "$(ask window)"
@@ -122,9 +140,16 @@ for _ in $(seq "$runs"); do
     first=$(field countdown "$(ask countdown)")
     idle_on+=("$(idle_percent "$PROG_PID")")
     countdowns+=("$first->$(field countdown "$(ask countdown)")")
-    for _ in 1 2 3; do read_once read_ms read_cpu; done
+    for pacing in classic answers; do
+        must "pacing=$pacing" "$(ask "pacing $pacing")"
+        for _ in 1 2; do
+            read_once "${pacing}_read" "${pacing}_cpu"
+            write_once "${pacing}_write"
+        done
+    done
     stop_program
 done
+read_ms=("${answers_read[@]}")
 
 bare=()
 for _ in $(seq "$runs"); do
@@ -168,12 +193,24 @@ echo "  UDP server stopped                       $(med idle_off)   (runs: ${idle
 echo "  UDP server running, link countdown on    $(med idle_on)   (target < 0.1; runs: ${idle_on[*]})"
 echo "  bare Qt window ticking a gauge and label $(med bare)   (reference; runs: ${bare[*]})"
 echo "  countdown shown at start and end of each: ${countdowns[*]}"
-overhead=$(awk -v m="$(med read_ms)" -v f="$floor" 'BEGIN {printf "%.2f", 100 * (m - f) / f}')
-echo "UDP read of the whole configuration, click to end of list, median of $((runs * 3)) reads:"
-echo "  step ticks of its timer ($steps x 50 ms)   $floor ms"
-echo "  real time                                $(med read_ms) ms (runs: ${read_ms[*]})"
-echo "  added by the implementation              $overhead %   (target < 5)"
-echo "  program CPU time during the read         $(med read_cpu) ms"
+write_floor=$((write_lines * answer_ms))
+ratio() { awk -v m="$1" -v f="$2" 'BEGIN {printf "%.2f", m / f}'; }
+within() { awk -v m="$1" -v f="$2" 'BEGIN {print (m <= 1.5 * f + 200) ? "within" : "OVER"}'; }
+echo "UDP read of the whole configuration ($commands queries, click to end of list) and write of"
+echo "AP, STA and COMMON ($write_lines lines, click to the end line), median of $((runs * 2)) each:"
+printf '  %-16s %9s %9s %7s  %s\n' "" "time ms" "floor ms" "ratio" "target 1.5 x floor + 0.2 s"
+for pacing in classic answers; do
+    for what in read write; do
+        declare -n times="${pacing}_${what}"
+        floor_ms=$([ "$what" = read ] && echo "$read_floor" || echo "$write_floor")
+        m=$(med times)
+        target=$([ "$pacing" = answers ] && within "$m" "$floor_ms" || echo "(the fixed rhythm)")
+        printf '  %-16s %9s %9s %7s  %s   (runs: %s)\n' "$pacing, $what" "$m" "$floor_ms" \
+            "$(ratio "$m" "$floor_ms")" "$target" "${times[*]}"
+        unset -n times
+    done
+done
+echo "  program CPU time during a read           classic $(med classic_cpu) ms, answer-driven $(med answers_cpu) ms"
 echo "flood of $rate datagrams/s for ${flood_seconds} s from 127.0.0.2, median of $runs runs:"
 echo "  rate sent                                $(med sent) datagrams/s"
 echo "  longest main-thread stall                $(med stall) ms   (target < 50; runs: ${stall[*]})"

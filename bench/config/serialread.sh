@@ -1,25 +1,26 @@
 #!/usr/bin/env bash
-# A full serial configuration sequence against an instantly answering simulated module in real
-# time, beside the duration the protocol's timers impose (500 ms per command from tmrRetryAT,
-# 20 ms per step, and for a write the end marker of every set line).
-#   bench/config/serialread.sh [RUNS] [BUILD_DIR]          the read of all 38 lines
-#   bench/config/serialwrite.sh [RUNS] [BUILD_DIR]         STA, AP and COMMON written in turn
+# A full serial configuration read and the writes of the STA, AP and Common groups against
+# zelwifi-modsim over a pseudo-terminal (every answer 20 ms late, the scan after 1 s), in real
+# time, classic pacing beside the answer-driven one, each beside its floor: what the module
+# needs for those commands plus their bytes at 115200 baud.
+#   bench/config/serialread.sh [RUNS] [BUILD_DIR]
 set -euo pipefail
-mode=read
-if [ "${1:-}" = "--write" ]; then
-    mode=write
-    shift
-fi
 cd "$(dirname "$0")/../.."
 runs="${1:-3}"
 bench="${2:-build}/bin/bench-config-serial"
-out=$("$bench" "$runs" "$mode")
+out=$("$bench" "$runs")
 value() { awk -v k="$1" '$1 == k {print $2}' <<<"$out"; }
-echo "serial $mode of $(value commands) commands, first send to end of list (median of ${runs} runs):"
-echo "  protocol timers alone      $(value floor_ms) ms"
-[ "$mode" = read ] && echo "  timers + the scan's end marker (2 empty reads)  $(value floor_marker_ms) ms"
-echo "  virtual time (timers + simulated port latencies)  $(value virtual_ms) ms"
-echo "  real time, QtScheduler     $(value real_ms) ms (min $(value real_min_ms), max $(value real_max_ms))"
-echo "  overhead over the timers   $(value overhead_floor_percent) %   (target < 3)"
-[ "$mode" = read ] && echo "  overhead over timers + end marker $(value overhead_marker_percent) %"
-echo "  overhead over virtual time $(value overhead_virtual_percent) %"
+verdict() { [ "$(value "$1_ok")" = 1 ] && echo "within" || echo "OVER"; }
+echo "serial read of $(value read_commands) commands, writes of $(value write_commands) set lines; median of $runs runs each:"
+printf '  %-22s %9s %9s %7s  %s\n' "" "time ms" "floor ms" "ratio" "target 1.5 x floor + slack"
+for pacing in classic answers; do
+    for what in read write; do
+        key="${pacing}_${what}"
+        slack=$([ "$what" = read ] && echo "0.2 s" || echo "0.5 s")
+        target=$([ "$pacing" = answers ] && echo "$slack: $(verdict "$key")" || echo "(the fixed rhythm)")
+        printf '  %-22s %9s %9s %7s  %s\n' "$pacing, $what" "$(value "${key}_ms")" \
+            "$(value "${key}_floor_ms")" "$(value "${key}_ratio")" "$target"
+    done
+done
+classic=$(value classic_read_ms); answers=$(value answers_read_ms)
+awk -v c="$classic" -v a="$answers" 'BEGIN {printf "  the answer-driven read takes %.2f of the classic one\n", a / c}'

@@ -1,42 +1,36 @@
-// bench-config-serial [RUNS] [read|write]
+// bench-config-serial [RUNS]
+// bench-config-serial --idle SECONDS
 // bench-config-serial --udp-floor
 //
-// Runs a whole configuration sequence over the serial link against an in-process simulated
-// module that answers at once, through the real core (link controller, reply rows, stepper,
-// write builders), and prints:
-//   floor_ms      what the protocol's timers impose from the first send to the end. A read:
-//                 every query after the first waits one tmrRetryAT period (500 ms) after the
-//                 previous answer, and the end of the list one step (20 ms) after the last one.
-//                 A write (STA, AP and COMMON in turn, each timed from its first send): every
-//                 set line is completed by its end marker, which the serial component delivers
-//                 after two empty line reads of up to 100 ms each, then the same 500 ms and 20 ms
-//   floor_marker_ms  the floor plus the end marker of the read's scan (the same as floor_ms for
-//                 a write, whose markers are in the floor already)
-//   virtual_ms    the same sequence in virtual time: the timers plus the simulated serial
-//                 component's own reply latencies, no CPU
-//   real_ms       the median of RUNS sequences in real time on the production QtScheduler
-//   overhead_floor_percent, overhead_marker_percent, overhead_virtual_percent  (real - x) / x
-// With --udp-floor it prints only what the timers of a read over UDP impose (bench/udp.sh times
-// that read in the real program):
-//   udp_steps     the steps of ReadList, one tick of tmrUdpGetConfig each, and the tick that
-//                 ends the list
-//   udp_floor_ms  those ticks of 50 ms each, from the click on "Read config" to the end
+// A whole configuration read, then the writes of the STA, AP and Common groups, over the serial
+// link through the real core (the serial component over a pseudo-terminal, the link, the reply
+// rows, the sequencer, the write builders) against zelwifi-modsim in its own process, whose
+// every answer comes 20 ms late and whose scan answers after 1 s. RUNS runs of each pacing,
+// alternating, and for each (median of the runs):
+//   <pacing>_read_ms, <pacing>_write_ms   first send to the end of the list; the writes summed,
+//                                          each timed from its first send
+//   <pacing>_read_floor_ms, ..._write_floor_ms   what the module itself needs for those
+//                 commands (20 ms each, the scan 1 s) plus their bytes, both ways, at 115200 baud
+//                 (10 bits a byte)
+//   <pacing>_read_ratio, ..._write_ratio   time / floor
+//   <pacing>_read_ok, ..._write_ok   1 when within the target: 1.5 x floor + 0.2 s for the read,
+//                 1.5 x floor + 0.5 s for the writes
+// With --idle it prints cpu_percent: the whole process's CPU over SECONDS with the port open
+// and the module in AT command mode, nothing pending (bench/serial.sh has a bare QSerialPort's
+// beside it). With --udp-floor it prints the commands of a read (udp_read_commands, of them
+// udp_read_scans), from which bench/udp.sh makes its floor.
 // Settings go to a private temporary folder.
-#include "common/manualscheduler.h"
+#include "common/sequencepacing.h"
 #include "common/settingsaccess.h"
+#include "components/tvxcomport.h"
+#include "config/atnames.h"
 #include "config/configcore.h"
-#include "config/configreplyrows.h"
 #include "config/configsequencer.h"
-#include "config/moduleconfig.h"
 #include "config/modulesession.h"
-#include "config/scanresults.h"
 #include "config/sequencerun.h"
-#include "config/writebuilders.h"
 #include "link/modulecore.h"
 #include "link/rs232link.h"
-#include "modulesimulator.h"
-#include "network/udplink.h"
-#include "simulatedcomport.h"
+#include "modsimchild.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -46,112 +40,229 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <sys/resource.h>
 
 using namespace zel;
 
 namespace {
 
-// The serial component's line read waits up to this long for a CR; two empty reads in a row
-// deliver the end marker (the worker of TVxComPort and of SimulatedComPort).
-constexpr qint64 TerminatorWaitMs = 100;
-constexpr int EmptyReadsBeforeMarker = 2;
+constexpr int AnswerDelayMs = 20;
+constexpr int ScanDelayMs = 1000;
+constexpr double BitsPerByte = 10;
+constexpr double Baud = 115200;
 
-struct Result
+const QStringList &moduleHabits()
 {
-    bool ok = false;
-    qint64 fromFirstSend = 0;
-    qint64 fromButton = 0;
+    static const QStringList habits { QStringLiteral("--delay"), QString::number(AnswerDelayMs),
+        QStringLiteral("--delay"), QStringLiteral("AT+WSCAN=%1").arg(ScanDelayMs) };
+    return habits;
+}
+
+// Runs the event loop until `done` holds or `ms` pass.
+bool waitFor(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer limit;
+    limit.start();
+    QTimer wake; // the loop blocks until an event comes; this one comes at the latest
+    wake.start(100);
+    while (!done() && limit.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return done();
+}
+
+// The commands a sequence sent and the bytes both ways, for its floor.
+struct Traffic
+{
+    int commands = 0;
+    int scans = 0;
+    qint64 bytes = 0;
+
+    double floorMs() const
+    {
+        const double module
+            = double(commands - scans) * AnswerDelayMs + double(scans) * ScanDelayMs;
+        return module + double(bytes) * BitsPerByte * 1000.0 / Baud;
+    }
 };
 
-enum class Mode { Read, Write };
-
-// One sequence; `wait(done)` drives time until done() holds (or gives up). A write first reads
-// the module (not timed), as a user must, then writes STA, AP and COMMON, each timed from its
-// first send to its end.
-template<typename Wait, typename Now> Result runOnce(Mode mode, Wait wait, Now now)
+struct Sequence
 {
-    ModuleSimulator module;
-    SimulatedComPort port(&module);
-    // The bench's own folder holds the settings the START writes (main() points the user's
-    // folders there).
-    UserSettings settings;
-    ConfigCore shared(settings);
-    ModuleCore core(shared, port, Scheduler::instance(), settings);
-    ModuleSession &session = core.session();
+    qint64 ms = 0;
+    Traffic traffic;
+    bool ok = false;
+};
 
-    Result result;
-    core.link().btnStartClick(QStringLiteral("COM1"), QStringLiteral("115200"));
-    if (!wait([&] { return core.link().InATMode(); }))
-        return result;
-    qint64 firstSend = -1;
-    QObject::connect(&port, &AbstractComPort::OnSendStr, [&](const QString &) {
-        if (firstSend < 0)
-            firstSend = now();
-    });
-    const auto sequence = [&](const std::function<void()> &start) {
-        firstSend = -1;
-        const qint64 pressed = now();
-        start();
-        const bool ended = wait([&] { return session.ReadStep() == 0; });
-        result.fromFirstSend += now() - firstSend;
-        result.fromButton += now() - pressed;
-        const SequenceRun *run = session.run();
-        return ended && run && run->result().succeeded() && !run->isOpen();
-    };
-    result.ok = sequence([&] { core.serialReader().Button26Click(); });
-    if (mode == Mode::Write) {
-        result = Result { result.ok };
-        for (WriteGroup group : { WriteGroup::Sta, WriteGroup::Ap, WriteGroup::Common })
-            result.ok = sequence([&] { core.writeGroup(group); }) && result.ok;
+class Bench
+{
+public:
+    explicit Bench(SequencePacing pacing)
+    {
+        m_settings.write(AppSettings::SequencePacing,
+            QLatin1String(
+                pacing == SequencePacing::Classic ? ClassicPacingValue : AnswerPacingValue));
+        QObject::connect(&m_port, &AbstractComPort::OnSendStr, [this](const QString &line) {
+            if (m_firstSend < 0)
+                m_firstSend = m_clock.elapsed();
+            ++m_traffic.commands;
+            m_traffic.scans += line == AtNames::Scan ? 1 : 0;
+            m_traffic.bytes += line.size() + 1; // CR
+        });
+        // Each line came with CR LF, each reply with one more.
+        QObject::connect(&m_port, &AbstractComPort::OnRxString,
+            [this](const QString &line) { m_traffic.bytes += line.size() + 2 + 2; });
+        m_clock.start();
     }
-    port.setActive(false);
-    return result;
+    ~Bench() { m_port.setActive(false); }
+
+    bool connect(const QStringList &habits)
+    {
+        if (!m_sim.start(habits))
+            return false;
+        m_core.link().btnStartClick(m_sim.device(), QStringLiteral("115200"));
+        return waitFor([this] { return m_core.link().InATMode(); }, 20000);
+    }
+    Sequence run(const std::function<void()> &start)
+    {
+        m_firstSend = -1;
+        m_traffic = {};
+        start();
+        Sequence s;
+        s.ok = waitFor([this] { return !m_core.session().busy(); }, 120000);
+        s.ms = m_clock.elapsed() - m_firstSend;
+        s.traffic = m_traffic;
+        const SequenceRun *run = m_core.session().run();
+        s.ok = s.ok && run && run->result().succeeded();
+        return s;
+    }
+    ModuleCore &core() { return m_core; }
+
+private:
+    ModsimChild m_sim;
+    UserSettings m_settings;
+    TVxComPort m_port;
+    ConfigCore m_shared { m_settings };
+    ModuleCore m_core { m_shared, m_port, Scheduler::instance(), m_settings };
+    QElapsedTimer m_clock;
+    qint64 m_firstSend = -1;
+    Traffic m_traffic;
+};
+
+struct Figures
+{
+    Sequence read;
+    Sequence writes;
+};
+
+Figures runOnce(SequencePacing pacing)
+{
+    Bench bench(pacing);
+    Figures f;
+    if (!bench.connect(moduleHabits()))
+        return f;
+    f.read = bench.run([&] { bench.core().serialReader().Button26Click(); });
+    f.writes.ok = f.read.ok;
+    for (WriteGroup group : { WriteGroup::Sta, WriteGroup::Ap, WriteGroup::Common }) {
+        const Sequence s = bench.run([&] { bench.core().writeGroup(group); });
+        f.writes.ms += s.ms;
+        f.writes.traffic.commands += s.traffic.commands;
+        f.writes.traffic.scans += s.traffic.scans;
+        f.writes.traffic.bytes += s.traffic.bytes;
+        f.writes.ok = f.writes.ok && s.ok;
+    }
+    return f;
 }
 
-Result virtualRun(Mode mode)
+double median(QList<double> values)
 {
-    ManualScheduler scheduler;
-    Scheduler::setInstance(&scheduler);
-    const Result result = runOnce(
-        mode,
-        [&](const std::function<bool()> &done) {
-            return scheduler.advanceUntil(done, Millis(120000), Millis(1));
-        },
-        [&] { return qint64(scheduler.now().count()); });
-    Scheduler::setInstance(nullptr);
-    return result;
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
 }
 
-Result realRun(Mode mode)
+void report(QTextStream &out, const QString &key, const QList<Sequence> &runs, int slackMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    return runOnce(
-        mode,
-        [](const std::function<bool()> &done) {
-            QElapsedTimer limit;
-            limit.start();
-            // Blocks until an event arrives (the timed overload would spin); the link and the
-            // simulated port always have a timer running, so this never waits forever.
-            while (!done() && limit.elapsed() < 120000)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            return done();
-        },
-        [&] { return clock.elapsed(); });
+    QList<double> times;
+    QList<double> floors;
+    for (const Sequence &s : runs) {
+        times << double(s.ms);
+        floors << s.traffic.floorMs();
+    }
+    const double time = median(times);
+    const double floor = median(floors);
+    out << key << "_ms " << qint64(time) << '\n'
+        << key << "_floor_ms " << qint64(floor) << '\n'
+        << key << "_ratio " << QString::number(floor > 0 ? time / floor : 0, 'f', 2) << '\n'
+        << key << "_ok " << (time <= 1.5 * floor + slackMs ? 1 : 0) << '\n';
 }
 
-// Each line of ReadList, empty or not, takes one tick; one more tick finds the list's end.
-int udpFloor()
+int sequences(int runs)
 {
-    const qsizetype steps = ModuleSession::ReadList().size() + 1;
-    std::printf("udp_steps %lld\nudp_floor_ms %lld\n", static_cast<long long>(steps),
-        static_cast<long long>(steps * UdpLink::StepInterval.count()));
+    const QList<std::pair<SequencePacing, const char *>> pacings {
+        { SequencePacing::Classic, "classic" }, { SequencePacing::AnswerDriven, "answers" }
+    };
+    QMap<QString, QList<Sequence>> reads;
+    QMap<QString, QList<Sequence>> writes;
+    for (int i = 0; i < runs; ++i) {
+        for (const auto &[pacing, name] : pacings) {
+            const Figures f = runOnce(pacing);
+            if (!f.read.ok || !f.writes.ok) {
+                std::fprintf(
+                    stderr, "bench-config-serial: a %s run did not complete cleanly\n", name);
+                return 1;
+            }
+            reads[QLatin1String(name)] << f.read;
+            writes[QLatin1String(name)] << f.writes;
+        }
+    }
+    QTextStream out(stdout);
+    out << "read_commands " << reads.first().first().traffic.commands << '\n'
+        << "write_commands " << writes.first().first().traffic.commands << '\n';
+    for (const auto &[pacing, name] : pacings) {
+        report(out, QStringLiteral("%1_read").arg(QLatin1String(name)), reads[QLatin1String(name)],
+            200);
+        report(out, QStringLiteral("%1_write").arg(QLatin1String(name)),
+            writes[QLatin1String(name)], 500);
+    }
     return 0;
 }
 
-double percent(double value, double base)
+double cpuSeconds()
 {
-    return base > 0 ? 100.0 * (value - base) / base : 0.0;
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The event loop alone for `ms`: nothing of the bench's own wakes it.
+void idleFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+int idle(int seconds)
+{
+    Bench bench(SequencePacing::AnswerDriven);
+    if (!bench.connect({}))
+        return 1;
+    idleFor(1000); // the probe's answer and its end are over
+    const double before = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    idleFor(seconds * 1000);
+    const double used = cpuSeconds() - before;
+    std::printf("cpu_percent %.4f\n", 100.0 * used / (double(wall.elapsed()) / 1000.0));
+    return 0;
+}
+
+int udpFloor()
+{
+    const QStringList &list = ModuleSession::ReadList();
+    const qsizetype commands = list.size() - list.count(QString());
+    std::printf("udp_read_commands %lld\nudp_read_scans %lld\n", static_cast<long long>(commands),
+        static_cast<long long>(list.count(AtNames::Scan)));
+    return 0;
 }
 
 } // namespace
@@ -161,60 +272,10 @@ int main(int argc, char **argv)
     QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QCoreApplication app(argc, argv);
-    if (argc > 1 && qstrcmp(argv[1], "--udp-floor") == 0)
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (mode == "--udp-floor")
         return udpFloor();
-    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
-    const Mode mode = argc > 2 && QByteArray(argv[2]) == "write" ? Mode::Write : Mode::Read;
-    const qint64 retry = Rs232Link::RetryInterval.count();
-    const qint64 step = Rs232Link::StepInterval.count();
-    const qint64 marker = EmptyReadsBeforeMarker * TerminatorWaitMs;
-
-    int commands = 0;
-    qint64 floor = 0;
-    qint64 floorMarker = 0;
-    if (mode == Mode::Read) {
-        for (const QString &line : ModuleSession::ReadList())
-            commands += line.isEmpty() ? 0 : 1;
-        floor = (commands - 1) * retry + step;
-        floorMarker = floor + marker;
-    } else {
-        // The lines each group of a factory-fresh module builds (the MAC is left out).
-        for (const int lines : { 6, 6, 12 }) {
-            commands += lines;
-            floor += lines * marker + (lines - 1) * retry + step;
-        }
-        floorMarker = floor;
-    }
-
-    const Result simulated = virtualRun(mode);
-    QList<qint64> real;
-    QList<qint64> realFromButton;
-    for (int i = 0; i < runs; ++i) {
-        const Result r = realRun(mode);
-        if (!r.ok) {
-            std::fprintf(stderr, "bench-config-serial: run %d did not complete cleanly\n", i + 1);
-            return 1;
-        }
-        real << r.fromFirstSend;
-        realFromButton << r.fromButton;
-    }
-    std::sort(real.begin(), real.end());
-    std::sort(realFromButton.begin(), realFromButton.end());
-    const qint64 median = real[real.size() / 2];
-
-    QTextStream out(stdout);
-    out << "commands " << commands << '\n'
-        << "floor_ms " << floor << '\n'
-        << "floor_marker_ms " << floorMarker << '\n'
-        << "virtual_ms " << simulated.fromFirstSend << '\n'
-        << "real_ms " << median << '\n'
-        << "real_min_ms " << real.first() << '\n'
-        << "real_max_ms " << real.last() << '\n'
-        << "real_from_button_ms " << realFromButton[realFromButton.size() / 2] << '\n'
-        << "overhead_floor_percent " << QString::number(percent(median, floor), 'f', 2) << '\n'
-        << "overhead_marker_percent " << QString::number(percent(median, floorMarker), 'f', 2)
-        << '\n'
-        << "overhead_virtual_percent "
-        << QString::number(percent(median, simulated.fromFirstSend), 'f', 2) << '\n';
-    return simulated.ok ? 0 : 1;
+    if (mode == "--idle")
+        return idle(argc > 2 ? std::max(1, atoi(argv[2])) : 30);
+    return sequences(argc > 1 ? std::max(1, atoi(argv[1])) : 3);
 }

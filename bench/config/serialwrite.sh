@@ -1,4 +1,3 @@
 #!/usr/bin/env bash
-# A full serial write (STA, AP and COMMON in turn) beside the pacing its timers impose; see
-# serialread.sh.   bench/config/serialwrite.sh [RUNS] [BUILD_DIR]
-exec "$(dirname "$0")/serialread.sh" --write "$@"
+# The writes are measured with the read: see serialread.sh.
+exec "$(dirname "$0")/serialread.sh" "$@"

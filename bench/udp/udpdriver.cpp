@@ -10,17 +10,24 @@
 //   countdown   what the link's countdown shows: countdown=<seconds>
 //   read        "Read config" on the UDP tab, timed from the click to the progress window
 //               closing on success: read_ms=<ms> ok=1 sta_ssid=<edSSID> ap_ssid=<edAPssid>
+//   pacing P    ticks or unticks "Classic pacing of reads and writes" (Tools / settings) for P
+//               "classic" or "answers": pacing=<P>
+//   write       "Write config" of the groups AP, STA and COMMON (picked in the group list the
+//               first time), timed from the click to the progress window closing:
+//               write_ms=<ms> ok=<1 with the upload's end line> lines=<lines sent>
 //   beat-on     a 10 ms main-thread heartbeat (a precise timer), for the stall figure
 //   beat-off    stall_ms=<longest gap between beats less 10 ms> beats=<n>
 //   quit        closes the window as its close button does
 //
 // It uses nothing of the program but its widgets' names.
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QTabWidget>
@@ -34,6 +41,7 @@
 namespace {
 
 constexpr int Patience = 60000;
+constexpr const char *UploadEnd = "---- UDP Config upload end -----";
 constexpr int BeatMs = 10;
 
 void reply(const QString &line)
@@ -57,15 +65,18 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // The progress window closes when a read ends without errors.
+        // The progress window closes when a read or write ends without errors.
         if (m_reading && event->type() == QEvent::Hide
             && watched->objectName() == QLatin1String("TfrmProgressBar")) {
             m_reading = false;
             qApp->removeEventFilter(this);
             const qint64 ms = m_readClock.elapsed();
-            reply(QStringLiteral("read_ms=%1 ok=1 sta_ssid=%2 ap_ssid=%3")
-                      .arg(ms)
-                      .arg(text("edSSID"), text("edAPssid")));
+            if (m_writing)
+                replyToWrite(ms);
+            else
+                reply(QStringLiteral("read_ms=%1 ok=1 sta_ssid=%2 ap_ssid=%3")
+                          .arg(ms)
+                          .arg(text("edSSID"), text("edAPssid")));
         }
         return QObject::eventFilter(watched, event);
     }
@@ -98,6 +109,10 @@ private:
             reply(QStringLiteral("countdown=%1").arg(shown("lbUdpTimeout").section(u' ', 0, 0)));
         else if (command == "read")
             read();
+        else if (command == "write")
+            write();
+        else if (command.startsWith("pacing "))
+            pacing(command.mid(7) == "classic");
         else if (command == "beat-on")
             beatOn();
         else if (command == "beat-off")
@@ -207,18 +222,90 @@ private:
         }
         sta->clear();
         ap->clear();
-        // Watched only while a read runs: an idle program sees nothing of the driver.
+        m_writing = false;
+        timeUntilTheProgressCloses("btnReadConfigByUDP");
+    }
+
+    void write()
+    {
+        auto *groups = control<QComboBox>("ComboBox2");
+        if (!groups || !groups->isEnabled()) {
+            reply(QStringLiteral("write_ms=0 ok=0 error=no group list"));
+            return;
+        }
+        // The groups stay picked between writes.
+        if (!m_groupsPicked) {
+            for (int group = 0; group < groups->count(); ++group)
+                emit groups->activated(group);
+            m_groupsPicked = true;
+        }
+        m_writing = true;
+        m_endLinesBefore = endLines();
+        timeUntilTheProgressCloses("btnWriteUdpConfig");
+    }
+
+    // Clicks the button and answers once the progress window of the sequence it starts closes.
+    void timeUntilTheProgressCloses(const char *button)
+    {
+        // Watched only while a sequence runs: an idle program sees nothing of the driver.
         qApp->installEventFilter(this);
         m_reading = true;
         m_readClock.start();
-        control<QPushButton>("btnReadConfigByUDP")->click();
-        QTimer::singleShot(Patience, this, [this] {
-            if (!m_reading)
+        control<QPushButton>(button)->click();
+        const auto *bar = progressBar();
+        m_writeLines = bar ? bar->maximum() + 1 : 0;
+        // Only this sequence's give-up: an earlier one's must not end a later sequence.
+        QTimer::singleShot(Patience, this, [this, sequence = ++m_sequences] {
+            if (!m_reading || sequence != m_sequences)
                 return;
             m_reading = false;
             qApp->removeEventFilter(this);
-            reply(QStringLiteral("read_ms=%1 ok=0").arg(m_readClock.elapsed()));
+            reply(QStringLiteral("%1_ms=%2 ok=0")
+                      .arg(m_writing ? QStringLiteral("write") : QStringLiteral("read"))
+                      .arg(m_readClock.elapsed()));
         });
+    }
+
+    static QProgressBar *progressBar()
+    {
+        const auto tops = QApplication::topLevelWidgets();
+        for (QWidget *w : tops) {
+            if (w->objectName() == QLatin1String("TfrmProgressBar") && w->isVisible())
+                return w->findChild<QProgressBar *>();
+        }
+        return nullptr;
+    }
+
+    static int endLines()
+    {
+        const auto *terminal = control<QPlainTextEdit>("TerminalUDP");
+        return terminal ? int(terminal->toPlainText().count(QLatin1String(UploadEnd))) : 0;
+    }
+
+    // The terminal shows its lines at its next frame: the end line is looked for a moment.
+    void replyToWrite(qint64 ms)
+    {
+        QTimer::singleShot(0, this, [this, ms] {
+            const bool ended = waitFor([this] { return endLines() > m_endLinesBefore; });
+            reply(QStringLiteral("write_ms=%1 ok=%2 lines=%3")
+                      .arg(ms)
+                      .arg(ended ? 1 : 0)
+                      .arg(m_writeLines));
+        });
+    }
+
+    // The box is on the Tools page, which is built when first shown.
+    void pacing(bool classic)
+    {
+        auto *tabs = control<QTabWidget>("PC");
+        const int current = tabs->currentIndex();
+        tabs->setCurrentWidget(control<QWidget>("tsTools"));
+        auto *box = control<QCheckBox>("cbxClassicPacing");
+        if (box && box->isChecked() != classic)
+            box->click();
+        tabs->setCurrentIndex(current);
+        reply(QStringLiteral("pacing=%1")
+                  .arg(box ? (box->isChecked() ? "classic" : "answers") : "?"));
     }
 
     void beatOn()
@@ -242,6 +329,11 @@ private:
     QSocketNotifier m_input;
     QByteArray m_pending;
     bool m_reading = false;
+    bool m_writing = false;
+    bool m_groupsPicked = false;
+    int m_writeLines = 0;
+    int m_endLinesBefore = 0;
+    int m_sequences = 0;
     QElapsedTimer m_readClock;
     QTimer m_beat;
     QElapsedTimer m_beatClock;

@@ -18,6 +18,8 @@
 #include "elidedlabel.h"
 #include "fonts.h"
 #include "lamp.h"
+#include "link/closequery.h"
+#include "link/escapemessages.h"
 #include "link/modulecore.h"
 #include "link/rs232link.h"
 #include "linkgroup.h"
@@ -166,7 +168,7 @@ void TForm1::createComponents()
 
     // The serial component, then the form storage and the single-instance guard: their order
     // is the order of the close chain (the window's own query first, the position saved last).
-    m_closeChain.append([this] { return m_link->FormCloseQuery(); });
+    m_closeChain.append([this] { return m_core->closeQuery().FormCloseQuery(); });
     if (auto *serial = qobject_cast<TVxComPort *>(m_comPort))
         serial->hookCloseQuery(m_closeChain);
     m_formStorage = new TVxFormStorage(this);
@@ -206,9 +208,9 @@ void TForm1::handleMessage(const QString &verb)
     // Requests other programs may send (the window messages 0x4A5 and 0x4A6 of the Windows
     // build): escape the module into AT mode, or leave AT mode first and then escape.
     if (verb == u"0x4A5")
-        m_link->handleMessage4A5();
+        m_core->escapeMessages().handleMessage4A5();
     else if (verb == u"0x4A6")
-        m_link->handleMessage4A6();
+        m_core->escapeMessages().handleMessage4A6();
 }
 
 QString TForm1::pingTarget() const

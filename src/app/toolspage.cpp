@@ -1,6 +1,7 @@
 #include "toolspage.h"
 
 #include "common/appsettings.h"
+#include "common/sequencepacing.h"
 #include "html2c/html2cmodule.h"
 #include "html2c/moduleloader.h"
 #include "linkgroup.h"
@@ -37,6 +38,12 @@ ToolsPage::ToolsPage(QWidget *parent)
     m_ui->cbxAutoRestartAferUdpUpload->setChecked(AppSettings::AutoRestartAferUdpUpload.read());
     connect(m_ui->cbxAutoRestartAferUdpUpload, &QCheckBox::clicked, this,
         [](bool checked) { AppSettings::AutoRestartAferUdpUpload.write(checked); });
+    // Taken by the next read or write.
+    m_ui->cbxClassicPacing->setChecked(sequencePacing(UserSettings()) == SequencePacing::Classic);
+    connect(m_ui->cbxClassicPacing, &QCheckBox::clicked, this, [](bool checked) {
+        AppSettings::SequencePacing.write(
+            QLatin1String(checked ? ClassicPacingValue : AnswerPacingValue));
+    });
     setupPingTarget();
     setupLinks();
     connect(m_ui->btHtml2c, &QPushButton::clicked, this, &ToolsPage::ShowHtml2cWindow);

@@ -68,6 +68,10 @@ inline constexpr TextSetting UdpIpIdx { "udp_ip_idx", "" };
 inline constexpr BoolSetting MaintainUdp { "maintainudp", false };
 inline constexpr BoolSetting AutoRestartAferUdpUpload { "AutoRestartAferUdpUpload", false };
 inline constexpr BoolSetting AutoFill { "AutoFill", true };
+// How a configuration read or write moves from one command to the next (SequencePacing):
+// "classic" keeps the fixed rhythm of the timers for modules or adapters that need it; anything
+// else sends each command as soon as the previous one is answered.
+inline constexpr TextSetting SequencePacing { "SequencePacing", "answers" };
 // The module's four-digit code that a MAC address change (AT+WSMAC) must quote. Modules differ,
 // so it is a setting rather than a constant; the default is the code of a module as it leaves
 // the factory, and the simulated module's factory code matches it.

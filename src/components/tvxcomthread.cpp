@@ -15,8 +15,7 @@ TVxComThread::TVxComThread(QObject *owner, SerialWorkerReports &reports,
     , m_reports(&reports)
     , m_settings(std::move(settings))
     , m_levels(levels)
-{
-}
+{ }
 
 TVxComThread::~TVxComThread() = default;
 
@@ -169,8 +168,10 @@ void TVxComThread::receive()
     const QByteArray raw = settings.autoCR ? m_serial->recvTerminated(LineReadTimeout, '\r')
                                            : m_serial->recvPacket(PacketReadTimeout);
     QByteArray bytes = raw;
-    const bool marker
-        = settings.autoCR && settings.checkDoubleCRend && m_endMarker.markerDue(raw.isEmpty());
+    // A command waiting to go out has superseded the reply: its marker would close nothing,
+    // and would carry the waiting command's marker text as if its own reply had ended.
+    const bool marker = settings.autoCR && settings.checkDoubleCRend
+        && m_endMarker.markerDue(raw.isEmpty()) && m_queue.isEmpty();
     if (marker)
         bytes = encodeWire(settings.doubleCRstring);
     bytes = normalizeReceived(bytes);
@@ -205,9 +206,8 @@ void TVxComThread::watchModemLines()
         if (now.*level == m_levels.*level)
             continue;
         m_levels.*level = now.*level;
-        report([line = line, value = now.*level](SerialWorkerReports &reports) {
-            reports.modemLineChanged(line, value);
-        });
+        report([line = line, value = now.*level](
+                   SerialWorkerReports &reports) { reports.modemLineChanged(line, value); });
     }
 }
 

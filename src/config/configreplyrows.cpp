@@ -16,7 +16,8 @@ namespace {
 
 bool isAnswer(const ReplyContext &reply)
 {
-    return reply.anyTextAnswers || reply.upper.contains(QLatin1String("+OK="));
+    return reply.anyTextAnswers || reply.upper.contains(QLatin1String("+OK="))
+        || reply.isBareOkToSetLine();
 }
 
 bool isError(const ReplyContext &reply)

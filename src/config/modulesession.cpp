@@ -32,6 +32,16 @@ void ModuleSession::queueCommand(const QString &line)
     m_pendingCommand = line;
     m_pendingCommandName = CommandName(line);
     m_lastReply.clear();
+    m_pendingSent = false;
+}
+
+void ModuleSession::commandSent()
+{
+    if (!commandPending())
+        return;
+    m_pendingSent = true;
+    if (m_run && m_run->running())
+        m_run->lineSent(m_pendingCommand);
 }
 
 void ModuleSession::completePending()
@@ -77,6 +87,16 @@ void ModuleSession::countFailure(const QString &commandName)
 }
 
 void ModuleSession::stepOn()
+{
+    // Only an answer to the line that went out answers the run's line.
+    if (m_run && m_pendingSent)
+        m_run->lineAnswered(m_pendingCommand);
+    completePending();
+    if (m_run)
+        m_run->requestStep();
+}
+
+void ModuleSession::abandonPending()
 {
     completePending();
     if (m_run)

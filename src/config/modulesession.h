@@ -35,6 +35,10 @@ public:
     bool commandPending() const { return !m_pendingCommandName.isEmpty(); }
     // `line` becomes the pending command.
     void queueCommand(const QString &line);
+    // The link wrote the pending command out: a running sequence's line is on its way.
+    void commandSent();
+    // The pending command has gone out at least once since it was queued.
+    bool pendingSent() const { return m_pendingSent; }
     // The pending command is answered or given up: nothing is pending.
     void completePending();
     // A query with an argument ("AT+GMT=+1") was answered: what follows reads its answer as
@@ -66,8 +70,11 @@ public:
     // Counts a failed command into the open run, if there is one, with the module's refusal
     // when the last line for it was one.
     void countFailure(const QString &commandName);
-    // The pending command is done: a running sequence takes its next line.
+    // The pending command was answered: a running sequence takes its next line.
     void stepOn();
+    // The pending command failed (its failure counted already): nothing is pending, and a
+    // running sequence takes its next line.
+    void abandonPending();
     // The running sequence stops (`reason` is shown), its pending command forgotten.
     void stopRun(const QString &reason);
     // The open run's dialog was closed by the user.
@@ -98,6 +105,7 @@ private:
     QString m_pendingCommand;
     QString m_pendingCommandName;
     QString m_lastReply;
+    bool m_pendingSent = false;
     std::unique_ptr<SequenceRun> m_run;
     bool m_configReadOnce = false;
     bool m_serviceMode = false;

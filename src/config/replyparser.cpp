@@ -22,15 +22,26 @@ bool ReplyParser::hasRow(const QString &commandName) const
     return m_rows.contains(commandName);
 }
 
-QString ReplyParser::parse(const QString &line)
+bool ReplyContext::isBareOkToSetLine() const
 {
-    ReplyContext reply { m_outcomes, m_session, line, line.toUpper(), line,
-        m_dialect == Dialect::Udp };
+    return bareOkAnswers && session.commandPending() && !session.pendingIsPlainQuery()
+        && upper.trimmed() == QLatin1String("+OK");
+}
+
+QString ReplyParser::displayOf(const QString &line) const
+{
     // The answers of a running sequence land in the tabs, not in the log, unless a service
     // technician wants to watch them.
     if (!m_session.ServiceMode() && m_session.sequenceRunning())
-        reply.display.clear();
-    showProgress(line, reply.upper);
+        return QString();
+    return line;
+}
+
+QString ReplyParser::parse(const QString &line)
+{
+    ReplyContext reply { m_outcomes, m_session, line, line.toUpper(), displayOf(line),
+        m_dialect == Dialect::Udp, m_bareOkAnswers };
+    showProgress(reply);
 
     if (!m_session.commandPending())
         return reply.display;
@@ -44,13 +55,15 @@ QString ReplyParser::parse(const QString &line)
     return reply.display;
 }
 
-void ReplyParser::showProgress(const QString &line, const QString &upper)
+void ReplyParser::showProgress(const ReplyContext &reply)
 {
     SequenceRun *run = m_session.openRun();
     if (!run || !m_session.sequenceRunning())
         return;
-    if (m_dialect == Dialect::Serial && !upper.contains(QLatin1String("+OK=")))
+    if (m_dialect == Dialect::Serial && !reply.upper.contains(QLatin1String("+OK="))
+        && !reply.isBareOkToSetLine())
         return;
+    const QString &line = reply.line;
     run->setPosition(m_session.ReadStep());
     if (!m_session.commandPending()) {
         run->setDetail(QString());

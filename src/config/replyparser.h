@@ -23,6 +23,12 @@ struct ReplyContext
     QString display;
     // Over UDP every datagram is the answer to the pending query, error replies included.
     bool anyTextAnswers = false;
+    // A bare "+ok" answers a set line (answer-driven pacing on the serial link, where a set
+    // line is otherwise completed by its end marker "+ok=").
+    bool bareOkAnswers = false;
+
+    // The line is the module's "+ok" to a set line that the row may take as its answer.
+    bool isBareOkToSetLine() const;
 };
 
 // Judges every received line against the pending command of the session. The generic part is
@@ -48,13 +54,17 @@ public:
 
     // Returns the text to show in the terminal for this line (empty: show nothing).
     QString parse(const QString &line);
+    // What the terminal shows of a line that answers none of the pending command.
+    QString displayOf(const QString &line) const;
+    void setBareOkAnswers(bool bareOk) { m_bareOkAnswers = bareOk; }
 
 private:
-    void showProgress(const QString &line, const QString &upper);
+    void showProgress(const ReplyContext &reply);
 
     ModuleSession &m_session;
     ReplyOutcomes &m_outcomes;
     Dialect m_dialect;
+    bool m_bareOkAnswers = false;
     QHash<QString, Row> m_rows;
 };
 

@@ -1,6 +1,10 @@
 #include "sequencerun.h"
 
+#include "common/fetch.h"
 #include "common/logging.h"
+#include "modulesession.h"
+
+#include <utility>
 
 namespace zel {
 
@@ -92,13 +96,52 @@ void SequenceRun::setClock(std::function<qint64()> clock)
 
 bool SequenceRun::takeLine(QString &line)
 {
-    if (!running() || m_step > m_list.size())
+    if (!running())
+        return false;
+    settleLine();
+    if (m_step > m_list.size())
         return false;
     line = m_list.at(m_step - 1);
     ++m_step;
     if (!line.trimmed().isEmpty())
         ++m_sent;
+    // An upload sends its lines without waiting for answers.
+    if (m_mode != Mode::Upload && !trimSpaces(line).isEmpty()) {
+        m_current = m_step - 1;
+        m_fate = LineFate::Taken;
+    }
     return true;
+}
+
+bool SequenceRun::isCurrent(const QString &command) const
+{
+    return m_current > 0 && m_list.at(m_current - 1) == command;
+}
+
+void SequenceRun::lineSent(const QString &command)
+{
+    if (isCurrent(command) && m_fate == LineFate::Taken)
+        m_fate = LineFate::Sent;
+}
+
+void SequenceRun::lineAnswered(const QString &command)
+{
+    if (isCurrent(command) && m_fate == LineFate::Sent)
+        m_fate = LineFate::Answered;
+}
+
+void SequenceRun::settleLine()
+{
+    if (m_current == 0)
+        return;
+    const int index = std::exchange(m_current, 0);
+    if (m_fate == LineFate::Answered || m_fate == LineFate::Failed)
+        return;
+    const QString name = CommandName(m_list.at(index - 1));
+    qCWarning(lcConfig) << "line" << index << name
+                        << (m_fate == LineFate::Sent ? "went on without its answer"
+                                                     : "went on without being sent");
+    fail(name);
 }
 
 void SequenceRun::requestStep()
@@ -111,6 +154,8 @@ void SequenceRun::fail(const QString &commandName, const QString &answer)
 {
     if (!m_open)
         return;
+    if (m_current > 0 && CommandName(m_list.at(m_current - 1)) == commandName)
+        m_fate = LineFate::Failed;
     m_failed << commandName;
     m_failures << FailedCommand { commandName, answer };
     emit failed(commandName);
@@ -128,6 +173,8 @@ void SequenceRun::recover()
 
 void SequenceRun::finish()
 {
+    if (running())
+        settleLine();
     end(State::Done, QString());
     // A run without failures has nothing left to show.
     if (m_failed.isEmpty())

@@ -51,6 +51,11 @@ struct SequenceResult
 //
 // A run is open from its start until it is closed; failures are counted while it is open, also
 // after it ended (a command that times out while the dialog still lists the errors).
+//
+// A read or write that ends without a failure has sent every line of its list and had each
+// answered: the run follows the line it took last (taken, sent, answered or failed), and a
+// line that it leaves behind neither answered nor counted as failed (an answer that belonged to
+// another command moved it on) is counted as failed when it takes the next line or ends.
 class SequenceRun : public QObject
 {
     Q_OBJECT
@@ -101,6 +106,10 @@ public:
 
     // The line at step() (and the step moves on), or nothing once the list is walked.
     bool takeLine(QString &line);
+    // The link wrote `command` out, and an answer to it arrived; each counts only for the line
+    // taken last.
+    void lineSent(const QString &command);
+    void lineAnswered(const QString &command);
     // The link is done with the pending line: the sequencer takes the next one.
     void requestStep();
 
@@ -128,12 +137,20 @@ signals:
     void closed();
 
 private:
+    enum class LineFate { Taken, Sent, Answered, Failed };
+
     void end(State state, const QString &reason);
+    // The invariant, once the line taken last is left behind.
+    void settleLine();
+    bool isCurrent(const QString &command) const;
 
     Mode m_mode;
     Channel m_channel;
     QStringList m_list;
     int m_step = 1;
+    // 1-based index of the line taken last while it awaits its fate; 0: none (or blank).
+    int m_current = 0;
+    LineFate m_fate = LineFate::Taken;
     State m_state = State::Running;
     bool m_open = true;
     QString m_reason;

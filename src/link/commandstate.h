@@ -7,8 +7,10 @@
 
 namespace zel {
 
-// How the serial link is sending the session's pending command, and where the link itself
-// stands (AT mode, closing, the deferred steps). Main thread only, like the session.
+// How the serial link is sending the session's pending command: the framing of its sends, how
+// often it went out, the reply time-outs it may still take and those counted since the last
+// START or read. Where the link itself stands (AT mode, closing, its deferred steps) is its
+// state (Rs232Link::State). Main thread only, like the session.
 struct CommandState
 {
     // End marker handed to the port with every send of the pending command; empty: none.
@@ -19,20 +21,14 @@ struct CommandState
     int RetryCount = 0;
     // Reply time-outs the pending command may still take; 1 makes the next one final.
     int ReplyState = 0;
-    // The module has confirmed AT command mode on the serial link.
-    bool InATMode = false;
     // Received serial lines are dropped (a stopped read, or a read over UDP).
     bool SerialInputMuted = false;
     // Reply time-outs counted since the last START or read start; the connection recovery and
     // the read stop reset it as well.
     int ReplyTimeoutCount = 0;
-    // 0 normal; 1 closing waits for AT+ENTM; 2 that AT+ENTM timed out, closing may go on.
-    int ClosingStep = 0;
-    // What Timer2 does at its next tick (DeferredSteps).
-    int DeferredStep = 0;
 };
 
-// Values of CommandState::DeferredStep.
+// What Timer2 does at its next tick (Rs232Link::DeferredStep()).
 namespace DeferredSteps {
 inline constexpr int SendA = 0; // second half of the AT escape
 inline constexpr int QueueProbe = 1; // then ask "AT+"

@@ -1,5 +1,6 @@
 #include "modulecore.h"
 
+#include "closequery.h"
 #include "config/atnames.h"
 #include "config/configcore.h"
 #include "config/configreplyrows.h"
@@ -7,6 +8,7 @@
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
 #include "config/scanresults.h"
+#include "escapemessages.h"
 #include "rs232link.h"
 
 namespace zel {
@@ -16,6 +18,8 @@ ModuleCore::ModuleCore(ConfigCore &shared, AbstractComPort &port, Scheduler &sch
     : QObject(parent)
     , m_shared(shared)
     , m_link(std::make_unique<Rs232Link>(port, shared.session(), scheduler, settings))
+    , m_closeQuery(std::make_unique<CloseQuery>(*m_link))
+    , m_escapeMessages(std::make_unique<EscapeMessages>(*m_link, scheduler))
     , m_serialReader(std::make_unique<ConfigSequencer>(
           shared.session(), *m_link, SequenceRun::Channel::Serial, shared.scanResults(), scheduler))
 {

@@ -8,8 +8,10 @@
 namespace zel {
 
 class AbstractComPort;
+class CloseQuery;
 class ConfigCore;
 class ConfigSequencer;
+class EscapeMessages;
 class ModuleConfig;
 class ModuleSession;
 class Rs232Link;
@@ -38,6 +40,9 @@ public:
     WriteBuilders &writeBuilders() const;
     Rs232Link &link() const { return *m_link; }
     ConfigSequencer &serialReader() const { return *m_serialReader; }
+    // The window's close query on the link, and the escape messages of other programs.
+    CloseQuery &closeQuery() const { return *m_closeQuery; }
+    EscapeMessages &escapeMessages() const { return *m_escapeMessages; }
 
     static constexpr const char *NotConnectedText
         = "Module isn't in AT command mode or not connected    ";
@@ -73,6 +78,8 @@ signals:
 private:
     ConfigCore &m_shared;
     std::unique_ptr<Rs232Link> m_link;
+    std::unique_ptr<CloseQuery> m_closeQuery;
+    std::unique_ptr<EscapeMessages> m_escapeMessages;
     // Declared last: it stops its step timer as it goes, before the link.
     std::unique_ptr<ConfigSequencer> m_serialReader;
 };

@@ -1,5 +1,6 @@
 #include "replytimeout.h"
 
+#include "commandsender.h"
 #include "common/logging.h"
 #include "common/stepsequence.h"
 #include "config/modulesession.h"
@@ -8,31 +9,33 @@
 
 namespace zel {
 
-ReplyTimeout::ReplyTimeout(Rs232Link &link)
+ReplyTimeout::ReplyTimeout(
+    Rs232Link &link, CommandSender &sender, ModuleSession &session, Scheduler &scheduler)
     : m_link(link)
+    , m_sender(sender)
+    , m_session(session)
+    , m_scheduler(scheduler)
 { }
 
 void ReplyTimeout::expire()
 {
-    CommandState &state = m_link.linkState();
-    const QString name = m_link.m_session.PendingCommandName();
+    const QString name = m_session.PendingCommandName();
     if (name.isEmpty())
         return;
     if (name == LinkCommands::Escape) {
         m_link.RS232SendString(LinkCommands::Probe, QString(), true);
         return;
     }
-    if (name == LinkCommands::LeaveAtMode && state.ClosingStep == 1) {
-        state.ClosingStep = 2;
-        m_link.requestClose();
+    if (name == LinkCommands::LeaveAtMode && m_link.ClosingStep() == 1) {
+        m_link.leaveTimedOutWhileClosing();
         return;
     }
     // A refused command was counted at its third refusal; this time-out only ends it.
-    if (!m_link.refusalCounted())
-        m_link.m_session.countFailure(name);
-    ++state.ReplyTimeoutCount;
-    if (state.ReplyTimeoutCount == Rs232Link::RecoveryTimeoutCount
-        && name == LinkCommands::ReadLanguage) {
+    if (!m_sender.refusalCounted())
+        m_session.countFailure(name);
+    const int counted = m_sender.countTimeout();
+    if (counted == Rs232Link::RecoveryTimeoutCount && name == LinkCommands::ReadLanguage
+        && atFirstQueryOfRead()) {
         recoverConnection(name);
         return;
     }
@@ -44,9 +47,9 @@ void ReplyTimeout::expire()
 void ReplyTimeout::recoverConnection(const QString &commandName)
 {
     qCDebug(lcLink) << "escaping again to regain AT mode";
-    if (SequenceRun *run = m_link.m_session.openRun()) {
+    if (SequenceRun *run = m_session.openRun()) {
         run->recover();
-        m_link.linkState().ReplyTimeoutCount = 0;
+        m_sender.forgetTimeouts();
     }
     Rs232Link *link = &m_link;
     const auto send = [link](QLatin1String text) {
@@ -54,7 +57,7 @@ void ReplyTimeout::recoverConnection(const QString &commandName)
             link->sendDirect(text, QString(), false);
         };
     };
-    StepSequence(link, link->m_scheduler)
+    StepSequence(link, m_scheduler)
         .then(send(QLatin1String("+")))
         .wait(Rs232Link::RecoveryGap)
         .then(send(QLatin1String("+")))
@@ -62,59 +65,57 @@ void ReplyTimeout::recoverConnection(const QString &commandName)
         .then(send(QLatin1String("+")))
         .wait(Rs232Link::RecoveryGap)
         .then(send(LinkCommands::EscapeConfirm))
-        .then([this, link, commandName] {
+        .then([this, commandName] {
             // A reply or a closed port may have settled the command during the escape.
-            if (link->m_session.PendingCommandName() == commandName)
+            if (m_session.PendingCommandName() == commandName)
                 finish();
         })
         .start();
 }
 
+// The read list asks AT+PLANG twice; only the first, the read's link check, escapes again.
+bool ReplyTimeout::atFirstQueryOfRead() const
+{
+    const SequenceRun *run = m_session.run();
+    return run && run->running() && run->mode() == SequenceRun::Mode::Read && run->step() <= 2;
+}
+
 void ReplyTimeout::finish()
 {
-    CommandState &state = m_link.linkState();
-    if (state.ReplyTimeoutCount > Rs232Link::MaxCountedTimeouts) {
+    if (m_sender.state().ReplyTimeoutCount > Rs232Link::MaxCountedTimeouts) {
         stopRead();
         return;
     }
-    if (state.ReplyState > 0) {
-        --state.ReplyState;
-        if (state.ReplyState == 0 && giveUp())
-            return;
-    }
-    if (state.ReplyState > 0)
-        m_link.m_tmrRetryAT->setEnabled(true);
+    if (m_sender.useUpTimeout() && giveUp())
+        return;
+    if (m_sender.mayResend())
+        m_sender.resendAtNextTick();
 }
 
 void ReplyTimeout::stopRead()
 {
     qCDebug(lcLink) << "read stopped after repeated time-outs";
-    CommandState &state = m_link.linkState();
-    ModuleSession &session = m_link.m_session;
-    state.ReplyTimeoutCount = 0;
-    session.stopRun(QLatin1String(SequenceRun::StoppedText));
-    if (session.openRun())
-        state.SerialInputMuted = true;
+    m_sender.forgetTimeouts();
+    m_session.stopRun(QLatin1String(SequenceRun::StoppedText));
+    if (m_session.openRun())
+        m_sender.setInputMuted(true);
 }
 
 // True when a running read takes over: its sequencer queues the next line.
 bool ReplyTimeout::giveUp()
 {
-    CommandState &state = m_link.linkState();
-    ModuleSession &session = m_link.m_session;
-    const QString name = session.PendingCommandName();
+    const QString name = m_session.PendingCommandName();
     m_link.appendToTerminal(name + QLatin1String(" - TIMEOUT"));
-    m_link.m_tmrRetryAT->setEnabled(true);
+    m_sender.resendAtNextTick();
     if (name == LinkCommands::Probe)
         m_link.atModeEnded(false);
-    if (session.sequenceRunning()) {
-        session.run()->requestStep();
+    if (m_session.sequenceRunning()) {
+        m_session.run()->requestStep();
         return true;
     }
-    session.completePending();
-    state.ReplyState = Rs232Link::TimeoutsPerCommand;
-    state.RetryCount = 0;
-    session.setModuleBusy(false);
+    m_session.completePending();
+    m_sender.rewind();
+    m_session.setModuleBusy(false);
     return false;
 }
 

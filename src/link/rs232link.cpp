@@ -2,7 +2,6 @@
 
 #include "common/logging.h"
 #include "common/settingsaccess.h"
-#include "common/stepsequence.h"
 #include "components/abstractcomport.h"
 #include "config/modulesession.h"
 #include "config/sequencerun.h"
@@ -13,6 +12,14 @@
 namespace zel {
 
 namespace {
+
+// The commands that move the module into and out of AT mode keep the tick in every pacing.
+bool keepsTheTick(const QString &command)
+{
+    const QString name = CommandName(command);
+    return name == LinkCommands::Escape || name == LinkCommands::Probe
+        || name == LinkCommands::LeaveAtMode || name == LinkCommands::Restart;
+}
 
 std::unique_ptr<Timer> makeTimer(Scheduler &scheduler, Millis interval, Timer::Callback tick)
 {
@@ -29,12 +36,15 @@ Rs232Link::Rs232Link(AbstractComPort &port, ModuleSession &session, Scheduler &s
     : QObject(parent)
     , m_port(port)
     , m_session(session)
-    , m_scheduler(scheduler)
     , m_settings(settings)
     , m_parser(session, *this)
-    , m_replyTimeout(*this)
-    , m_tmrRetryAT(makeTimer(scheduler, RetryInterval, [this] { tmrRetryATTimer(); }))
-    , m_tmrTimeout(makeTimer(scheduler, FirstReplyTimeoutInterval, [this] { tmrTimeoutTimer(); }))
+    , m_sender(port, session, scheduler,
+          [this] {
+              m_replyTimeout.expire();
+              offerDeferredStep();
+          })
+    , m_replyTimeout(*this, m_sender, session, scheduler)
+    , m_clockRefresh(*this, scheduler)
     , m_timer2(makeTimer(scheduler, FirstDeferredStepInterval, [this] { Timer2Timer(); }))
     , m_timer1(makeTimer(scheduler, DiagnosticsInterval, [this] { Timer1Timer(); }))
 {
@@ -46,36 +56,102 @@ Rs232Link::Rs232Link(AbstractComPort &port, ModuleSession &session, Scheduler &s
     connect(&m_port, &AbstractComPort::OnSendStr, this, &Rs232Link::activityTick);
     m_view.setDiagnostics(false, false, m_port.AutoCR());
     m_published = m_view;
+    applyPacing();
     m_timer1->start();
     connect(&m_session, &ModuleSession::runStarted, this, &Rs232Link::watchRun);
 }
 
 Rs232Link::~Rs232Link() = default;
 
+void Rs232Link::setState(State next)
+{
+    if (next == m_state)
+        return;
+    qCDebug(lcLink) << "link" << m_state << "->" << next;
+    const bool wasEscaping = escaping();
+    m_state = next;
+    switch (next) {
+    case State::EscapeAnswered:
+        // The escape takes Timer2: a prepared clock refresh gives way to it.
+        m_clockRefresh.cancel();
+        m_timer2->setEnabled(true);
+        break;
+    case State::Stopping:
+    case State::LeavingForClose:
+        m_clockRefresh.cancel();
+        m_view.lamp = Lamp::Yellow;
+        m_timer2->setInterval(DeferredStepInterval);
+        m_timer2->setEnabled(true);
+        break;
+    case State::AtMode:
+        // Confirmed while an escape was still under way: the rest of it is not needed.
+        if (wasEscaping)
+            m_timer2->stop();
+        break;
+    case State::Closed:
+        m_clockRefresh.cancel();
+        m_timer2->stop();
+        break;
+    default:
+        break;
+    }
+}
+
+int Rs232Link::ClosingStep() const
+{
+    if (m_state == State::CloseForced)
+        return 2;
+    return m_state == State::LeavingForClose || m_state == State::ClosingWindow ? 1 : 0;
+}
+
+int Rs232Link::DeferredStep() const
+{
+    switch (m_state) {
+    case State::EscapeAnswered:
+        return DeferredSteps::SendA;
+    case State::EscapeConfirmed:
+        return DeferredSteps::QueueProbe;
+    case State::Stopping:
+        return DeferredSteps::CloseLink;
+    case State::LeavingForClose:
+        return DeferredSteps::CloseWindow;
+    default:
+        return m_clockRefresh.pending() ? DeferredSteps::QueueNtpServer : DeferredSteps::SendA;
+    }
+}
+
 void Rs232Link::watchRun(SequenceRun *run)
 {
     const bool udpRead
         = run->channel() == SequenceRun::Channel::Udp && run->mode() == SequenceRun::Mode::Read;
     if (udpRead)
-        m_state.SerialInputMuted = true;
+        m_sender.setInputMuted(true);
     connect(run, &SequenceRun::ended, this, [this, run, udpRead] {
         if (udpRead && run->state() == SequenceRun::State::Done) {
-            stopRetry();
-            m_state.SerialInputMuted = false;
+            m_sender.stopRetry();
+            m_sender.setInputMuted(false);
         }
+        offerDeferredStep();
     });
     // The dialog's close button: the sequence is over, input is shown again.
     connect(run, &SequenceRun::dismissed, this, [this] {
-        m_tmrRetryAT->stop();
-        m_state.SerialInputMuted = false;
+        m_sender.stopRetry();
+        m_sender.setInputMuted(false);
         m_session.setModuleBusy(false);
     });
+}
+
+CommandChannel::StepPolicy Rs232Link::stepPolicy() const
+{
+    if (pacing() == SequencePacing::Classic)
+        return { FirstStepInterval, StepInterval };
+    return { Millis(0), Millis(0) };
 }
 
 QString Rs232Link::endMarkerFor(const QString &line, bool writeMode) const
 {
     if (writeMode)
-        return EndMarkers::SetAnswer;
+        return pacing() == SequencePacing::Classic ? QString(EndMarkers::SetAnswer) : QString();
     if (line == AtNames::Scan)
         return EndMarkers::ListEnd;
     return QString();
@@ -83,91 +159,32 @@ QString Rs232Link::endMarkerFor(const QString &line, bool writeMode) const
 
 void Rs232Link::RS232SendString(const QString &data, const QString &atend, bool writeCR)
 {
-    m_state.ExpectedReplyEnd = atend;
-    m_state.SendWithCR = writeCR;
-    m_state.RetryCount = 0;
-    m_state.ReplyState = TimeoutsPerCommand;
-    m_refusalCounted = false;
-    m_session.queueCommand(data);
-    // The name only: the rest of a set line may be a password.
-    qCDebug(lcLink) << "pending:" << m_session.PendingCommandName() << "end marker" << atend;
-    m_tmrRetryAT->setEnabled(true);
+    m_sender.queue(data, atend, writeCR, keepsTheTick(data));
 }
 
-void Rs232Link::sendCommand(const QString &line, const QString &endMarker)
+void Rs232Link::beginAfresh()
 {
-    RS232SendString(line, endMarker, true);
+    m_sender.forgetTimeouts();
+    m_sender.setInputMuted(false);
+    applyPacing();
 }
 
-void Rs232Link::acceptReply()
+void Rs232Link::applyPacing()
 {
-    m_state.ReplyState = TimeoutsPerCommand;
-    m_state.RetryCount = 0;
-    m_tmrTimeout->stop();
-    m_tmrRetryAT->setEnabled(true);
+    const SequencePacing pacing = sequencePacing(m_settings);
+    m_sender.setPacing(pacing);
+    m_parser.setBareOkAnswers(pacing == SequencePacing::AnswerDriven);
 }
 
-void Rs232Link::RetrySoon()
+bool Rs232Link::freeForDeferredStep() const
 {
-    m_tmrRetryAT->setInterval(ErrorRetryInterval);
-    m_tmrRetryAT->start();
+    return !m_session.commandPending() && !m_session.busy();
 }
 
-void Rs232Link::settleCommand()
+void Rs232Link::offerDeferredStep()
 {
-    m_state.ReplyState = TimeoutsPerCommand;
-    m_state.RetryCount = 0;
-    m_tmrTimeout->stop();
-    m_tmrRetryAT->stop();
-}
-
-void Rs232Link::holdReplyTimeout()
-{
-    m_tmrTimeout->stop();
-}
-
-void Rs232Link::continueClockRefresh()
-{
-    if (m_state.DeferredStep == DeferredSteps::QueueNtpServer)
-        m_timer2->start();
-}
-
-void Rs232Link::escapeAnswered()
-{
-    m_session.completePending();
-    m_tmrTimeout->stop();
-    m_tmrRetryAT->setEnabled(true);
-    setSendStringEnabled(true);
-    // A prepared clock refresh (or an escape under way) would otherwise take this tick and
-    // break the escape; a Stop or a close that is waiting for Timer2 still happens.
-    int &step = m_state.DeferredStep;
-    if (step != DeferredSteps::CloseLink && step != DeferredSteps::CloseWindow)
-        step = DeferredSteps::SendA;
-    m_timer2->setEnabled(true);
-}
-
-void Rs232Link::resendAtOnce()
-{
-    RetrySoon();
-    m_tmrTimeout->stop();
-}
-
-void Rs232Link::refuseReply()
-{
-    RetrySoon();
-    if (m_state.RetryCount < TimeoutsPerCommand)
-        return;
-    // Sent three times and refused three times: counted now, and the next time-out gives it up
-    // without counting it again.
-    if (m_session.openRun()) {
-        m_session.countFailure(m_session.PendingCommandName());
-        m_refusalCounted = true;
-    }
-    m_state.ReplyState = 1;
-    m_tmrRetryAT->stop();
-    // Back to the normal pace: the give-up re-enables the timer, and a 10 ms tick would send
-    // the failed command a fourth time before the sequencer can queue its next line.
-    m_tmrRetryAT->setInterval(RetryInterval);
+    if (freeForDeferredStep())
+        m_clockRefresh.linkFree();
 }
 
 void Rs232Link::nextStep()
@@ -175,78 +192,72 @@ void Rs232Link::nextStep()
     m_session.stepOn();
 }
 
+void Rs232Link::escapeAnswered()
+{
+    m_session.completePending();
+    m_sender.stopReplyTimeout();
+    m_sender.resendAtNextTick();
+    setSendStringEnabled(true);
+    // A Stop or a close that is waiting for Timer2 still happens.
+    if (!closing())
+        setState(State::EscapeAnswered);
+}
+
 QString Rs232Link::ParseRS232Reply(const QString &line)
 {
+    const ReplyLedger::Verdict verdict = m_sender.judge(line);
     // The reply time-out counts from the last line received, so a talking module holds it off.
-    m_tmrTimeout->start();
-    return m_parser.parse(line);
-}
-
-void Rs232Link::tmrRetryATTimer()
-{
-    m_tmrRetryAT->stop();
-    m_tmrRetryAT->setInterval(RetryInterval);
-    if (!m_session.commandPending()) {
-        m_tmrRetryAT->start();
-        return;
-    }
-    m_port.SendStringEx(m_session.PendingCommand(), m_state.ExpectedReplyEnd, m_state.SendWithCR);
-    ++m_state.RetryCount;
-    if (m_state.RetryCount <= TimeoutsPerCommand) {
-        m_tmrTimeout->start(ReplyTimeoutInterval);
-        return;
-    }
-    // Only error replies get a command this far; it is dropped without a word.
-    m_session.completePending();
-    m_tmrTimeout->stop();
-}
-
-void Rs232Link::tmrTimeoutTimer()
-{
-    m_tmrTimeout->stop();
-    qCDebug(lcLink) << "reply time-out:" << m_session.PendingCommandName() << "sent"
-                    << m_state.RetryCount << "times," << m_state.ReplyTimeoutCount << "counted";
-    m_replyTimeout.expire();
+    m_sender.restartReplyTimeout();
+    if (verdict == ReplyLedger::Verdict::Pending)
+        return m_parser.parse(line);
+    // A line of an earlier command, or one before the pending command went out: it completes
+    // nothing. (The line itself is not logged: an answer may hold a password.)
+    qCDebug(lcLink) << "line taken for no command, verdict" << int(verdict);
+    return m_parser.displayOf(line);
 }
 
 void Rs232Link::Timer2Timer()
 {
     m_timer2->setInterval(DeferredStepInterval);
-    const int step = m_state.DeferredStep;
-    switch (step) {
-    case DeferredSteps::SendA:
+    switch (m_state) {
+    case State::EscapeAnswered:
         sendDirect(LinkCommands::EscapeConfirm, QString(), false);
-        m_state.DeferredStep = DeferredSteps::QueueProbe;
+        setState(State::EscapeConfirmed);
         return;
-    case DeferredSteps::QueueProbe:
+    case State::EscapeConfirmed:
+        m_timer2->stop();
+        setState(State::Open);
         RS232SendString(LinkCommands::Probe, QString(), true);
-        break;
-    case DeferredSteps::CloseLink:
-    case DeferredSteps::CloseWindow:
+        return;
+    case State::Stopping:
+        m_timer2->stop();
         closePort();
-        break;
-    case DeferredSteps::QueueNtpServer:
-        RS232SendString(LinkCommands::NtpServer, EndMarkers::Answer, true);
-        break;
-    default:
-        break;
-    }
-    m_state.DeferredStep = DeferredSteps::SendA;
-    m_timer2->stop();
-    if (step == DeferredSteps::CloseWindow)
+        setState(State::Closed);
+        return;
+    case State::LeavingForClose:
+        m_timer2->stop();
+        closePort();
+        setState(State::ClosingWindow);
         emit closeRequested();
+        return;
+    default:
+        m_timer2->stop();
+        return;
+    }
 }
 
 void Rs232Link::Timer1Timer()
 {
-    m_view.setDiagnostics(m_tmrRetryAT->isActive(), m_tmrTimeout->isActive(), m_port.AutoCR());
+    m_view.setDiagnostics(m_sender.retryPending(), m_sender.replyTimeoutRunning(), m_port.AutoCR());
     publishView();
 }
 
 void Rs232Link::OnConnected()
 {
     m_view.portOpened(m_port.ComPort());
-    m_tmrRetryAT->setEnabled(true);
+    m_sender.resendAtNextTick();
+    if (m_state == State::Opening)
+        setState(State::Open);
     publishView();
 }
 
@@ -254,10 +265,8 @@ void Rs232Link::OnDisconnected()
 {
     qCDebug(lcLink) << "port closed" << m_portError;
     m_view.portClosed(m_portError);
-    m_state.InATMode = false;
     emit terminalCleared();
-    m_tmrRetryAT->stop();
-    m_tmrTimeout->stop();
+    m_sender.stopAll();
     // With the reply time-out stopped nothing would ever move a read on: it ends here, and
     // its dialog says so and can be closed.
     if (m_session.sequenceRunning())
@@ -266,12 +275,9 @@ void Rs232Link::OnDisconnected()
     m_session.setModuleBusy(false);
     m_session.completePending();
     // An escape cut short would otherwise queue its probe on a closed port and end in a
-    // time-out line; the closing steps still have to run.
-    const int step = m_state.DeferredStep;
-    if (step == DeferredSteps::SendA || step == DeferredSteps::QueueProbe) {
-        m_timer2->stop();
-        m_state.DeferredStep = DeferredSteps::SendA;
-    }
+    // time-out line; the window's close still waits for its step.
+    if (m_state != State::LeavingForClose)
+        setState(State::Closed);
     publishView();
 }
 
@@ -284,7 +290,7 @@ void Rs232Link::OnComError(int error, const QString &desc)
 
 void Rs232Link::OnRxString(const QString &received)
 {
-    if (m_state.SerialInputMuted)
+    if (m_sender.state().SerialInputMuted)
         return;
     emit activityTick();
     QString line = received;
@@ -298,39 +304,27 @@ void Rs232Link::OnRxString(const QString &received)
     }
     if (!display.isEmpty())
         emit terminalLine(display);
+    offerDeferredStep();
     publishView();
 }
 
 void Rs232Link::atModeConfirmed()
 {
     qCDebug(lcLink) << "AT command mode confirmed";
-    m_state.InATMode = true;
     m_view.atModeConfirmed();
+    // A line can only have come over an open port, whatever the link last heard of it.
+    if (!closing())
+        setState(State::AtMode);
     publishView();
 }
 
 void Rs232Link::atModeEnded(bool leftByEntm)
 {
     qCDebug(lcLink) << "AT command mode ended" << (leftByEntm ? "by AT+ENTM" : "");
-    m_state.InATMode = false;
     m_view.atModeEnded(leftByEntm);
+    if (m_state == State::AtMode)
+        setState(State::Open);
     publishView();
-}
-
-void Rs232Link::setSendStringEnabled(bool enabled)
-{
-    m_view.sendStringEnabled = enabled;
-    publishView();
-}
-
-void Rs232Link::appendToTerminal(const QString &text)
-{
-    emit terminalNote(text);
-}
-
-void Rs232Link::requestClose()
-{
-    emit closeRequested();
 }
 
 void Rs232Link::btnStartClick(const QString &portText, const QString &baudText)
@@ -340,8 +334,7 @@ void Rs232Link::btnStartClick(const QString &portText, const QString &baudText)
     if (m_port.Active() && m_port.Connected()) {
         // The module is left in transparent mode, whatever it answers, before the port closes.
         RS232SendString(LinkCommands::LeaveAtMode, QString(), true);
-        startDeferredStep(DeferredSteps::CloseLink);
-        m_view.lamp = Lamp::Yellow;
+        setState(State::Stopping);
         publishView();
         return;
     }
@@ -352,6 +345,7 @@ void Rs232Link::btnStartClick(const QString &portText, const QString &baudText)
     m_port.setActive(false);
     m_port.setComPort(portText);
     m_port.setBaudRate(baudText);
+    setState(State::Opening);
     m_port.setActive(true);
     m_port.setConnected(true);
     m_settings.write(AppSettings::ComPort, portText);
@@ -363,46 +357,9 @@ void Rs232Link::btnStartClick(const QString &portText, const QString &baudText)
     publishView();
 }
 
-void Rs232Link::stopRetry()
-{
-    m_tmrRetryAT->stop();
-}
-
-void Rs232Link::beginAfresh()
-{
-    m_state.ReplyTimeoutCount = 0;
-    m_state.SerialInputMuted = false;
-}
-
 void Rs232Link::sendDirect(const QString &text, const QString &atend, bool withCR)
 {
     m_port.SendStringEx(text, atend, withCR);
-}
-
-void Rs232Link::requestAtMode()
-{
-    RS232SendString(LinkCommands::Escape, QString(), false);
-}
-
-void Rs232Link::requestTransparentMode()
-{
-    RS232SendString(LinkCommands::LeaveAtMode, EndMarkers::ListEnd, true);
-}
-
-void Rs232Link::restartModule()
-{
-    RS232SendString(LinkCommands::Restart, QStringLiteral("+ok"), true);
-}
-
-void Rs232Link::refreshClock(const QString &gmtShift)
-{
-    if (m_view.lamp == Lamp::Grey)
-        return;
-    RS232SendString(AtNames::Gmt + QLatin1Char('=') + gmtShift, EndMarkers::Answer, true);
-    // Prepared, not started: the answer's row starts it, and without an answer no NTP server
-    // query follows.
-    m_timer2->setInterval(DeferredStepInterval);
-    m_state.DeferredStep = DeferredSteps::QueueNtpServer;
 }
 
 void Rs232Link::setAutoCR(bool autoCR)
@@ -410,60 +367,18 @@ void Rs232Link::setAutoCR(bool autoCR)
     m_port.setAutoCR(autoCR);
 }
 
-bool Rs232Link::FormCloseQuery()
+void Rs232Link::leaveAtModeBeforeClose()
 {
-    m_timer1->stop();
-    if (m_state.ClosingStep == 0) {
-        m_state.ClosingStep = 1;
-        if (m_port.Connected() && m_state.InATMode) {
-            // Leave the module in transparent mode; Timer2 closes the port and asks again.
-            m_view.lamp = Lamp::Yellow;
-            RS232SendString(LinkCommands::LeaveAtMode, QString(), true);
-            startDeferredStep(DeferredSteps::CloseWindow);
-            m_session.setModuleBusy(true);
-            return false;
-        }
-    }
-    // The serial component's own close hook waits for its worker to end.
-    if (m_port.Active())
-        m_port.setActive(false);
-    return true;
-}
-
-void Rs232Link::handleMessage4A5()
-{
-    StepSequence(this, m_scheduler)
-        .wait(MessageDelay)
-        .then([this] {
-            for (QLatin1String text : { LinkCommands::Escape, LinkCommands::EscapeConfirm,
-                     LinkCommands::Escape, LinkCommands::EscapeConfirm })
-                sendDirect(text, QString(), false);
-        })
-        .start();
-}
-
-void Rs232Link::handleMessage4A6()
-{
-    StepSequence(this, m_scheduler)
-        .wait(MessageDelay)
-        .then([this] {
-            sendDirect(LinkCommands::LeaveAtMode, QString(), true);
-            handleMessage4A5();
-        })
-        .start();
+    RS232SendString(LinkCommands::LeaveAtMode, QString(), true);
+    setState(State::LeavingForClose);
+    m_session.setModuleBusy(true);
+    publishView();
 }
 
 void Rs232Link::closePort()
 {
     m_port.setConnected(false);
     m_port.setActive(false);
-}
-
-void Rs232Link::startDeferredStep(int step)
-{
-    m_state.DeferredStep = step;
-    m_timer2->setInterval(DeferredStepInterval);
-    m_timer2->setEnabled(true);
 }
 
 void Rs232Link::publishView()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "commandstate.h"
+#include "clockrefresh.h"
+#include "commandsender.h"
 #include "common/scheduler.h"
 #include "config/commandchannel.h"
 #include "config/replyoutcomes.h"
@@ -19,47 +20,75 @@ class SequenceRun;
 class SettingsAccess;
 
 // The main window's control of the serial link to the module: opening and closing the port,
-// bringing the module into AT command mode and out of it, the one pending AT command with its
-// resends and reply time-outs, the deferred steps of Timer2, and the delivery of every received
-// line to the reply parser and the terminal. It shows nothing itself: the window binds to
-// viewChanged() and the event signals and calls the public operations.
+// bringing the module into AT command mode and out of it, the deferred steps of Timer2, and the
+// delivery of every received line to the reply parser and the terminal. The pending command's
+// sends, resends and reply time-outs are its CommandSender's, the time-out rules its
+// ReplyTimeout's. It shows nothing itself: the window binds to viewChanged() and the event
+// signals and calls the public operations.
 //
-// The link as the user sees it (the lamp):
+// The link's states; setState() is the one place that changes the state. The lamp is grey in
+// Closed and Opening, lime green in AtMode, yellow otherwise.
 //
-//            btnStartClick            OnConnected
-//  [Closed] -------------> [Opening] -------------> [Open] -- "+++" queued
-//   grey    <------------------------------------    yellow
-//     ^       OnDisconnected (from every state)        |  "a" -> Timer2 sends "a", queues "AT+";
-//     |                                                |  no answer to "+++" -> "AT+" queued
-//     |                                                v
-//     |                       "+OK+" to AT+ENTM,   [AT mode] lime green ("+OK" to "AT+")
-//     |                       any reply to AT+Z,       |
-//     |                       "AT+" given up: -> Open  |  START pressed (from Open too),
-//     |   Timer2 step 3 or 4: port off                 v  window closing: "AT+ENTM" queued
-//     +------------------------------------------- [Stopping] yellow
+//                                 +------> [EscapeAnswered] --> [EscapeConfirmed] --+
+//                                 |                 ^                               |
+//   [Closed] --> [Opening] --> [Open] <-------------|-------------------------------+
+//      ^                        |  ^                |
+//      |                        v  |                |
+//      |                      [AtMode] ------------+
+//      |                        |
+//      |                        v
+//      |          [LeavingForClose] --> [ClosingWindow] --> [CloseForced]
+//      |
+//      +----- [Stopping] <----- (any state with the port open)
 //
-// The pending command (the session's): queued by RS232SendString, sent by tmrRetryAT (three
-// times at most on time-outs, four on error replies), timed out by tmrTimeout, completed by a
-// reply row through the link's ReplyOutcomes.
+//   Closed -> Opening             btnStartClick
+//   Opening -> Open               OnConnected
+//   Open, AtMode -> EscapeAnswered  "a" to "+++" (Timer2 runs)
+//   EscapeAnswered -> EscapeConfirmed  Timer2: our "a" sent
+//   EscapeConfirmed -> Open       Timer2: the probe "AT+" queued
+//   Open, an escape -> AtMode     "+OK" to "AT+"
+//   AtMode -> Open                "+OK+" to AT+ENTM, any reply to AT+Z, the probe given up
+//   AtMode -> LeavingForClose     the window closes: AT+ENTM queued, Timer2 runs
+//   LeavingForClose -> ClosingWindow  Timer2: the port off, the close asked again
+//   ClosingWindow -> CloseForced  that AT+ENTM timed out: the close asked again
+//   port open -> Stopping         START: AT+ENTM queued, Timer2 runs
+//   Stopping -> Closed            Timer2: the port off
+//   any but LeavingForClose -> Closed  OnDisconnected (LeavingForClose's Timer2 still asks
+//                                 the window to close)
+//
+// InATMode, ClosingStep and DeferredStep are read off the state; the clock refresh
+// (DeferredStep 7) is the ClockRefresh's, dropped by an escape, a stop, the close and the
+// port's end.
 class Rs232Link : public QObject, public ReplyOutcomes, public CommandChannel
 {
     Q_OBJECT
 
 public:
-    static constexpr Millis RetryInterval { 500 };
-    // The pace of a read or write over this link: its first line, then each next one.
+    enum class State {
+        Closed,
+        Opening,
+        Open,
+        EscapeAnswered,
+        EscapeConfirmed,
+        AtMode,
+        Stopping,
+        LeavingForClose,
+        ClosingWindow,
+        CloseForced,
+    };
+    Q_ENUM(State)
+
+    static constexpr Millis RetryInterval = CommandSender::RetryInterval;
+    // The classic pace of a read or write over this link: its first line, then each next one.
+    // Answer-driven, a line follows the previous one's answer at once.
     static constexpr Millis FirstStepInterval { 50 };
     static constexpr Millis StepInterval { 20 };
-    static constexpr Millis ErrorRetryInterval { 10 };
-    static constexpr Millis ReplyTimeoutInterval { 1500 };
-    static constexpr Millis FirstReplyTimeoutInterval { 2000 };
+    static constexpr Millis ReplyTimeoutInterval = CommandSender::ReplyTimeoutInterval;
     static constexpr Millis DeferredStepInterval { 1000 };
     static constexpr Millis FirstDeferredStepInterval { 200 };
     static constexpr Millis DiagnosticsInterval { 1000 };
     static constexpr Millis RecoveryGap { 50 };
-    static constexpr Millis MessageDelay { 150 };
-    // Reply time-outs a command may take, and so the sends it gets without an answer.
-    static constexpr int TimeoutsPerCommand = 3;
+    static constexpr int TimeoutsPerCommand = CommandSender::TimeoutsPerCommand;
     // The counted time-out at which a silent first read query tries to regain AT mode.
     static constexpr int RecoveryTimeoutCount = 2;
     // Counted time-outs above this stop a running read.
@@ -72,76 +101,113 @@ public:
 
     AbstractComPort &port() const { return m_port; }
     ModuleSession &session() const { return m_session; }
-    const CommandState &state() const { return m_state; }
     const LinkView &view() const { return m_view; }
     ReplyParser &replyParser() { return m_parser; }
-    bool InATMode() const { return m_state.InATMode; }
 
-    // Makes `data` the pending command; the next tmrRetryAT tick sends it.
+    // Where the link stands, and what the state means in the names of the protocol.
+    State state() const { return m_state; }
+    bool InATMode() const { return m_state == State::AtMode; }
+    // 0 normal; 1 closing the window waits for AT+ENTM; 2 that AT+ENTM timed out.
+    int ClosingStep() const;
+    // What Timer2 does at its next tick (DeferredSteps).
+    int DeferredStep() const;
+    // How the pending command is being sent.
+    const CommandState &commandState() const { return m_sender.state(); }
+    // A tmrRetryAT tick is due, and the reply time-out runs (the diagnostic labels' timers).
+    bool retryPending() const { return m_sender.retryPending(); }
+    bool replyTimeoutRunning() const { return m_sender.replyTimeoutRunning(); }
+
+    // Makes `data` the pending command. The next tmrRetryAT tick sends it; answer-driven, a
+    // configuration command goes out at once (AT mode's own commands keep the tick).
     void RS232SendString(const QString &data, const QString &atend, bool writeCR);
+    SequencePacing pacing() const { return m_sender.pacing(); }
     QString ParseRS232Reply(const QString &line);
 
     // CommandChannel
-    StepPolicy stepPolicy() const override { return { FirstStepInterval, StepInterval }; }
-    bool inCommandMode() const override { return m_state.InATMode; }
-    void sendCommand(const QString &line, const QString &endMarker) override;
-    // A set line of a write ends with the set answer's marker, the scan with the list's.
+    StepPolicy stepPolicy() const override;
+    bool inCommandMode() const override { return InATMode(); }
+    void sendCommand(const QString &line, const QString &endMarker) override
+    {
+        RS232SendString(line, endMarker, true);
+    }
+    // The scan ends with the list's marker. A set line of a write ends with the set answer's
+    // marker in the classic pacing; answer-driven its "+ok" completes it.
     QString endMarkerFor(const QString &line, bool writeMode) const override;
     // A START or a read begins afresh: time-outs counted before no longer bring on a recovery
-    // or a stop, and input muted by an earlier stopped read is heard again.
+    // or a stop, input muted by an earlier stopped read is heard again, and the pacing is
+    // the one the settings name now.
     void beginAfresh() override;
+    // Nothing is pending and no sequence runs: a deferred step that waited may go now.
+    bool freeForDeferredStep() const;
 
     // ReplyOutcomes
-    // A reply completed the pending command (the row clears PendingCommandName itself).
-    void acceptReply() override;
-    void settleCommand() override;
+    void acceptReply() override { m_sender.accept(); }
+    void settleCommand() override { m_sender.settle(); }
     // An error reply to a configuration command: resent at once, and after the third send left
     // to the reply time-out, which then gives it up. The third refusal counts the one error of
-    // the command on the progress dialog.
-    void refuseReply() override;
-    void holdReplyTimeout() override;
+    // the command on the run.
+    void refuseReply() override { m_sender.refuse(); }
+    void holdReplyTimeout() override { m_sender.stopReplyTimeout(); }
     // The pending command is done; a running sequence takes its next line.
     void nextStep() override;
-    void continueClockRefresh() override;
+    void continueClockRefresh() override { m_clockRefresh.answered(); }
 
     // The link's own replies.
     // "a" answered the escape: Timer2 completes it with our own "a" and queues the probe.
     void escapeAnswered();
     // An error answer to a link command: sent again at once instead of waiting for a time-out.
-    void resendAtOnce();
-    // AT mode as the reply rows find it; each keeps InATMode and the view in step.
+    void resendAtOnce() { m_sender.resendAtOnce(); }
+    // AT mode as the reply rows and the time-outs find it; each keeps the state and the view in
+    // step.
     void atModeConfirmed();
     void atModeEnded(bool leftByEntm);
-    void setSendStringEnabled(bool enabled);
+    void setSendStringEnabled(bool enabled)
+    {
+        m_view.sendStringEnabled = enabled;
+        publishView();
+    }
     // AddToTerminal: a line of the program's own in the terminal (terminalNote()).
-    void appendToTerminal(const QString &text);
+    void appendToTerminal(const QString &text) { emit terminalNote(text); }
     // Asks the window to close (again) through closeRequested().
-    void requestClose();
+    void requestClose() { emit closeRequested(); }
 
     // START: opens the port and enters AT mode, or, while active, leaves AT mode and closes.
     void btnStartClick(const QString &portText, const QString &baudText);
     // Sends at once without a pending command: no retry, no time-out.
     void sendDirect(const QString &text, const QString &atend, bool withCR);
     // The queued commands of the terminal group.
-    void requestAtMode();
-    void requestTransparentMode();
-    void restartModule();
+    void requestAtMode() { RS232SendString(LinkCommands::Escape, QString(), false); }
+    void requestTransparentMode()
+    {
+        RS232SendString(LinkCommands::LeaveAtMode, EndMarkers::ListEnd, true);
+    }
+    void restartModule() { RS232SendString(LinkCommands::Restart, QStringLiteral("+ok"), true); }
     // "Refresh time": asks the module's date and time for `gmtShift`, then, a second after the
     // answer, its NTP server. Nothing while the port is closed.
-    void refreshClock(const QString &gmtShift);
+    void refreshClock(const QString &gmtShift)
+    {
+        if (portOpen())
+            m_clockRefresh.start(gmtShift);
+    }
     // The "Auto CR" box was clicked.
     void setAutoCR(bool autoCR);
     // Lines received on the serial link are dropped while muted (a read over UDP runs, or one
     // was stopped).
-    void setSerialInputMuted(bool muted) { m_state.SerialInputMuted = muted; }
+    void setSerialInputMuted(bool muted) { m_sender.setInputMuted(muted); }
     // No send of the pending command is due any more (a read over UDP ended).
-    void stopRetry();
-    // The window's close query: false refuses this close (AT mode is left first, and
-    // closeRequested() asks again about a second later).
-    bool FormCloseQuery();
-    // Window messages 0x4A5 (escape the module into AT mode) and 0x4A6 (AT+ENTM, then 0x4A5).
-    void handleMessage4A5();
-    void handleMessage4A6();
+    void stopRetry() { m_sender.stopRetry(); }
+
+    // The window's close (CloseQuery): the diagnostics stop; in AT mode the module is left in
+    // transparent mode first, and about a second later the port closes and closeRequested()
+    // asks again.
+    void stopDiagnostics() { m_timer1->stop(); }
+    void leaveAtModeBeforeClose();
+    // The AT+ENTM of that close timed out: the close goes on (ReplyTimeout).
+    void leaveTimedOutWhileClosing()
+    {
+        setState(State::CloseForced);
+        emit closeRequested();
+    }
 
 signals:
     void viewChanged(const zel::LinkView &view);
@@ -158,18 +224,24 @@ signals:
     void replyParserFailed(const QString &message);
 
 private:
-    // The reply time-out works the link's timers and counters as its own; tests look at them.
-    friend class ReplyTimeout;
-    friend class Rs232LinkInternals;
+    void setState(State next);
+    bool portOpen() const
+    {
+        return m_state != State::Closed && m_state != State::Opening
+            && m_state != State::ClosingWindow && m_state != State::CloseForced;
+    }
+    bool escaping() const
+    {
+        return m_state == State::EscapeAnswered || m_state == State::EscapeConfirmed;
+    }
+    bool closing() const
+    {
+        return m_state == State::Stopping || m_state == State::LeavingForClose
+            || m_state == State::ClosingWindow || m_state == State::CloseForced;
+    }
+    void applyPacing();
+    void offerDeferredStep();
 
-    // Sends the pending command again almost at once.
-    void RetrySoon();
-    // The pending command's refusals were counted on the progress dialog already.
-    bool refusalCounted() const { return m_refusalCounted; }
-    CommandState &linkState() { return m_state; }
-
-    void tmrRetryATTimer();
-    void tmrTimeoutTimer();
     void Timer2Timer();
     void Timer1Timer();
     void OnConnected();
@@ -181,23 +253,20 @@ private:
     // A run began on either link: input is muted while one runs over UDP or a stopped one is
     // open, and heard again when it is done or dismissed.
     void watchRun(SequenceRun *run);
-    void startDeferredStep(int step);
     void publishView();
 
     AbstractComPort &m_port;
     ModuleSession &m_session;
-    Scheduler &m_scheduler;
     SettingsAccess &m_settings;
-    CommandState m_state;
+    State m_state = State::Closed;
     LinkView m_view;
     LinkView m_published;
     ReplyParser m_parser;
+    CommandSender m_sender;
     ReplyTimeout m_replyTimeout;
+    ClockRefresh m_clockRefresh;
     // The last port error ("<code> - <text>") since START; the close it causes repeats it.
     QString m_portError;
-    bool m_refusalCounted = false;
-    std::unique_ptr<Timer> m_tmrRetryAT;
-    std::unique_ptr<Timer> m_tmrTimeout;
     std::unique_ptr<Timer> m_timer2;
     std::unique_ptr<Timer> m_timer1;
 };

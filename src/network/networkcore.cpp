@@ -14,6 +14,10 @@
 #include "udplink.h"
 #include "udpprotocol.h"
 
+#include <QRegularExpression>
+
+#include <QScopeGuard>
+
 namespace zel {
 
 NetworkCore::NetworkCore(ConfigCore &shared, Scheduler &scheduler, SettingsAccess &settings,
@@ -24,7 +28,7 @@ NetworkCore::NetworkCore(ConfigCore &shared, Scheduler &scheduler, SettingsAcces
     , m_server(server ? std::move(server) : std::make_unique<TvxTCPSrv>())
     , m_discovery(std::make_unique<ModuleDiscovery>(scheduler))
     , m_link(std::make_unique<UdpLink>(
-          *m_server, shared.session(), shared.config(), shared.scanResults(), scheduler))
+          *m_server, shared.session(), shared.config(), shared.scanResults(), scheduler, settings))
     , m_reader(std::make_unique<ConfigSequencer>(
           shared.session(), *m_link, SequenceRun::Channel::Udp, shared.scanResults(), scheduler))
     , m_uploader(std::make_unique<UdpConfigUploader>(
@@ -224,6 +228,19 @@ bool NetworkCore::fromNetPort(const QString &peerIP, quint16 peerPort) const
         && QString::number(peerPort) == m_gpio->netPort().trimmed();
 }
 
+namespace {
+
+// "<dotted IPv4>,<12 hex digits>,<module ID>": the module's answer to its UDP password. A scan
+// line ("6,Office,...") or any answer to an AT command has another shape.
+bool answersThePassword(const QString &text)
+{
+    static const QRegularExpression shape(
+        QStringLiteral("^\\d{1,3}(\\.\\d{1,3}){3},[0-9A-Fa-f]{12}(,|$)"));
+    return shape.match(text.trimmed()).hasMatch();
+}
+
+} // namespace
+
 void NetworkCore::vxTCPSrv1GetPacketUDP(
     const QString &packet, const QString &peerIP, quint16 peerPort)
 {
@@ -235,8 +252,13 @@ void NetworkCore::vxTCPSrv1GetPacketUDP(
     }
     // Only the module written to can tell an upload that it heard: a datagram from anyone
     // else, or an error line of our own, would report a write that reached no one as done.
-    if (fromActiveModule(peerIP))
-        m_uploader->moduleAnswered();
+    // It is told once the datagram is shown, so that the upload's end line follows the answer
+    // that ended it.
+    const bool fromActive = fromActiveModule(peerIP);
+    const auto tellUploader = qScopeGuard([this, fromActive] {
+        if (fromActive)
+            m_uploader->moduleAnswered();
+    });
     // A read or a read-back takes its answers from the selected module only: anyone else on the
     // network could otherwise write the tabs or the output boxes.
     const bool readBackAnswer = m_gpio->GpioReadBackIndex() > 0 && fromNetPort(peerIP, peerPort);
@@ -245,7 +267,9 @@ void NetworkCore::vxTCPSrv1GetPacketUDP(
             emit gpioStateRead(state->boxIndex, state->high);
     }
     if (m_link->readRunning()) {
-        if (fromActiveModule(peerIP)) {
+        // The module's answer to the password (a late one of the link's handshake, or of a
+        // Refresh) answers no query: taken for one, it would shift every field after it.
+        if (fromActiveModule(peerIP) && !answersThePassword(text)) {
             m_link->ParseUdpReply(text);
             return;
         }

@@ -73,9 +73,21 @@ bool UdpConfigUploader::btnWriteUdpConfigClick()
                        << m_link.ActiveModuleIP();
     m_uploadUdpConfig_cnt = 0;
     m_udpUploadReplyLines = 0;
-    setPhase(Phase::Sending);
-    m_TimerUdpConfUpload->start();
+    startSending();
     return true;
+}
+
+void UdpConfigUploader::startSending()
+{
+    m_pacing = sequencePacing(m_settings);
+    setPhase(Phase::Sending);
+    if (m_pacing == SequencePacing::Classic) {
+        m_TimerUdpConfUpload->start(UploadInterval);
+        return;
+    }
+    // The watchdog of each line's answer; the first line goes at once.
+    m_TimerUdpConfUpload->setInterval(UdpLink::ReplyTimeoutInterval);
+    sendNextLine();
 }
 
 bool UdpConfigUploader::buildSelected()
@@ -93,9 +105,21 @@ bool UdpConfigUploader::buildSelected()
 
 void UdpConfigUploader::TimerUdpConfUploadTimer()
 {
+    // Answer-driven, the last line's answer did not come: the upload ends all the same.
+    if (m_phase == Phase::Settling) {
+        settled();
+        return;
+    }
+    sendNextLine();
+}
+
+void UdpConfigUploader::sendNextLine()
+{
     const QStringList &lines = m_lines;
     if (m_phase != Phase::Sending)
         return;
+    if (m_pacing == SequencePacing::AnswerDriven)
+        m_TimerUdpConfUpload->start();
     if (m_uploadUdpConfig_cnt < lines.size()) {
         m_link.sendAt(lines.at(m_uploadUdpConfig_cnt));
         QString line;
@@ -128,6 +152,11 @@ void UdpConfigUploader::lastLineSent()
     if (m_settings.read(AppSettings::AutoRestartAferUdpUpload))
         m_run->showAlarm(QLatin1String(RestartNotice));
     setPhase(Phase::Settling);
+    // Answer-driven, the last line's answer or the watchdog ends it.
+    if (m_pacing == SequencePacing::AnswerDriven) {
+        m_TimerUdpConfUpload->start();
+        return;
+    }
     // Answers that arrive while it settles still count.
     StepSequence(this, m_scheduler).wait(SettleTime).then([this] { settled(); }).start();
 }
@@ -139,6 +168,7 @@ void UdpConfigUploader::setPhase(Phase phase)
 
 void UdpConfigUploader::settled()
 {
+    m_TimerUdpConfUpload->stop();
     setPhase(Phase::Idle);
     const bool heard = m_udpUploadReplyLines > 0;
     qCDebug(lcNetwork) << "udp write ended," << m_udpUploadReplyLines << "lines heard";
@@ -157,8 +187,15 @@ void UdpConfigUploader::settled()
 
 void UdpConfigUploader::moduleAnswered()
 {
-    if (m_phase != Phase::Idle)
-        ++m_udpUploadReplyLines;
+    if (m_phase == Phase::Idle)
+        return;
+    ++m_udpUploadReplyLines;
+    if (m_pacing != SequencePacing::AnswerDriven)
+        return;
+    if (m_phase == Phase::Sending)
+        sendNextLine();
+    else
+        settled();
 }
 
 } // namespace zel

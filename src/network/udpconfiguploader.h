@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/scheduler.h"
+#include "common/sequencepacing.h"
 #include "config/writebuilders.h"
 
 #include <QObject>
@@ -16,14 +17,17 @@ class SequenceRun;
 class SettingsAccess;
 class UdpLink;
 
-// Writing the chosen groups (AP, STA, COMMON) to the active module over UDP. The whole write
-// list goes out at a fixed pace, one datagram per TimerUdpConfUpload tick, without waiting for
-// answers; the module's answers show in the UDP terminal as any datagram does. Whether the
-// module heard is judged afterwards from the datagrams it sent meanwhile, and then, when the
-// user asked for it, the module is restarted.
+// Writing the chosen groups (AP, STA, COMMON) to the active module over UDP. In the classic
+// pacing the whole write list goes out at a fixed pace, one datagram per TimerUdpConfUpload
+// tick, without waiting for answers. Answer-driven, each line goes out when the active module
+// has answered the previous one (or, without an answer, after the reply watchdog's interval),
+// and the upload ends as soon as the last line is answered. The module's answers show in the
+// UDP terminal as any datagram does. Whether the module heard is judged from the datagrams it
+// sent meanwhile, and then, when the user asked for it, the module is restarted.
 //
 //   [idle] --btnWriteUdpConfigClick (read once, a group chosen, groups built)--> [sending]
-//   [sending] one line per 150 ms tick --last line--> [settling] 2.5 s, answers still counted
+//   [sending] one line per 150 ms tick, or per answer --last line--> [settling]
+//   [settling] 2.5 s (answer-driven: until the last line's answer), answers still counted
 //   [settling] --> end line and AT+Z (answers came) or the error line (none) --> [idle]
 class UdpConfigUploader : public QObject
 {
@@ -58,7 +62,7 @@ public:
 
     // "Write config" of the UDP tab. False when nothing was sent (a box or a mark says why).
     bool btnWriteUdpConfigClick();
-    // One paced send.
+    // One paced send (classic), or the watchdog of an answer that did not come (answer-driven).
     void TimerUdpConfUploadTimer();
     bool uploading() const { return m_phase != Phase::Idle; }
     // The lines of the running (or last) upload.
@@ -88,6 +92,8 @@ private:
 
     void setPhase(Phase phase);
     bool buildSelected();
+    void startSending();
+    void sendNextLine();
     void lastLineSent();
     void settled();
 
@@ -102,6 +108,7 @@ private:
     std::unique_ptr<Timer> m_TimerUdpConfUpload;
     std::array<bool, GroupCount> m_selected {};
     Phase m_phase = Phase::Idle;
+    SequencePacing m_pacing = SequencePacing::AnswerDriven;
     int m_uploadUdpConfig_cnt = 0;
     int m_udpUploadReplyLines = 0;
 };

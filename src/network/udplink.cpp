@@ -12,12 +12,14 @@
 namespace zel {
 
 UdpLink::UdpLink(TvxTCPSrv &server, ModuleSession &session, ModuleConfig &config, ScanResults &scan,
-    Scheduler &scheduler, QObject *parent)
+    Scheduler &scheduler, const SettingsAccess &settings, QObject *parent)
     : QObject(parent)
     , m_server(server)
     , m_session(session)
     , m_scan(scan)
     , m_scheduler(scheduler)
+    , m_settings(settings)
+    , m_pacing(sequencePacing(settings))
     , m_parser(session, *this, ReplyParser::Dialect::Udp)
     , m_rmrUdpTimeOut(scheduler.createTimer())
     , m_tmrUdpTimeout(scheduler.createTimer())
@@ -152,7 +154,7 @@ void UdpLink::tmrUdpTimeoutTimer()
     ++m_readTimeouts;
     qCDebug(lcNetwork) << "udp reply time-out" << m_readTimeouts << m_session.PendingCommandName();
     if (m_readTimeouts < MaxReadTimeouts) {
-        m_session.stepOn();
+        m_session.abandonPending();
         return;
     }
     m_readTimeouts = 0;
@@ -177,13 +179,22 @@ void UdpLink::sendCommand(const QString &line, const QString &endMarker)
     Q_UNUSED(endMarker) // a datagram is one answer; nothing marks its end
     m_session.queueCommand(line);
     sendAt(line);
+    m_session.commandSent();
     m_tmrUdpTimeout->start();
+}
+
+CommandChannel::StepPolicy UdpLink::stepPolicy() const
+{
+    if (m_pacing == SequencePacing::Classic)
+        return { StepInterval, StepInterval };
+    return { Millis(0), Millis(0) };
 }
 
 void UdpLink::beginAfresh()
 {
     m_reading = true;
     m_readTimeouts = 0;
+    m_pacing = sequencePacing(m_settings);
 }
 
 void UdpLink::holdReplyTimeout()

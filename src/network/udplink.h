@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/scheduler.h"
+#include "common/sequencepacing.h"
 #include "config/commandchannel.h"
 #include "config/replyoutcomes.h"
 #include "config/replyparser.h"
@@ -13,6 +14,7 @@ namespace zel {
 class ModuleConfig;
 class ModuleSession;
 class ScanResults;
+class SettingsAccess;
 class TvxTCPSrv;
 
 // The command link to the selected module over UDP: AT commands as datagrams to its command
@@ -41,8 +43,9 @@ public:
     // Reply time-outs that stop a read.
     static constexpr int MaxReadTimeouts = 3;
 
+    // The settings give the pacing of each read (SequencePacing).
     UdpLink(TvxTCPSrv &server, ModuleSession &session, ModuleConfig &config, ScanResults &scan,
-        Scheduler &scheduler, QObject *parent = nullptr);
+        Scheduler &scheduler, const SettingsAccess &settings, QObject *parent = nullptr);
     ~UdpLink() override;
 
     TvxTCPSrv &server() const { return m_server; }
@@ -82,13 +85,16 @@ public:
     bool readRunning() const;
 
     // CommandChannel
+    // The classic pace of a read: one step per tick; answer-driven, the next query goes out
+    // as soon as the active module's answer is in.
     static constexpr Millis StepInterval { 50 };
-    StepPolicy stepPolicy() const override { return { StepInterval, StepInterval }; }
+    StepPolicy stepPolicy() const override;
+    SequencePacing pacing() const { return m_pacing; }
     bool inCommandMode() const override { return !m_activeIp.isEmpty(); }
     void sendCommand(const QString &line, const QString &endMarker) override;
     // A datagram is one answer; nothing marks its end.
     QString endMarkerFor(const QString &, bool) const override { return QString(); }
-    // A UDP read starts: no time-outs counted.
+    // A UDP read starts: no time-outs counted, the pacing as the settings say.
     void beginAfresh() override;
     // Every step keeps the module's UDP command mode alive.
     void beforeStep() override { refreshLink(); }
@@ -121,6 +127,8 @@ private:
     ModuleSession &m_session;
     ScanResults &m_scan;
     Scheduler &m_scheduler;
+    const SettingsAccess &m_settings;
+    SequencePacing m_pacing = SequencePacing::AnswerDriven;
     ReplyParser m_parser;
     QString m_activeIp;
     int m_countdown = -1;

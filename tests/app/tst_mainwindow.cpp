@@ -9,6 +9,7 @@
 #include "common/settingsstore.h"
 #include "common/sysinfo.h"
 #include "config/moduleconfig.h"
+#include "link/rs232link.h"
 #include "testenvironment.h"
 #include "windows/tfrmads.h"
 
@@ -182,6 +183,25 @@ private slots:
         w.toolsPage();
         child<QCheckBox>(w, "cbxAutoRestartAferUdpUpload")->click();
         QCOMPARE(AppSettings::AutoRestartAferUdpUpload.read(), true);
+    }
+
+    // The pacing box of " Options " is stored at once and taken by the next read or write.
+    void classicPacingBox()
+    {
+        TForm1 w;
+        w.toolsPage();
+        auto *box = child<QCheckBox>(w, "cbxClassicPacing");
+        QVERIFY(!box->isChecked());
+        QCOMPARE(w.link().pacing(), SequencePacing::AnswerDriven);
+        box->click();
+        QCOMPARE(AppSettings::SequencePacing.read(), QStringLiteral("classic"));
+        w.link().beginAfresh(); // a read or write starts
+        QCOMPARE(w.link().pacing(), SequencePacing::Classic);
+        box->click();
+        QCOMPARE(AppSettings::SequencePacing.read(), QStringLiteral("answers"));
+        TForm1 again;
+        again.toolsPage();
+        QVERIFY(!child<QCheckBox>(again, "cbxClassicPacing")->isChecked());
     }
 
     void garbageSettingsFileStillStarts()

@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(rig.window.Panel2()->imageIndex(), 1);
         QVERIFY(rig.child<QPushButton>("Button8")->isEnabled());
 
-        QVERIFY(rig.advanceUntil([&] { return rig.window.link().state().InATMode; }));
+        QVERIFY(rig.advanceUntil([&] { return rig.window.link().InATMode(); }));
         QCOMPARE(rig.lamp(), QColor(0, 255, 0));
         QCOMPARE(rig.window.Panel6a()->imageIndex(), 1);
         QVERIFY(rig.window.Panel6a()->label()->isEnabled());
@@ -100,7 +100,7 @@ private slots:
         Rig rig;
         rig.startInAtMode();
         rig.child<QPushButton>("Button4")->click();
-        QVERIFY(rig.advanceUntil([&] { return !rig.window.link().state().InATMode; }));
+        QVERIFY(rig.advanceUntil([&] { return !rig.window.link().InATMode(); }));
         QCOMPARE(rig.window.Panel6a()->imageIndex(), 2);
         QVERIFY(!rig.child<QPushButton>("btnAtWMODE")->isEnabled());
         QVERIFY(!rig.child<QLineEdit>("edSendString")->isEnabled());
@@ -162,7 +162,7 @@ private slots:
         rig.time.advanceBy(100ms);
         QCOMPARE(rig.lamp(), QColor(Qt::yellow));
         QVERIFY(says(QStringLiteral("RS232: port open")));
-        QVERIFY(rig.advanceUntil([&] { return rig.window.link().state().InATMode; }));
+        QVERIFY(rig.advanceUntil([&] { return rig.window.link().InATMode(); }));
         QVERIFY(says(QStringLiteral("RS232: AT command mode")));
         rig.child<QPushButton>("btnStart")->click();
         QVERIFY(rig.advanceUntil([&] { return !rig.port->Active(); }, 3s));
@@ -228,7 +228,7 @@ private slots:
         AppSettings::ComAutostart.write(true);
         Rig rig;
         QVERIFY(rig.port->Active());
-        QVERIFY(rig.advanceUntil([&] { return rig.window.link().state().InATMode; }));
+        QVERIFY(rig.advanceUntil([&] { return rig.window.link().InATMode(); }));
     }
 };
 

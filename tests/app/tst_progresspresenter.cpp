@@ -55,10 +55,14 @@ struct Rig
     {
         return dialog->findChild<QPushButton *>(QLatin1String(name));
     }
+    // The sequencer's walk over a module that answers every line.
     void walk() const
     {
         QString line;
-        while (run->takeLine(line)) { }
+        while (run->takeLine(line)) {
+            run->lineSent(line);
+            run->lineAnswered(line);
+        }
     }
 
     FakeView view;

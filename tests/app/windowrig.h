@@ -34,7 +34,7 @@ struct WindowRig
     {
         return time.scheduler().advanceUntil(done, limit, Millis(10));
     }
-    bool inAtMode() const { return window.link().state().InATMode; }
+    bool inAtMode() const { return window.link().InATMode(); }
     // The lines of the log of one kind.
     QStringList logOf(TerminalEntry::Kind kind)
     {

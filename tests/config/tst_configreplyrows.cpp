@@ -53,11 +53,11 @@ private slots:
         Rig rig;
         rig.startReadWith(QStringLiteral("AT+WMODE"));
         rig.advance(600ms); // sent, time-out running
-        QVERIFY(rig.internals.tmrTimeout().isActive());
+        QVERIFY(rig.link.replyTimeoutRunning());
         rig.reply(QStringLiteral("+ok=STA"));
         QCOMPARE(rig.config.text(Field::cbxWorkMode), QStringLiteral("STA"));
         QVERIFY(rig.session.PendingCommandName().isEmpty());
-        QVERIFY(!rig.internals.tmrTimeout().isActive());
+        QVERIFY(!rig.link.replyTimeoutRunning());
         QVERIFY(rig.stepRequests > 0);
         QVERIFY(rig.terminal.isEmpty());
         QCOMPARE(rig.progress.detail, QStringLiteral("AT+WMODE=STA"));
@@ -100,9 +100,11 @@ private slots:
     void unrelatedLineOnlyRestartsTheTimeout()
     {
         Rig rig;
+        QVERIFY(rig.enterAtMode());
         rig.startReadWith(QStringLiteral("AT+WSSSID"));
         rig.advance(600ms);
-        rig.advance(1000ms);
+        const qint64 sent = rig.port.sendTimes(QStringLiteral("AT+WSSSID")).constFirst();
+        rig.advance(Millis(sent + 1000 - rig.now()));
         rig.reply(QStringLiteral("rubbish"));
         QCOMPARE(rig.session.PendingCommandName(), QStringLiteral("AT+WSSSID"));
         rig.advance(1000ms); // 2000 ms after the send, but only 1000 after the last line
@@ -128,9 +130,9 @@ private slots:
         QCOMPARE(sends[1] - sends[0], FakeComPort::ReplyDelay.count() + 10);
         QCOMPARE(sends[2] - sends[1], FakeComPort::ReplyDelay.count() + 10);
         QCOMPARE(rig.progress.errorNames, QStringList { "AT+WSSSID" });
-        QCOMPARE(rig.link.state().ReplyState, 1);
-        QVERIFY(!rig.internals.tmrRetryAT().isActive());
-        QVERIFY(rig.internals.tmrTimeout().isActive());
+        QCOMPARE(rig.link.commandState().ReplyState, 1);
+        QVERIFY(!rig.link.retryPending());
+        QVERIFY(rig.link.replyTimeoutRunning());
         rig.advance(1600ms);
         QCOMPARE(rig.port.sendTimes(QStringLiteral("AT+WSSSID")).size(), 3);
         QCOMPARE(rig.progress.errors, 1); // the time-out that ends it does not count it again
@@ -204,8 +206,8 @@ private slots:
         rig.reply(QStringLiteral("+ok=a,b,,c"));
         QCOMPARE(rig.scan.clients(), QStringList({ "a", "b" }));
         QVERIFY(rig.session.PendingCommandName().isEmpty());
-        QVERIFY(!rig.internals.tmrTimeout().isActive());
-        QVERIFY(!rig.internals.tmrRetryAT().isActive());
+        QVERIFY(!rig.link.replyTimeoutRunning());
+        QVERIFY(!rig.link.retryPending());
         QVERIFY(rig.stepRequests == 0);
         QCOMPARE(rig.terminal, QStringList { "+ok=a,b,,c" });
     }
@@ -215,14 +217,15 @@ private slots:
         Rig rig;
         rig.link.RS232SendString(QStringLiteral("AT+WSLQ"), QStringLiteral("+OK="), true);
         rig.advance(600ms);
-        rig.internals.state().ReplyState = 2;
+        rig.advance(Rs232Link::ReplyTimeoutInterval); // one reply time-out used up
+        QCOMPARE(rig.link.commandState().ReplyState, 2);
         rig.reply(QStringLiteral("+ok=Normal connection,72%"));
         QCOMPARE(rig.config.text(Field::lbSignal), QStringLiteral("signal level 72 %"));
         QCOMPARE(rig.config.signalLevel(), 72);
-        QCOMPARE(rig.link.state().ReplyState, 3);
-        QCOMPARE(rig.link.state().RetryCount, 0);
+        QCOMPARE(rig.link.commandState().ReplyState, 3);
+        QCOMPARE(rig.link.commandState().RetryCount, 0);
         QVERIFY(rig.session.PendingCommandName().isEmpty());
-        QVERIFY(!rig.internals.tmrRetryAT().isActive());
+        QVERIFY(!rig.link.retryPending());
     }
 
     void clockRowsOutsideARead()
@@ -249,17 +252,23 @@ private slots:
     {
         Rig rig;
         QVERIFY(rig.enterAtMode());
-        rig.internals.state().DeferredStep = DeferredSteps::QueueNtpServer;
-        rig.link.RS232SendString(QStringLiteral("AT+GMT=2"), QStringLiteral("+OK="), true);
-        rig.advance(600ms);
-        QVERIFY(!rig.internals.Timer2().isActive());
+        rig.link.refreshClock(QStringLiteral("2"));
+        QCOMPARE(rig.session.PendingCommand(), QStringLiteral("AT+GMT=2"));
+        QCOMPARE(rig.link.commandState().ExpectedReplyEnd, QStringLiteral("+OK="));
+        // Prepared, not started: without the answer no NTP server query follows.
+        QCOMPARE(rig.link.DeferredStep(), DeferredSteps::QueueNtpServer);
+        rig.advance(1600ms);
+        QCOMPARE(rig.port.sendTimes(QStringLiteral("AT+GMT=2")).size(), 1);
+        QVERIFY(rig.port.sendTimes(QStringLiteral("AT+NTPSER")).isEmpty());
         rig.reply(QStringLiteral("+ok=2015-05-19 11:03:51"));
         QCOMPARE(rig.config.text(Field::edGmtDate), QStringLiteral("2015-05-19"));
         QCOMPARE(rig.config.text(Field::edGmtTime), QStringLiteral("11:03:51"));
         QCOMPARE(rig.session.PendingCommand(), QStringLiteral("AT+GMT"));
         QVERIFY(rig.session.PendingCommandName().isEmpty());
-        QVERIFY(rig.internals.Timer2().isActive());
-        rig.advance(1600ms);
+        // Started by the answer: a second later the NTP server is asked.
+        rig.advance(999ms);
+        QVERIFY(rig.session.PendingCommand() != QStringLiteral("AT+NTPSER"));
+        rig.advance(601ms);
         QCOMPARE(rig.port.sendTimes(QStringLiteral("AT+NTPSER")).size(), 1);
         rig.reply(QStringLiteral("+ok=192.0.2.123"));
         QCOMPARE(rig.config.text(Field::edNtpSer), QStringLiteral("192.0.2.123"));
@@ -302,7 +311,7 @@ private slots:
         QVERIFY2(ntp.first() - gmt.first() >= 1000, "the NTP server is asked a second later");
         QCOMPARE(rig.config.text(Field::edGmtTime), QStringLiteral("04:03:51"));
         QCOMPARE(rig.config.text(Field::edNtpSer), QStringLiteral("192.0.2.7"));
-        QCOMPARE(rig.link.state().DeferredStep, DeferredSteps::SendA);
+        QCOMPARE(rig.link.DeferredStep(), DeferredSteps::SendA);
     }
 
     void gmtWithoutRefreshLeavesTimer2()
@@ -311,17 +320,24 @@ private slots:
         rig.link.RS232SendString(QStringLiteral("AT+GMT=-3"), QStringLiteral("+OK="), true);
         rig.reply(QStringLiteral("+ok=2015-05-19 06:03:51"));
         QCOMPARE(rig.config.text(Field::edGmtTime), QStringLiteral("06:03:51"));
-        QVERIFY(!rig.internals.Timer2().isActive());
+        QCOMPARE(rig.link.DeferredStep(), DeferredSteps::SendA);
+        rig.advance(3s);
+        QVERIFY(rig.session.PendingCommand() != QStringLiteral("AT+NTPSER"));
     }
 
     void errorToARefreshCommandIsRetried()
     {
         Rig rig;
+        QVERIFY(rig.enterAtMode());
         rig.link.RS232SendString(QStringLiteral("AT+WALK"), QStringLiteral("+OK+"), true);
         rig.advance(600ms);
+        const qint64 refused = rig.now();
         rig.reply(QStringLiteral("+ERR=-4"));
-        QCOMPARE(rig.internals.tmrRetryAT().interval(), 10ms);
-        QVERIFY(rig.internals.tmrRetryAT().isActive());
+        QVERIFY(rig.link.retryPending());
+        rig.advance(10ms);
+        const QList<qint64> sends = rig.port.sendTimes(QStringLiteral("AT+WALK"));
+        QCOMPARE(sends.size(), 2);
+        QCOMPARE(sends.last(), refused + 10);
     }
 };
 

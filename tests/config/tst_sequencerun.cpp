@@ -10,11 +10,14 @@ using namespace zel;
 
 namespace {
 
-// Walks the whole list as the sequencer would.
+// Walks the whole list as the sequencer and a module that answers everything would.
 void walk(SequenceRun &run)
 {
     QString line;
-    while (run.takeLine(line)) { }
+    while (run.takeLine(line)) {
+        run.lineSent(line);
+        run.lineAnswered(line);
+    }
 }
 
 } // namespace

@@ -98,14 +98,19 @@ private slots:
     void everyQueryAnswered_data()
     {
         QTest::addColumn<bool>("custom");
-        QTest::newRow("factory defaults") << false;
-        QTest::newRow("custom state") << true;
+        QTest::addColumn<SequencePacing>("pacing");
+        QTest::newRow("factory defaults") << false << SequencePacing::AnswerDriven;
+        QTest::newRow("custom state") << true << SequencePacing::AnswerDriven;
+        QTest::newRow("factory defaults, classic") << false << SequencePacing::Classic;
+        QTest::newRow("custom state, classic") << true << SequencePacing::Classic;
     }
     void everyQueryAnswered()
     {
         QFETCH(bool, custom);
+        QFETCH(SequencePacing, pacing);
         const ModuleState state = custom ? customState() : ModuleState::factoryDefaults();
         ReadRig rig(state);
+        rig.settings.usePacing(pacing);
         QVERIFY(rig.enterAtMode());
         const qint64 started = rig.time.now().count();
         rig.sequencer.Button26Click();
@@ -152,8 +157,52 @@ private slots:
                     n.channel, n.ssid, n.bssid, n.security, QString::number(n.signal) + " %" }));
         }
         QCOMPARE(rig.scan.clients(), state.clients);
-        // Paced by tmrRetryAT: about half a second per query.
-        QVERIFY2(took >= 29 * 500 && took < 29 * 560 + 1000, qPrintable(QString::number(took)));
+        if (pacing == SequencePacing::Classic) {
+            // Paced by tmrRetryAT: about half a second per query.
+            QVERIFY2(took >= 29 * 500 && took < 29 * 560 + 1000, qPrintable(QString::number(took)));
+        } else {
+            // Paced by the answers: no tick between two queries (the simulated port takes up to
+            // 100 ms after each reply, waiting for a CR after its last LF, the scan 200 more).
+            QVERIFY2(took < 29 * 150, qPrintable(QString::number(took)));
+        }
+    }
+
+    // A line that is noisy, echoes or brings replies in pieces changes nothing of the read, in
+    // either pacing: each query goes out once and every field is right.
+    void faultyLineEveryFieldRight_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<SequencePacing>("pacing");
+        for (const SequencePacing pacing :
+            { SequencePacing::AnswerDriven, SequencePacing::Classic }) {
+            const char *name = pacing == SequencePacing::Classic ? "classic" : "answer-driven";
+            // Noise in front of every reply: it follows the reply before.
+            QTest::addRow("noise, %s", name) << "garbage" << pacing;
+            QTest::addRow("echo, %s", name) << "echo" << pacing;
+            QTest::addRow("replies in two pieces, %s", name) << "split" << pacing;
+        }
+    }
+    void faultyLineEveryFieldRight()
+    {
+        QFETCH(QString, fault);
+        QFETCH(SequencePacing, pacing);
+        const ModuleState state = customState();
+        ReadRig rig(state);
+        rig.settings.usePacing(pacing);
+        QVERIFY(rig.enterAtMode());
+        SimFaults faults;
+        faults.garbage = fault == u"garbage" ? SimFaults::defaultGarbage() : QByteArray();
+        faults.echo = fault == u"echo";
+        faults.splitPause = fault == u"split" ? Millis(40) : Millis(0);
+        rig.module.setFaults(faults);
+        rig.sequencer.Button26Click();
+        QVERIFY(rig.advanceUntil([&] { return rig.session.ReadStep() == 0; }));
+        QVERIFY(rig.session.ConfigReadOnce());
+        QVERIFY2(rig.progress.errorNames.isEmpty(), qPrintable(rig.progress.errorNames.join(u'|')));
+        QCOMPARE(rig.sent.size(), 29);
+        const QString problems = checkFields(rig.config, expectationsFor(state));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        QCOMPARE(rig.scan.rows().size(), state.networks.size());
     }
 
     // One query is refused every time: sent three times, ended by the reply time-out and
@@ -162,13 +211,18 @@ private slots:
     void oneQueryRefused_data()
     {
         QTest::addColumn<int>("reads");
-        QTest::newRow("first read") << 1;
-        QTest::newRow("ninth read in a row") << 9;
+        QTest::addColumn<SequencePacing>("pacing");
+        QTest::newRow("first read") << 1 << SequencePacing::AnswerDriven;
+        QTest::newRow("ninth read in a row") << 9 << SequencePacing::AnswerDriven;
+        QTest::newRow("first read, classic") << 1 << SequencePacing::Classic;
+        QTest::newRow("ninth read in a row, classic") << 9 << SequencePacing::Classic;
     }
     void oneQueryRefused()
     {
         QFETCH(int, reads);
+        QFETCH(SequencePacing, pacing);
         ReadRig rig(customState());
+        rig.settings.usePacing(pacing);
         rig.module.setErrorCommands({ QStringLiteral("AT+WSDNS") });
         QVERIFY(rig.enterAtMode());
         for (int read = 1; read <= reads; ++read) {
@@ -202,13 +256,20 @@ private slots:
     void silentModuleStopsTheRead_data()
     {
         QTest::addColumn<int>("earlierReads");
-        QTest::newRow("first read") << 0;
-        QTest::newRow("after three reads with a refused query") << 3;
+        QTest::addColumn<SequencePacing>("pacing");
+        QTest::newRow("first read") << 0 << SequencePacing::AnswerDriven;
+        QTest::newRow("after three reads with a refused query")
+            << 3 << SequencePacing::AnswerDriven;
+        QTest::newRow("first read, classic") << 0 << SequencePacing::Classic;
+        QTest::newRow("after three reads with a refused query, classic")
+            << 3 << SequencePacing::Classic;
     }
     void silentModuleStopsTheRead()
     {
         QFETCH(int, earlierReads);
+        QFETCH(SequencePacing, pacing);
         ReadRig rig;
+        rig.settings.usePacing(pacing);
         rig.module.setErrorCommands({ QStringLiteral("AT+WSDNS") });
         QVERIFY(rig.enterAtMode());
         for (int read = 0; read < earlierReads; ++read) {
@@ -229,7 +290,7 @@ private slots:
             "AT+WSKEY" };
         QCOMPARE(rig.sent, expectedSends);
         QCOMPARE(rig.session.ReadStep(), 0);
-        QVERIFY(rig.link.state().SerialInputMuted);
+        QVERIFY(rig.link.commandState().SerialInputMuted);
         QCOMPARE(rig.session.ConfigReadOnce(), earlierReads > 0);
         QVERIFY(rig.progress.open);
         QCOMPARE(rig.progress.errors, 9);
@@ -243,7 +304,7 @@ private slots:
         rig.time.advanceBy(1s);
         QCOMPARE(rig.terminal.size(), shown);
         rig.session.dismissRun();
-        QVERIFY(!rig.link.state().SerialInputMuted);
+        QVERIFY(!rig.link.commandState().SerialInputMuted);
         rig.link.sendDirect(QStringLiteral("AT+WMODE"), QString(), true);
         rig.time.advanceBy(1s);
         QVERIFY(rig.terminal.size() > shown);
@@ -257,10 +318,10 @@ private slots:
         QVERIFY(rig.enterAtMode());
         rig.module.setSilent(true);
         rig.sequencer.Button26Click();
-        QVERIFY(rig.advanceUntil([&] { return rig.link.state().SerialInputMuted; }));
+        QVERIFY(rig.advanceUntil([&] { return rig.link.commandState().SerialInputMuted; }));
         rig.module.setSilent(false);
         rig.sequencer.Button26Click();
-        QVERIFY(!rig.link.state().SerialInputMuted);
+        QVERIFY(!rig.link.commandState().SerialInputMuted);
         QVERIFY(rig.advanceUntil([&] { return rig.session.ConfigReadOnce(); }));
         QCOMPARE(rig.progress.errors, 0);
         QVERIFY(!rig.progress.open);

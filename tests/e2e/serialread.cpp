@@ -18,7 +18,7 @@ void readOverSerial(TForm1 &w, const QString &port, int patience)
 {
     w.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentText(port);
     w.findChild<QPushButton *>(QStringLiteral("btnStart"))->click();
-    QTRY_VERIFY_WITH_TIMEOUT(w.link().state().InATMode, patience);
+    QTRY_VERIFY_WITH_TIMEOUT(w.link().InATMode(), patience);
 
     w.findChild<QTabWidget *>(QStringLiteral("PC"))->setCurrentIndex(TForm1::TabTerminal);
     w.findChild<QPushButton *>(QStringLiteral("Button26"))->click();

@@ -55,6 +55,9 @@ private slots:
         // networks over two more seconds, longer than the reply time-out.
         QTest::newRow("slow module") << QStringList { "--delay", "150", "--delay", "AT+WSCAN=1200",
             "--pace", "AT+WSCAN=105" };
+        QTest::newRow("echoing module") << QStringList { "--echo" };
+        // Each reply arrives in two pieces 40 ms apart, cut in the middle of its first line.
+        QTest::newRow("replies in two pieces") << QStringList { "--split", "40" };
     }
 
     void readShowsTheModuleInTheTabs()

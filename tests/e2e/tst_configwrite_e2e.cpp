@@ -85,7 +85,7 @@ private slots:
         w.show();
         w.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentText(sim.linkPath());
         w.findChild<QPushButton *>(QStringLiteral("btnStart"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(w.link().state().InATMode, Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(w.link().InATMode(), Patience);
         auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("PC"));
         tabs->setCurrentIndex(TForm1::TabSta);
         w.findChild<QPushButton *>(QStringLiteral("Button25"))->click();

@@ -50,7 +50,7 @@ private slots:
         QVERIFY(sim.start());
         TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup, {} });
         start(w, sim.linkPath());
-        QTRY_VERIFY_WITH_TIMEOUT(w.link().state().InATMode, Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(w.link().InATMode(), Patience);
         QCOMPARE(lamp(w), QColor(0, 255, 0));
 
         child<QPushButton>(w, "btnAtWMODE")->click();
@@ -58,13 +58,13 @@ private slots:
         QVERIFY(log(w).filter(QStringLiteral("+ok=")).size() >= 1);
 
         child<QPushButton>(w, "Button4")->click(); // Set Transparent mode
-        QTRY_VERIFY_WITH_TIMEOUT(!w.link().state().InATMode, Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.link().InATMode(), Patience);
         QCOMPARE(w.Panel6a()->imageIndex(), 2);
 
         child<QPushButton>(w, "btnStart")->click(); // Stop
         QTRY_COMPARE_WITH_TIMEOUT(lamp(w), QColor(Qt::gray), Patience);
         start(w, sim.linkPath());
-        QTRY_VERIFY_WITH_TIMEOUT(w.link().state().InATMode, Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(w.link().InATMode(), Patience);
     }
 
     void closingInAtModeSendsEntmFirst()
@@ -75,7 +75,7 @@ private slots:
         TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup, {} });
         w.show();
         start(w, sim.linkPath());
-        QTRY_VERIFY_WITH_TIMEOUT(w.link().state().InATMode, Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(w.link().InATMode(), Patience);
         QElapsedTimer clock;
         clock.start();
         QVERIFY(!w.close());
@@ -96,19 +96,19 @@ private slots:
         QVERIFY(sim.start({ QStringLiteral("--unplug-after"), QStringLiteral("2") }));
         TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup, {} });
         start(w, sim.linkPath());
-        QTRY_VERIFY_WITH_TIMEOUT(w.link().state().InATMode, Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(w.link().InATMode(), Patience);
         child<QPushButton>(w, "btnAtMID")->click();
         QVERIFY(sim.waitForExit(Patience));
         QCOMPARE(sim.exitCode(), 3);
         QTRY_COMPARE_WITH_TIMEOUT(lamp(w), QColor(Qt::gray), Patience);
         QCOMPARE(w.Panel2()->imageIndex(), 0);
         QCOMPARE(w.Panel6a()->imageIndex(), 0);
-        QVERIFY(!w.link().state().InATMode);
+        QVERIFY(!w.link().InATMode());
         QVERIFY(w.statusText()->text().startsWith(QStringLiteral("RS232 connection")));
 
         QVERIFY(sim.start());
         start(w, sim.linkPath());
-        QTRY_VERIFY_WITH_TIMEOUT(w.link().state().InATMode, Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(w.link().InATMode(), Patience);
     }
 };
 

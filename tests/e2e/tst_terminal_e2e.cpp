@@ -81,13 +81,13 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(noticeKind(w), LinkNotice::Kind::NoModule, Patience);
         QVERIFY(noticeText(w).contains(
             QStringLiteral("No module answered at 115200 baud on ") + sim.linkPath()));
-        QVERIFY(!w.link().state().InATMode);
+        QVERIFY(!w.link().InATMode());
 
         auto *find = child<QPushButton>(w, "btnFindBaud");
         QVERIFY(!find->isHidden());
         find->click();
         QCOMPARE(noticeKind(w), LinkNotice::Kind::Searching);
-        QTRY_VERIFY_WITH_TIMEOUT(w.link().state().InATMode, 4 * Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(w.link().InATMode(), 4 * Patience);
         QCOMPARE(child<QComboBox>(w, "ComboBox4")->currentText(), QStringLiteral("57600"));
         QCOMPARE(AppSettings::Baud.read(), QStringLiteral("57600"));
         QCOMPARE(noticeKind(w), LinkNotice::Kind::Found);
@@ -114,7 +114,7 @@ private slots:
         QVERIFY(sim.start({ QStringLiteral("--unplug-after"), QStringLiteral("2") }));
         TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup, {} });
         start(w, sim.linkPath());
-        QTRY_VERIFY_WITH_TIMEOUT(w.link().state().InATMode, Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(w.link().InATMode(), Patience);
         child<QPushButton>(w, "btnAtMID")->click();
         QVERIFY(sim.waitForExit(Patience));
         QTRY_COMPARE_WITH_TIMEOUT(noticeKind(w), LinkNotice::Kind::Gone, Patience);
@@ -133,7 +133,7 @@ private slots:
             QVERIFY(!w.comPort().Active());
             child<QPushButton>(w, "btnReconnect")->click();
         }
-        QTRY_VERIFY_WITH_TIMEOUT(w.link().state().InATMode, Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(w.link().InATMode(), Patience);
         QCOMPARE(noticeKind(w), LinkNotice::Kind::None);
         QCOMPARE(child<QComboBox>(w, "ComboBox1")->currentText(), sim.linkPath());
     }
@@ -145,7 +145,7 @@ private slots:
             QStringLiteral("--error-commands"), QStringLiteral("AT+XYZ") }));
         TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup, {} });
         start(w, sim.linkPath());
-        QTRY_VERIFY_WITH_TIMEOUT(w.link().state().InATMode, Patience);
+        QTRY_VERIFY_WITH_TIMEOUT(w.link().InATMode(), Patience);
         type(w, QStringLiteral("AT+MID"));
         QTRY_COMPARE_WITH_TIMEOUT(logOf(w, TerminalEntry::Kind::Warning),
             QStringList { "AT+MID: no answer from the module in 1.5 s" }, Patience);
@@ -187,7 +187,7 @@ private slots:
         // As a user would, once the failed attempt is over (its worker gone).
         QTRY_VERIFY_WITH_TIMEOUT(!w.comPort().Active(), Patience);
         start(w, sim.linkPath());
-        QTRY_VERIFY2_WITH_TIMEOUT(w.link().state().InATMode,
+        QTRY_VERIFY2_WITH_TIMEOUT(w.link().InATMode(),
             qPrintable(
                 w.terminalPage()->terminal()->lines().join(u'|') + " / " + w.statusText()->text()),
             Patience);

@@ -117,8 +117,10 @@ private slots:
         const ModuleState state = customState();
         QVERIFY(state.saveFile(stateFile));
         UdpModsim sim;
-        QVERIFY(sim.start({ QStringLiteral("--udp-bind"), NetworkLab::address(0),
-                              QStringLiteral("--state"), stateFile },
+        // Slow enough that the read is still under way when the module falls silent.
+        QVERIFY(sim.start(
+            { QStringLiteral("--udp-bind"), NetworkLab::address(0), QStringLiteral("--state"),
+                stateFile, QStringLiteral("--delay"), QStringLiteral("100") },
             &m_lab, 0));
         const NetworkLab::Inside pc = m_lab.enter(NetworkLab::Pc);
         TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup, {} });

@@ -25,7 +25,7 @@ bool LinkRig::enterAtMode()
 {
     port.setResponder(modules::inAtMode);
     start();
-    if (!time.scheduler().advanceUntil([this] { return link.state().InATMode; }, 5s))
+    if (!time.scheduler().advanceUntil([this] { return link.InATMode(); }, 5s))
         return false;
     port.clearSent();
     terminal.clear();
@@ -48,6 +48,12 @@ void LinkRig::runAt(int readStep, bool write)
     QObject::connect(&run, &zel::SequenceRun::stepWanted, [this] { ++stepRequests; });
     QString line;
     while (run.step() < readStep && run.takeLine(line)) { }
+}
+
+void LinkRig::usePacing(zel::SequencePacing pacing)
+{
+    settings.usePacing(pacing);
+    link.beginAfresh();
 }
 
 namespace modules {

@@ -3,34 +3,14 @@
 #include "config/modulesession.h"
 #include "config/sequencerun.h"
 #include "fakecomport.h"
+#include "link/closequery.h"
+#include "link/escapemessages.h"
 #include "link/rs232link.h"
 #include "memorysettings.h"
 #include "runrecorder.h"
 #include "testenvironment.h"
 
 #include <QStringList>
-
-namespace zel {
-
-// The link's timers and resend state, which tests watch to check its timing rules.
-class Rs232LinkInternals
-{
-public:
-    explicit Rs232LinkInternals(Rs232Link &link)
-        : m_link(link)
-    { }
-
-    Timer &tmrRetryAT() { return *m_link.m_tmrRetryAT; }
-    Timer &tmrTimeout() { return *m_link.m_tmrTimeout; }
-    Timer &Timer2() { return *m_link.m_timer2; }
-    Timer &Timer1() { return *m_link.m_timer1; }
-    CommandState &state() { return m_link.m_state; }
-
-private:
-    Rs232Link &m_link;
-};
-
-} // namespace zel
 
 // Virtual time, a scripted port and the link under test, with the window's side recorded.
 struct LinkRig
@@ -48,13 +28,17 @@ struct LinkRig
     void startReadWith(const QString &query);
     // A serial read (or with `write` a write) runs, at `readStep` of the read list (0: none).
     void runAt(int readStep, bool write = false);
+    // The pacing of the link's sequences from now on, as the settings would give it.
+    void usePacing(zel::SequencePacing pacing);
 
     zel::test::VirtualTime time; // first: the link's timers die before it
     FakeComPort port;
     zel::test::MemorySettings settings;
     zel::ModuleSession session;
     zel::Rs232Link link { port, session, time.scheduler(), settings };
-    zel::Rs232LinkInternals internals { link };
+    // The window's close query and the escape messages, beside the link as the core has them.
+    zel::CloseQuery closeQuery { link };
+    zel::EscapeMessages messages { link, time.scheduler() };
     RunRecorder progress { session };
 
     QStringList terminal;

@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(rig.terminal, QStringList({ "+ok", "+ok" }));
 
         const LinkView &view = rig.link.view();
-        QVERIFY(rig.link.state().InATMode);
+        QVERIFY(rig.link.InATMode());
         QVERIFY(rig.session.PendingCommandName().isEmpty());
         QCOMPARE(view.lamp, Lamp::LimeGreen);
         QVERIFY(view.commandGroupsEnabled);
@@ -78,7 +78,7 @@ private slots:
         // No answer to "+++": its time-out (1.5 s) queues the probe, sent at the next tick.
         QCOMPARE(rig.port.sendTimes("+++"), QList<qint64>({ 500 }));
         QCOMPARE(rig.port.sendTimes("AT+"), QList<qint64>({ 2500 }));
-        QVERIFY(rig.link.state().InATMode);
+        QVERIFY(rig.link.InATMode());
         QCOMPARE(rig.link.view().lamp, Lamp::LimeGreen);
     }
 
@@ -98,8 +98,38 @@ private slots:
         QVERIFY(!rig.port.Active());
         QCOMPARE(rig.link.view().lamp, Lamp::Grey);
         QCOMPARE(rig.link.view().startCaption, "START");
-        QCOMPARE(rig.link.state().DeferredStep, 0);
-        QVERIFY(!rig.internals.Timer2().isActive());
+        QCOMPARE(rig.link.DeferredStep(), 0);
+        QCOMPARE(rig.link.state(), Rs232Link::State::Closed);
+    }
+
+    // Stop or the window's close while a long scan is still answering: AT+ENTM goes out at its
+    // tick all the same, before the port closes, whatever the scan still owes.
+    void leavingAtModeWaitsForNoAnswer_data()
+    {
+        QTest::addColumn<SequencePacing>("pacing");
+        QTest::addColumn<bool>("windowCloses");
+        QTest::newRow("Stop, answer-driven") << SequencePacing::AnswerDriven << false;
+        QTest::newRow("close, answer-driven") << SequencePacing::AnswerDriven << true;
+        QTest::newRow("Stop, classic") << SequencePacing::Classic << false;
+        QTest::newRow("close, classic") << SequencePacing::Classic << true;
+    }
+    void leavingAtModeWaitsForNoAnswer()
+    {
+        QFETCH(SequencePacing, pacing);
+        QFETCH(bool, windowCloses);
+        LinkRig rig;
+        rig.usePacing(pacing);
+        QVERIFY(rig.enterAtMode());
+        rig.link.RS232SendString("AT+WSCAN", "+OK+", true);
+        rig.advance(500ms);
+        QCOMPARE(rig.port.sentTexts(), QStringList { "AT+WSCAN" });
+        if (windowCloses)
+            QVERIFY(!rig.closeQuery.FormCloseQuery());
+        else
+            rig.start();
+        rig.advance(1s);
+        QVERIFY(!rig.port.Active());
+        QCOMPARE(rig.port.sentTexts(), QStringList({ "AT+WSCAN", "AT+ENTM" }));
     }
 
     void startAfterALostPortOpensIt()
@@ -113,7 +143,7 @@ private slots:
         QCOMPARE(rig.link.view().startCaption, "START");
         rig.port.clearSent();
         rig.start();
-        QVERIFY(rig.time.scheduler().advanceUntil([&] { return rig.link.state().InATMode; }, 5s));
+        QVERIFY(rig.time.scheduler().advanceUntil([&] { return rig.link.InATMode(); }, 5s));
         QVERIFY(!rig.port.sentTexts().contains("AT+ENTM"));
         QCOMPARE(rig.port.sentTexts().first(), "+++");
     }
@@ -122,19 +152,24 @@ private slots:
     {
         LinkRig rig;
         QVERIFY(rig.enterAtMode());
-        QVERIFY(!rig.link.FormCloseQuery());
-        QCOMPARE(rig.link.state().ClosingStep, 1);
+        rig.advance(1s); // the diagnostics show that no reply time-out runs
+        QCOMPARE(rig.link.view().timeoutTimerText, "Timer TimeOUT = Disabled");
+        QVERIFY(!rig.closeQuery.FormCloseQuery());
+        QCOMPARE(rig.link.ClosingStep(), 1);
+        QCOMPARE(rig.link.state(), Rs232Link::State::LeavingForClose);
         QVERIFY(rig.session.moduleBusy());
         QCOMPARE(rig.link.view().lamp, Lamp::Yellow);
-        QVERIFY(!rig.internals.Timer1().isActive());
 
         rig.advance(999ms);
         QCOMPARE(rig.port.sentTexts(), QStringList({ "AT+ENTM" }));
+        // The diagnostics stopped with the close query: AT+ENTM's time-out runs unseen.
+        QVERIFY(rig.link.replyTimeoutRunning());
+        QCOMPARE(rig.link.view().timeoutTimerText, "Timer TimeOUT = Disabled");
         QCOMPARE(rig.closeRequests, 0);
         rig.advance(1ms);
         QVERIFY(!rig.port.Active());
         QCOMPARE(rig.closeRequests, 1);
-        QVERIFY(rig.link.FormCloseQuery());
+        QVERIFY(rig.closeQuery.FormCloseQuery());
     }
 
     void closeOutsideAtModeAllowsAtOnce_data()
@@ -152,7 +187,7 @@ private slots:
             rig.advance(100ms);
             QVERIFY(rig.port.isOpen());
         }
-        QVERIFY(rig.link.FormCloseQuery());
+        QVERIFY(rig.closeQuery.FormCloseQuery());
         QVERIFY(!rig.port.Active());
         QVERIFY(rig.port.sent().isEmpty());
         QVERIFY(!rig.session.moduleBusy());
@@ -164,15 +199,15 @@ private slots:
         QVERIFY(rig.enterAtMode());
         // A worker that never reports the stop leaves AT+ENTM pending.
         rig.port.setReportsDisconnect(false);
-        QVERIFY(!rig.link.FormCloseQuery());
+        QVERIFY(!rig.closeQuery.FormCloseQuery());
         rig.advance(1s);
         QCOMPARE(rig.closeRequests, 1);
         // The window's close was vetoed elsewhere; AT+ENTM's time-out asks once more.
         rig.advance(1s);
         QCOMPARE(rig.closeRequests, 2);
-        QCOMPARE(rig.link.state().ClosingStep, 2);
-        QVERIFY(!rig.link.state().ReplyTimeoutCount);
-        QVERIFY(rig.link.FormCloseQuery());
+        QCOMPARE(rig.link.ClosingStep(), 2);
+        QVERIFY(!rig.link.commandState().ReplyTimeoutCount);
+        QVERIFY(rig.closeQuery.FormCloseQuery());
     }
 
     void disconnectResetsTheLink()
@@ -196,10 +231,10 @@ private slots:
         QCOMPARE(view.startCaption, "START");
         QCOMPARE(view.statusText, "RS232 connection closed - error 5 - Input/output error");
         QVERIFY(rig.terminalClears > clears);
-        QVERIFY(!rig.link.state().InATMode);
+        QVERIFY(!rig.link.InATMode());
         QVERIFY(rig.session.PendingCommandName().isEmpty());
-        QVERIFY(!rig.internals.tmrRetryAT().isActive());
-        QVERIFY(!rig.internals.tmrTimeout().isActive());
+        QVERIFY(!rig.link.retryPending());
+        QVERIFY(!rig.link.replyTimeoutRunning());
 
         rig.advance(10s);
         QCOMPARE(rig.port.droppedSends(), 0);
@@ -222,18 +257,20 @@ private slots:
         rig.port.setResponder(modules::transparent);
         rig.start();
         rig.advance(Millis(lostAt));
-        QVERIFY(rig.internals.Timer2().isActive());
-        QCOMPARE(rig.link.state().DeferredStep, waitingStep);
+        QCOMPARE(rig.link.state(),
+            waitingStep == DeferredSteps::SendA ? Rs232Link::State::EscapeAnswered
+                                                : Rs232Link::State::EscapeConfirmed);
+        QCOMPARE(rig.link.DeferredStep(), waitingStep);
         QCOMPARE(rig.port.sendTimes("a").size(), waitingStep == DeferredSteps::QueueProbe ? 1 : 0);
         rig.port.fail(5, "Input/output error");
         rig.terminal.clear();
         rig.advance(10s);
-        QVERIFY(!rig.internals.Timer2().isActive());
-        QCOMPARE(rig.link.state().DeferredStep, DeferredSteps::SendA);
+        QCOMPARE(rig.link.state(), Rs232Link::State::Closed);
+        QCOMPARE(rig.link.DeferredStep(), DeferredSteps::SendA);
         QCOMPARE(rig.port.droppedSends(), 0);
         QVERIFY2(rig.terminal.isEmpty(), qPrintable(rig.terminal.join(u'|')));
         QVERIFY(rig.session.PendingCommandName().isEmpty());
-        QVERIFY(!rig.internals.tmrRetryAT().isActive());
+        QVERIFY(!rig.link.retryPending());
     }
 
     void portErrorStaysVisibleUntilStart_data()
@@ -300,14 +337,15 @@ private slots:
         if (waitingStep == DeferredSteps::CloseLink) {
             rig.start();
         } else if (waitingStep == DeferredSteps::CloseWindow) {
-            QVERIFY(!rig.link.FormCloseQuery());
+            QVERIFY(!rig.closeQuery.FormCloseQuery());
         } else {
-            rig.internals.state().DeferredStep = waitingStep;
-            rig.internals.Timer2().start(Rs232Link::DeferredStepInterval);
+            rig.link.refreshClock(QStringLiteral("2"));
         }
-        QCOMPARE(rig.link.state().DeferredStep, waitingStep);
-        // "Set AT mode" pressed meanwhile, and the module answers at once.
+        QCOMPARE(rig.link.DeferredStep(), waitingStep);
+        // "Set AT mode" pressed meanwhile, and the module answers the escape at once.
         rig.link.requestAtMode();
+        QVERIFY(rig.time.scheduler().advanceUntil(
+            [&] { return !rig.port.sendTimes("+++").isEmpty(); }, 5s));
         rig.port.receive("a");
         rig.advance(1s);
 
@@ -379,9 +417,9 @@ private slots:
         rig.advance(500ms);
         rig.port.receive(reply);
         const LinkView &view = rig.link.view();
-        QVERIFY(!rig.link.state().InATMode);
+        QVERIFY(!rig.link.InATMode());
         QVERIFY(rig.session.PendingCommandName().isEmpty());
-        QVERIFY(!rig.internals.tmrTimeout().isActive());
+        QVERIFY(!rig.link.replyTimeoutRunning());
         QVERIFY(!view.commandGroupsEnabled);
         QCOMPARE(view.atPanel, atPanel);
         QCOMPARE(view.sendStringEnabled, sendString);
@@ -421,7 +459,7 @@ private slots:
         LinkRig rig;
         QVERIFY(rig.enterAtMode());
         const qint64 t0 = rig.now();
-        leaveFirst ? rig.link.handleMessage4A6() : rig.link.handleMessage4A5();
+        leaveFirst ? rig.messages.handleMessage4A6() : rig.messages.handleMessage4A5();
         rig.advance(1s);
         QCOMPARE(rig.port.sentTexts(), texts);
         for (int i = 0; i < texts.size(); ++i) {
@@ -433,18 +471,23 @@ private slots:
         QVERIFY(rig.session.PendingCommandName().isEmpty());
     }
 
+    // The clock refresh's second step, a second after the time's answer started it.
     void clockRefreshStepQueuesNtpServer()
     {
         LinkRig rig;
-        rig.internals.state().DeferredStep = DeferredSteps::QueueNtpServer;
-        rig.internals.Timer2().setInterval(Rs232Link::DeferredStepInterval);
-        rig.internals.Timer2().start();
-        rig.advance(1s);
+        QVERIFY(rig.enterAtMode());
+        rig.link.refreshClock(QStringLiteral("2"));
+        QCOMPARE(rig.link.DeferredStep(), DeferredSteps::QueueNtpServer);
+        // What the answer's row does.
+        rig.session.completePending();
+        rig.link.continueClockRefresh();
+        rig.advance(999ms);
+        QVERIFY(rig.session.PendingCommand() != "AT+NTPSER");
+        rig.advance(1ms);
         QCOMPARE(rig.session.PendingCommand(), "AT+NTPSER");
-        QCOMPARE(rig.link.state().ExpectedReplyEnd, "+OK=");
-        QVERIFY(rig.link.state().SendWithCR);
-        QCOMPARE(rig.link.state().DeferredStep, 0);
-        QVERIFY(!rig.internals.Timer2().isActive());
+        QCOMPARE(rig.link.commandState().ExpectedReplyEnd, "+OK=");
+        QVERIFY(rig.link.commandState().SendWithCR);
+        QCOMPARE(rig.link.DeferredStep(), 0);
     }
 
     void diagnosticsFollowTheTimersEverySecond()
@@ -467,6 +510,30 @@ private slots:
         QCOMPARE(rig.link.view().retryTimerText, "Timer RETRT AT = Enabled");
         QCOMPARE(rig.link.view().timeoutTimerText, "Timer TimeOUT = Disabled");
         QVERIFY(rig.link.view().autoCR);
+    }
+
+    // Once the last answer is in, nothing ticks but the diagnostics, once a second: no send of
+    // the pending command is due, since there is none, and no reply time-out runs.
+    void idleLinkSleeps_data()
+    {
+        QTest::addColumn<SequencePacing>("pacing");
+        QTest::newRow("answer-driven") << SequencePacing::AnswerDriven;
+        QTest::newRow("classic") << SequencePacing::Classic;
+    }
+    void idleLinkSleeps()
+    {
+        QFETCH(SequencePacing, pacing);
+        LinkRig rig;
+        rig.usePacing(pacing);
+        QVERIFY(rig.enterAtMode());
+        rig.advance(1s);
+        QVERIFY(rig.session.PendingCommandName().isEmpty());
+        QVERIFY(!rig.link.retryPending());
+        QVERIFY(!rig.link.replyTimeoutRunning());
+        QCOMPARE(rig.time.scheduler().activeTimerCount(), 1);
+        rig.advance(10s);
+        QCOMPARE(rig.link.view().retryTimerText, "Timer RETRT AT = Disabled");
+        QVERIFY(rig.port.sent().isEmpty());
     }
 
     void activityTicksForSentAndReceivedLines()

@@ -85,31 +85,35 @@ private slots:
         QFETCH(bool, atMode);
         QFETCH(bool, timeoutRuns);
         LinkRig rig;
-        if (!pending.isEmpty())
+        if (!pending.isEmpty()) {
             rig.link.RS232SendString(pending, QString(), pending != "+++");
+            rig.advance(500ms); // it goes out (into a closed port)
+        }
         rig.runAt(readStep);
         rig.session.setServiceMode(serviceMode);
         rig.port.receive(received);
         QCOMPARE(rig.terminal, shown.isEmpty() ? QStringList() : QStringList { shown });
-        QCOMPARE(rig.link.state().InATMode, atMode);
+        QCOMPARE(rig.link.InATMode(), atMode);
         QCOMPARE(rig.ticks, 1);
-        QCOMPARE(rig.internals.tmrTimeout().isActive(), timeoutRuns);
+        QCOMPARE(rig.link.replyTimeoutRunning(), timeoutRuns);
     }
 
     void mutedLinesAreDropped()
     {
         LinkRig rig;
+        // Queued for the next tick, so that no reply time-out runs before the line comes.
+        rig.usePacing(SequencePacing::Classic);
         QStringList seen;
         rig.link.replyParser().addRow("AT+MID", [&](ReplyContext &reply) { seen << reply.line; });
         rig.link.RS232SendString("AT+MID", QString(), true);
-        rig.internals.state().SerialInputMuted = true;
+        rig.link.setSerialInputMuted(true);
         const int views = rig.viewChanges;
         rig.port.receive("+ok=id\r\n");
         QVERIFY(seen.isEmpty());
         QVERIFY(rig.terminal.isEmpty());
         QCOMPARE(rig.ticks, 0);
         QCOMPARE(rig.viewChanges, views);
-        QVERIFY(!rig.internals.tmrTimeout().isActive());
+        QVERIFY(!rig.link.replyTimeoutRunning());
         QCOMPARE(rig.session.PendingCommandName(), "AT+MID");
     }
 
@@ -130,7 +134,7 @@ private slots:
 
         QCOMPARE(seen, QStringList({ "+ok= STA" }));
         QVERIFY(rig.session.PendingCommandName().isEmpty());
-        QVERIFY(!rig.internals.tmrTimeout().isActive());
+        QVERIFY(!rig.link.replyTimeoutRunning());
         QCOMPARE(rig.progress.position, 3);
         QCOMPARE(rig.progress.detail, "AT+WMODE=STA");
         QVERIFY(rig.terminal.isEmpty());
@@ -187,9 +191,10 @@ private slots:
         int calls = 0;
         rig.link.replyParser().addRow("AT+", [&](ReplyContext &) { ++calls; });
         rig.link.RS232SendString("AT+", QString(), true);
+        rig.advance(500ms);
         rig.port.receive("+ok");
         QCOMPARE(calls, 1);
-        QVERIFY(!rig.link.state().InATMode);
+        QVERIFY(!rig.link.InATMode());
     }
 };
 

@@ -15,6 +15,24 @@ class TstLinkTimeouts : public QObject
 
     static void advanceTo(LinkRig &rig, qint64 when) { rig.advance(Millis(when - rig.now())); }
 
+    // Brings the counted time-outs to `count` as a slow module would: the probe goes
+    // unanswered that often, and then its answer comes. The module answers nothing else.
+    [[nodiscard]] static bool countTimeouts(LinkRig &rig, int count)
+    {
+        int probes = 0;
+        rig.port.setResponder([&probes, count](const FakeComPort::Sent &sent) {
+            return sent.text == "AT+" && ++probes > count ? QStringList { "+ok" } : QStringList {};
+        });
+        rig.link.RS232SendString("AT+", QString(), true);
+        const bool answered = rig.time.scheduler().advanceUntil(
+            [&] { return rig.session.PendingCommandName().isEmpty(); }, 10s);
+        rig.port.setResponder({});
+        // Past the time the answers to the earlier probes could still take.
+        rig.advance(5s);
+        rig.port.clearSent();
+        return answered && rig.link.commandState().ReplyTimeoutCount == count;
+    }
+
 private slots:
     void initTestCase() { m_env = std::make_unique<test::IsolatedEnvironment>(); }
 
@@ -44,8 +62,8 @@ private slots:
         rig.advance(1ms);
         QCOMPARE(rig.terminal, QStringList({ "AT+ - TIMEOUT" }));
         QCOMPARE(rig.link.view().lamp, portOpens ? Lamp::Yellow : Lamp::Grey);
-        const CommandState &state = rig.link.state();
-        QVERIFY(!state.InATMode);
+        const CommandState &state = rig.link.commandState();
+        QVERIFY(!rig.link.InATMode());
         QVERIFY(rig.session.PendingCommandName().isEmpty());
         QCOMPARE(state.ReplyState, 3);
         QCOMPARE(state.RetryCount, 0);
@@ -117,17 +135,17 @@ private slots:
         QFETCH(int, countAfter);
         LinkRig rig;
         QVERIFY(rig.enterAtMode());
+        QVERIFY(countTimeouts(rig, countBefore));
         rig.startReadWith(query);
         // The user closed the dialog of a running read: failures are no longer counted.
         if (!dialogOpen)
             rig.session.run()->close();
-        rig.internals.state().ReplyTimeoutCount = countBefore;
         rig.advance(500ms);
         QCOMPARE(rig.port.sentTexts(), QStringList({ query }));
         const qint64 timeout = rig.port.sent().constFirst().at + 1500;
         advanceTo(rig, timeout + 200);
 
-        QCOMPARE(rig.link.state().ReplyTimeoutCount, countAfter);
+        QCOMPARE(rig.link.commandState().ReplyTimeoutCount, countAfter);
         QList<FakeComPort::Sent> escape = rig.port.sent().mid(1);
         if (recovers) {
             QCOMPARE(escape.size(), 4);
@@ -159,13 +177,12 @@ private slots:
         LinkRig rig;
         QVERIFY(rig.enterAtMode());
         // A minimal read stepper: each step queues the next query of the list.
-        QStringList queries { "AT+WMODE", "AT+WSSSID", "AT+WSKEY", "AT+WANN" };
-        rig.runAt(1);
-        SequenceRun &run = *rig.session.run();
+        SequenceRun &run = rig.session.beginRun(SequenceRun::Mode::Read,
+            SequenceRun::Channel::Serial, { "AT+WMODE", "AT+WSSSID", "AT+WSKEY", "AT+WANN" });
         const auto step = [&] {
             QString line;
-            run.takeLine(line);
-            rig.link.RS232SendString(queries.takeFirst(), QString(), true);
+            if (run.takeLine(line))
+                rig.link.RS232SendString(line, QString(), true);
         };
         QObject::connect(&run, &SequenceRun::stepWanted,
             [&] { rig.time.scheduler().singleShot(20ms, &rig.link, step); });
@@ -181,7 +198,7 @@ private slots:
         QCOMPARE(rig.progress.errors, 9);
         QCOMPARE(rig.progress.errorNames.count("AT+WSKEY"), 3);
         QCOMPARE(rig.progress.status, "Reading stopped!");
-        const CommandState &state = rig.link.state();
+        const CommandState &state = rig.link.commandState();
         QVERIFY(state.SerialInputMuted);
         QCOMPARE(rig.session.ReadStep(), 0);
         QCOMPARE(state.ReplyTimeoutCount, 0);
@@ -208,15 +225,15 @@ private slots:
         LinkRig rig;
         rig.start();
         rig.advance(8s); // the probe given up: three counted time-outs
-        QCOMPARE(rig.link.state().ReplyTimeoutCount, 3);
+        QCOMPARE(rig.link.commandState().ReplyTimeoutCount, 3);
         rig.start(); // Stop
         rig.advance(1s);
         QVERIFY(!rig.port.Active());
 
         rig.start();
-        QCOMPARE(rig.link.state().ReplyTimeoutCount, 0);
+        QCOMPARE(rig.link.commandState().ReplyTimeoutCount, 0);
         rig.advance(8s);
-        QCOMPARE(rig.link.state().ReplyTimeoutCount, 3);
+        QCOMPARE(rig.link.commandState().ReplyTimeoutCount, 3);
     }
 
     // A read stopped by the port's loss mutes the serial input while its dialog stays open;
@@ -229,13 +246,13 @@ private slots:
         rig.advance(600ms);
         rig.port.fail(5, "Input/output error");
         QCOMPARE(rig.progress.status, "Reading stopped!");
-        QVERIFY(rig.link.state().SerialInputMuted);
+        QVERIFY(rig.link.commandState().SerialInputMuted);
 
         rig.port.setResponder(modules::transparent);
         rig.terminal.clear();
         rig.start();
-        QVERIFY(!rig.link.state().SerialInputMuted);
-        QVERIFY(rig.time.scheduler().advanceUntil([&] { return rig.link.state().InATMode; }, 5s));
+        QVERIFY(!rig.link.commandState().SerialInputMuted);
+        QVERIFY(rig.time.scheduler().advanceUntil([&] { return rig.link.InATMode(); }, 5s));
         QCOMPARE(rig.port.sendTimes("+++").size(), 1);
         QCOMPARE(rig.terminal, QStringList({ "+ok", "+ok" }));
     }
@@ -250,10 +267,10 @@ private slots:
         advanceTo(rig, sentAt + 1400);
         rig.port.receive("noise");
         advanceTo(rig, sentAt + 2899);
-        QCOMPARE(rig.link.state().ReplyTimeoutCount, 0);
+        QCOMPARE(rig.link.commandState().ReplyTimeoutCount, 0);
         QCOMPARE(rig.port.sendTimes("AT+WMODE").size(), 1);
         advanceTo(rig, sentAt + 3400);
-        QCOMPARE(rig.link.state().ReplyTimeoutCount, 1);
+        QCOMPARE(rig.link.commandState().ReplyTimeoutCount, 1);
         QCOMPARE(rig.port.sendTimes("AT+WMODE"), QList<qint64>({ sentAt, sentAt + 3400 }));
     }
 
@@ -276,8 +293,8 @@ private slots:
         // The third refusal counts once and leaves the rest to the time-out, which gives the
         // command up without counting it again: one failed command, one error.
         QCOMPARE(rig.progress.errors, 1);
-        QCOMPARE(rig.link.state().ReplyState, 1);
-        QVERIFY(!rig.internals.tmrRetryAT().isActive());
+        QCOMPARE(rig.link.commandState().ReplyState, 1);
+        QVERIFY(!rig.link.retryPending());
 
         advanceTo(rig, times.at(2) + 20 + 1500);
         QCOMPARE(rig.terminal.last(), "AT+WSSSID - TIMEOUT");

@@ -190,6 +190,37 @@ private slots:
         QCOMPARE(f.sim.state().workMode, "STA");
     }
 
+    // Some modules answer a set line that worked with "+ok=" rather than "+ok"; queries and
+    // refusals are answered as ever.
+    void setAnswerOfItsOwn()
+    {
+        SimFaults faults;
+        faults.setAnswer = QStringLiteral("+ok=");
+        faults.errorCommands.insert("AT+WSDNS");
+        SimFixture f(ModuleState::factoryDefaults(), fixedClock(faults));
+        f.enterCommandMode();
+        QCOMPARE(f.command("AT+WMODE=STA"), framed("+ok="));
+        QCOMPARE(f.command("AT+WMODE"), framed("+ok=STA"));
+        QCOMPARE(f.command("AT+WMODE=NONE"), framed("+ERR=-2"));
+        QCOMPARE(f.command("AT+WSDNS=1.2.3.4"), framed("+ERR=-1"));
+        QCOMPARE(f.sim.state().workMode, "STA");
+    }
+
+    // A reply in two pieces: the first half of its first line, and the rest a pause later.
+    void repliesInTwoPieces()
+    {
+        SimFaults faults;
+        faults.splitPause = 40ms;
+        SimFixture f;
+        f.enterCommandMode();
+        f.sim.setFaults(faults);
+        QCOMPARE(f.command("AT+WMODE"), "+ok"_ba);
+        f.time.advanceBy(39ms);
+        QCOMPARE(f.sent, QByteArray());
+        f.time.advanceBy(1ms);
+        QCOMPARE(f.sent, "=AP\r\n\r\n"_ba);
+    }
+
     void delayedReplies()
     {
         SimFixture f;

@@ -98,7 +98,8 @@ private slots:
             { "commandDelayMs", QJsonObject { { "at+wscan", 1200 } } }, { "paceMs", 5 },
             { "commandPaceMs", QJsonObject { { "AT+WSCAN", 100 } } },
             { "dropCommands", QJsonArray { "discovery", " AT+MID" } }, { "dropEvery", 3 },
-            { "keepValues", QJsonObject { { "at+wsssid", "Stubborn" } } } };
+            { "keepValues", QJsonObject { { "at+wsssid", "Stubborn" } } },
+            { "setAnswer", "+ok=" }, { "splitMs", 40 } };
         const std::optional<SimFaults> faults = SimFaults::fromJson(json, base);
         QVERIFY(faults);
         QVERIFY(faults->silent);
@@ -114,6 +115,8 @@ private slots:
         QCOMPARE(faults->dropCommands, (QSet<QString> { "DISCOVERY", "AT+MID" }));
         QCOMPARE(faults->dropEvery, 3);
         QCOMPARE(faults->keptValues, (QMap<QString, QString> { { "AT+WSSSID", "Stubborn" } }));
+        QCOMPARE(faults->setAnswer, QStringLiteral("+ok="));
+        QCOMPARE(faults->splitPause, 40ms);
         QCOMPARE(SimFaults::fromJson(faults->toJson(), {}), faults);
 
         QCOMPARE(
@@ -127,6 +130,7 @@ private slots:
         QVERIFY(!SimFaults::fromJson({ { "dropCommands", "AT+MID" } }, {}));
         QVERIFY(!SimFaults::fromJson({ { "dropEvery", -2 } }, {}));
         QVERIFY(!SimFaults::fromJson({ { "keepValues", QJsonObject { { "AT+WSSSID", 1 } } } }, {}));
+        QVERIFY(!SimFaults::fromJson({ { "setAnswer", true } }, {}));
     }
 };
 

@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(rig.udpLines, QStringList { QStringLiteral("+ok=Intruder") });
         QCOMPARE(rig.progress.errors, 0);
         QVERIFY(!rig.progress.open);
-        QVERIFY(!rig.core.link().state().SerialInputMuted);
+        QVERIFY(!rig.core.link().commandState().SerialInputMuted);
     }
 
     void scanOverUdpEndsWithAnEmptyDatagram()
@@ -143,27 +143,37 @@ private slots:
         QCOMPARE(rig.progress.errors, 0);
     }
 
+    void threeTimeOutsStopTheRead_data()
+    {
+        QTest::addColumn<SequencePacing>("pacing");
+        QTest::addColumn<int>("step");
+        QTest::newRow("answer-driven") << SequencePacing::AnswerDriven << 0;
+        QTest::newRow("classic") << SequencePacing::Classic << 50;
+    }
     void threeTimeOutsStopTheRead()
     {
+        QFETCH(SequencePacing, pacing);
+        QFETCH(int, step);
         NetworkRig rig;
+        rig.settings.usePacing(pacing);
         rig.network.link().setActiveModuleIP(NetworkRig::ModuleIp);
         ModuleSession &session = rig.core.session();
         rig.network.btnReadConfigByUDPClick();
-        rig.advanceBy(50);
+        rig.advanceBy(step);
         QCOMPARE(session.PendingCommandName(), QStringLiteral("AT+PLANG"));
         rig.advanceBy(2499);
         QCOMPARE(rig.progress.errors, 0);
         rig.advanceBy(1);
         QCOMPARE(rig.progress.errors, 1);
         // The read goes on with the next query; the silent one is not sent again.
-        rig.advanceBy(50);
+        rig.advanceBy(std::max(step, 1));
         QCOMPARE(session.PendingCommandName(), QStringLiteral("AT+WMODE"));
         rig.advanceBy(2500 + 100 + 2500);
         QCOMPARE(rig.progress.errors, 3);
         QCOMPARE(session.ReadStep(), 0);
         QVERIFY(session.PendingCommandName().isEmpty());
         QVERIFY(rig.progress.statuses.contains(QStringLiteral("Reading stopped!")));
-        QVERIFY(rig.core.link().state().SerialInputMuted);
+        QVERIFY(rig.core.link().commandState().SerialInputMuted);
         QVERIFY(!session.ConfigReadOnce());
         // A late answer changes nothing, and a later read works.
         rig.receive(QStringLiteral("+ok=late"));
@@ -172,7 +182,7 @@ private slots:
             return name == QLatin1String("AT+WSCAN") ? QString() : QStringLiteral("+ok=");
         });
         QVERIFY(session.ConfigReadOnce());
-        QVERIFY(!rig.core.link().state().SerialInputMuted);
+        QVERIFY(!rig.core.link().commandState().SerialInputMuted);
     }
 
     void readBackTakesAnswersFromTheModulesNetPort()

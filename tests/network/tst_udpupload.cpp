@@ -1,6 +1,6 @@
 // The write of the chosen groups over UDP, in virtual time: the group choice, the checks before
-// anything is sent, the 150 ms pace, the 2.5 s in which answers still count, the end and error
-// lines and the restart.
+// anything is sent, the classic 150 ms pace and the answer-driven one, the 2.5 s in which
+// answers still count, the end and error lines and the restart.
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
 #include "fieldexpect.h"
@@ -22,8 +22,10 @@ using Uploader = UdpConfigUploader;
 
 struct UploadRig : NetworkRig
 {
-    explicit UploadRig(bool readOnce = true)
+    // The classic pacing unless the test says otherwise.
+    explicit UploadRig(bool readOnce = true, SequencePacing pacing = SequencePacing::Classic)
     {
+        settings.usePacing(pacing);
         const QString problems = presetFields(core.config(), allPresets());
         if (!problems.isEmpty())
             qFatal("%s", qPrintable(problems));
@@ -56,15 +58,24 @@ struct UploadRig : NetworkRig
         for (int group : groups)
             uploader().toggleSelected(group);
     }
-    // Lets the upload run to its end, answering each line with "+ok" when `answered`.
+    // Lets the upload run to its end, answering each line with "+ok" 10 ms after it went out
+    // when `answered`.
     void runUpload(bool answered)
     {
-        for (int guard = 0; uploader().uploading() && guard < 1000; ++guard) {
-            const qsizetype before = sent.size();
+        int answers = 0;
+        for (int guard = 0; uploader().uploading() && guard < 10000; ++guard) {
             advanceBy(10);
-            if (answered && sent.size() > before)
+            if (answered && answers < commandsSent()) {
+                ++answers;
                 receive(QStringLiteral("+ok\r\n\r\n"));
+            }
         }
+    }
+    int commandsSent() const
+    {
+        return int(std::count_if(sent.begin(), sent.end(), [](const QString &line) {
+            return !line.contains(QLatin1String(" end: ")) && !line.contains(" error: ");
+        }));
     }
 
     QStringList sent; // "<ms> <command>" and "<ms> end:/error: <line>"
@@ -134,21 +145,29 @@ private slots:
         QCOMPARE(rig.progress.shows, 0);
     }
 
-    // COMMON alone: 12 lines 150 ms apart from the first tick, the bar up to 11, then the end
-    // line 2.5 s after the last send and, with the option, the restart after it.
+    // COMMON alone, the bar up to 11. Classic: 12 lines 150 ms apart from the first tick, then
+    // the end line 2.5 s after the last send and, with the option, the restart after it.
+    // Answer-driven: the first line at once, each next one on the previous one's answer (or
+    // 2.5 s without one), and the end on the last one's answer (or 2.5 s without it).
     void pacedAndJudged_data()
     {
+        QTest::addColumn<SequencePacing>("pacing");
         QTest::addColumn<bool>("answered");
         QTest::addColumn<bool>("restart");
-        QTest::newRow("answered, restart") << true << true;
-        QTest::newRow("answered") << true << false;
-        QTest::newRow("silent, restart") << false << true;
+        for (const SequencePacing pacing :
+            { SequencePacing::Classic, SequencePacing::AnswerDriven }) {
+            const char *name = pacing == SequencePacing::Classic ? "classic" : "answer-driven";
+            QTest::addRow("%s, answered, restart", name) << pacing << true << true;
+            QTest::addRow("%s, answered", name) << pacing << true << false;
+            QTest::addRow("%s, silent, restart", name) << pacing << false << true;
+        }
     }
     void pacedAndJudged()
     {
+        QFETCH(SequencePacing, pacing);
         QFETCH(bool, answered);
         QFETCH(bool, restart);
-        UploadRig rig;
+        UploadRig rig(true, pacing);
         rig.settings.write(AppSettings::AutoRestartAferUdpUpload, restart);
         rig.select({ 2 });
         const qint64 start = rig.now();
@@ -160,17 +179,20 @@ private slots:
         QVERIFY(rig.core.session().moduleBusy());
         rig.runUpload(answered);
 
+        const bool classic = pacing == SequencePacing::Classic;
+        const qint64 first = start + (classic ? 150 : 0);
+        const qint64 pace = classic ? 150 : (answered ? 10 : 2500);
         QStringList expected;
         for (int i = 0; i < CommonLines.size(); ++i)
-            expected << QStringLiteral("%1 %2").arg(start + 150 * (i + 1)).arg(CommonLines[i]);
-        const qint64 last = start + 150 * 12;
+            expected << QStringLiteral("%1 %2").arg(first + pace * i).arg(CommonLines[i]);
+        const qint64 last = first + pace * 11;
+        const qint64 verdict = last + (classic || !answered ? 2500 : 10);
         if (answered) {
-            expected << QStringLiteral("%1 end: ---- UDP Config upload end -----").arg(last + 2500);
+            expected << QStringLiteral("%1 end: ---- UDP Config upload end -----").arg(verdict);
             if (restart)
-                expected << QStringLiteral("%1 AT+Z").arg(last + 2500);
+                expected << QStringLiteral("%1 AT+Z").arg(verdict);
         } else {
-            expected
-                << QStringLiteral("%1 error: ---- UDP Config upload error -----").arg(last + 2500);
+            expected << QStringLiteral("%1 error: ---- UDP Config upload error -----").arg(verdict);
         }
         QCOMPARE(rig.sent, expected);
         QCOMPARE(rig.progress.statuses,
@@ -210,9 +232,17 @@ private slots:
 
     // Only the module written to can say it heard: another sender's datagram, even one that
     // reads like an answer, leaves the write unheard and the module unrestarted.
+    void answersCountOnlyFromTheModuleWrittenTo_data()
+    {
+        QTest::addColumn<SequencePacing>("pacing");
+        QTest::newRow("classic") << SequencePacing::Classic;
+        // Nor does another sender's datagram move the write on.
+        QTest::newRow("answer-driven") << SequencePacing::AnswerDriven;
+    }
     void answersCountOnlyFromTheModuleWrittenTo()
     {
-        UploadRig rig;
+        QFETCH(SequencePacing, pacing);
+        UploadRig rig(true, pacing);
         rig.settings.write(AppSettings::AutoRestartAferUdpUpload, true);
         rig.select({ 1 });
         QVERIFY(rig.uploader().btnWriteUdpConfigClick());
@@ -220,7 +250,9 @@ private slots:
             rig.advanceBy(150);
             rig.receive(QStringLiteral("+ok\r\n\r\n"), NetworkRig::OtherIp);
         }
-        rig.advanceBy(3000);
+        if (pacing == SequencePacing::AnswerDriven)
+            QCOMPARE(rig.commandsSent(), 2); // 4.5 s: the watchdog moved it on once
+        rig.advanceBy(20000);
         QVERIFY(!rig.uploader().uploading());
         QCOMPARE(rig.uploader().UdpUploadReplyLines(), 0);
         QVERIFY(rig.sent.last().endsWith(QStringLiteral("upload error -----")));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/sequencepacing.h"
 #include "common/settingsaccess.h"
 
 #include <QHash>
@@ -35,6 +36,14 @@ public:
     void write(const AppSettings::IntSetting &setting, int value) override
     {
         m_values.insert(QLatin1String(setting.name), value);
+    }
+
+    // The pacing that the next read or write takes, as the Tools page's box stores it.
+    void usePacing(SequencePacing pacing)
+    {
+        write(AppSettings::SequencePacing,
+            QLatin1String(
+                pacing == SequencePacing::Classic ? ClassicPacingValue : AnswerPacingValue));
     }
 
     // What was written under `name`, invalid when nothing was.

@@ -29,6 +29,10 @@ IsolatedEnvironment::IsolatedEnvironment()
 void IsolatedEnvironment::keepTimeOffTheNetwork()
 {
     AppSettings::NetworkTimeSync.write(false);
+    // The classic twin of a test (tests/e2e) runs it with the classic pacing stored.
+    const QByteArray pacing = qgetenv("ZEL_TEST_SEQUENCE_PACING");
+    if (!pacing.isEmpty())
+        AppSettings::SequencePacing.write(QString::fromLatin1(pacing));
 }
 
 IsolatedEnvironment::~IsolatedEnvironment() = default;

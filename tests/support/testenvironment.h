@@ -11,7 +11,9 @@ namespace zel::test {
 // XDG_RUNTIME_DIR and TMPDIR point into a fresh directory), so tests never read or write the user's
 // settings. Create it in initTestCase(), before anything reads a setting. Its store starts with
 // network time switched off ("NetworkTimeSync" false), so that no window of a test asks public time
-// servers; a test of network time stores its own loopback servers and switches it on.
+// servers; a test of network time stores its own loopback servers and switches it on. With
+// ZEL_TEST_SEQUENCE_PACING set in the environment the store starts with that SequencePacing
+// (the end-to-end tests run once as they are and once so with "classic").
 class IsolatedEnvironment
 {
 public:
@@ -21,7 +23,7 @@ public:
     QString configDir() const;
     QString dataDir() const;
     QString path() const { return m_root.path(); }
-    // Removes every stored setting but the one that keeps network time off.
+    // Removes every stored setting but the one that keeps network time off (and the pacing).
     void clearSettings() const;
 
 private:

@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QSet>
+#include <algorithm>
 
 namespace zel::cli {
 
@@ -97,6 +98,13 @@ QList<UdpProtocol::DiscoveryReply> UdpFinder::discover(const QString &password, 
             }
         }
     } while (!deadline.hasExpired());
+    // In the order of their addresses, whatever order their replies came in.
+    std::sort(found.begin(), found.end(),
+        [](const UdpProtocol::DiscoveryReply &a, const UdpProtocol::DiscoveryReply &b) {
+            const quint32 left = QHostAddress(a.ip).toIPv4Address();
+            const quint32 right = QHostAddress(b.ip).toIPv4Address();
+            return left != right ? left < right : a.mac < b.mac;
+        });
     return found;
 }
 

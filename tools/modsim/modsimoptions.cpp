@@ -56,7 +56,7 @@ Faults file (--faults): a JSON object, every key optional:
    "garbage": true, "echo": false, "unplugAfter": 0,
    "commandDelayMs": {"AT+WSCAN": 1200}, "paceMs": 0,
    "commandPaceMs": {"AT+WSCAN": 100}, "dropCommands": ["AT+WMODE"],
-   "dropEvery": 0, "keepValues": {"AT+WSSSID": "Stubborn"}}
+   "dropEvery": 0, "keepValues": {"AT+WSSSID": "Stubborn"}, "setAnswer": "+ok=", "splitMs": 0}
 A command's own delay or pace replaces the general one. The module answers
 one command at a time on each link: a reply never overtakes an earlier one.
 Over UDP the names DISCOVERY (the discovery reply), GPIO and PWM (Net Port
@@ -241,6 +241,11 @@ bool readFaults(const QCommandLineParser &parser, SimFaults &faults, QString *er
         }
         faults.keptValues.insert(command, entry.mid(eq + 1));
     }
+    faults.setAnswer = parser.value(QStringLiteral("set-answer"));
+    int split = 0;
+    if (!readNumber(parser, "split", &split, error))
+        return false;
+    faults.splitPause = Millis(split);
     return readNumber(parser, "unplug-after", &faults.unplugAfter, error)
         && readNumber(parser, "drop-every", &faults.dropEvery, error)
         && readTimes(parser, "delay", faults.replyDelay, faults.commandDelays, error)
@@ -282,6 +287,13 @@ void addOptions(QCommandLineParser &parser)
             "Hear the serial host only while its line settings (baud, data bits, parity, stop "
             "bits) match the module's UART settings, which take effect at start and at each "
             "restart."),
+        option("split",
+            "Fault: send each serial reply in two pieces this many ms apart, cut in the middle "
+            "of its first line.",
+            "ms"),
+        option("set-answer",
+            "Fault: answer a set line that worked with this text instead of +ok (as +ok=).",
+            "text"),
         option("udp", "Also serve the module's UDP side (command port and Net Port)."),
         option("udp-bind",
             "The module's UDP address: only datagrams reaching its interface are answered; "

@@ -157,14 +157,15 @@ AtReply ModuleSimulator::runCommand(const QString &line, QString *name)
     if (m_faults.errorCommands.contains(*name))
         return { { AtInterpreter::errorText(AtError::UnknownCommand) }, AtReply::After::Stay };
     const auto kept = m_faults.keptValues.constFind(*name);
-    if (kept != m_faults.keptValues.cend() && line.contains(u'=')) {
-        // Answered as the line sent deserves, stored as the fault says.
-        const AtReply answer = m_interpreter.execute(line);
-        if (answer.lines == QStringList { QStringLiteral("+ok") })
-            m_interpreter.execute(*name + u'=' + *kept);
-        return answer;
-    }
-    return m_interpreter.execute(line);
+    AtReply answer = m_interpreter.execute(line);
+    const bool setLineDone
+        = line.contains(u'=') && answer.lines == QStringList { QStringLiteral("+ok") };
+    // Answered as the line sent deserves, stored as the fault says.
+    if (setLineDone && kept != m_faults.keptValues.cend())
+        m_interpreter.execute(*name + u'=' + *kept);
+    if (setLineDone && !m_faults.setAnswer.isEmpty())
+        answer.lines = QStringList { m_faults.setAnswer };
+    return answer;
 }
 
 void ModuleSimulator::receive(const QByteArray &bytes)
@@ -321,10 +322,17 @@ void ModuleSimulator::reply(const QString &command, QList<QByteArray> pieces)
     if (m_faults.silent || m_faults.dropCommands.contains(command))
         return;
     pieces.first().prepend(m_faults.garbage);
-    const Millis pace = m_faults.paceFor(command);
-    // Without a pace the reply goes out in one write.
-    if (pace.count() <= 0)
-        pieces = { pieces.join() };
+    Millis pace = m_faults.paceFor(command);
+    // Without a pace the reply goes out in one write, or in two halves when it is split.
+    if (pace.count() <= 0) {
+        const QByteArray whole = pieces.join();
+        const qsizetype cut = whole.indexOf("\r\n") / 2;
+        pieces = { whole };
+        if (m_faults.splitPause.count() > 0 && cut > 0) {
+            pieces = { whole.left(cut), whole.mid(cut) };
+            pace = m_faults.splitPause;
+        }
+    }
     m_pacer.schedule(m_faults.delayFor(command), pace, pieces,
         [this](const QByteArray &piece) { transmit(piece); });
 }

@@ -35,6 +35,8 @@ bool applyKeptValues(const QJsonValue &value, QMap<QString, QString> &kept)
     kept = parsed;
     return true;
 }
+const auto SetAnswerKey = QLatin1StringView("setAnswer");
+const auto SplitKey = QLatin1StringView("splitMs");
 
 bool isMillis(const QJsonValue &value)
 {
@@ -116,6 +118,10 @@ bool applyKey(const QString &key, const QJsonValue &value, SimFaults &faults)
         faults.unplugAfter = value.toInt();
     else if (key == DropEveryKey && isMillis(value))
         faults.dropEvery = value.toInt();
+    else if (key == SetAnswerKey && value.isString())
+        faults.setAnswer = value.toString();
+    else if (key == SplitKey && isMillis(value))
+        faults.splitPause = Millis(value.toInt());
     else if (key == CommandDelaysKey)
         return applyCommandTimes(value, faults.commandDelays);
     else if (key == CommandPacesKey)
@@ -158,7 +164,8 @@ QJsonObject SimFaults::toJson() const
         { CommandDelaysKey, commandTimesJson(commandDelays) },
         { PaceKey, qint64(linePace.count()) }, { CommandPacesKey, commandTimesJson(commandPaces) },
         { DropCommandsKey, sortedNames(dropCommands) }, { DropEveryKey, dropEvery },
-        { KeepValuesKey, QJsonObject::fromVariantMap(keptValuesVariant(keptValues)) } };
+        { KeepValuesKey, QJsonObject::fromVariantMap(keptValuesVariant(keptValues)) },
+        { SetAnswerKey, setAnswer }, { SplitKey, qint64(splitPause.count()) } };
 }
 
 std::optional<SimFaults> SimFaults::fromJson(

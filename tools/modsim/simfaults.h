@@ -18,7 +18,7 @@ namespace zel {
 //   { "silent": false, "errorCommands": ["AT+WMODE"], "delayMs": 0, "garbage": "\u00ff#~\r\n",
 //     "echo": false, "unplugAfter": 0, "commandDelayMs": {"AT+WSCAN": 1200}, "paceMs": 0,
 //     "commandPaceMs": {"AT+WSCAN": 100}, "dropCommands": ["AT+WMODE"], "dropEvery": 0,
-//     "keepValues": {"AT+WSSSID": "Stubborn"} }
+//     "keepValues": {"AT+WSSSID": "Stubborn"}, "setAnswer": "+ok=", "splitMs": 0 }
 // "garbage" is either a string, whose characters U+0000..U+00FF are the bytes, or true for the
 // default pattern, or false/"" for none.
 struct SimFaults
@@ -48,6 +48,12 @@ struct SimFaults
     // Command names (upper case) whose set form is answered "+ok" but stores these arguments
     // instead of the ones sent: a module that keeps another value than it was given.
     QMap<QString, QString> keptValues;
+    // What a set line that worked is answered with instead of "+ok" (some modules say "+ok=");
+    // empty: "+ok".
+    QString setAnswer;
+    // Over the serial line a reply that would leave in one write arrives in two pieces this far
+    // apart, cut in the middle of its first line; 0 never.
+    Millis splitPause { 0 };
 
     bool operator==(const SimFaults &) const = default;
 

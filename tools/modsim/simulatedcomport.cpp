@@ -212,7 +212,9 @@ SimulatedComPort::Stage SimulatedComPort::afterReceive()
 void SimulatedComPort::deliverRead(const QByteArray &read)
 {
     QByteArray text = read;
-    const bool marker = m_autoCR && m_checkEndMarker && m_markerRule.markerDue(read.isEmpty());
+    // As the real worker: no marker while a command waits to be written.
+    const bool marker = m_autoCR && m_checkEndMarker && m_markerRule.markerDue(read.isEmpty())
+        && m_queue.isEmpty();
     if (marker)
         text = encodeWire(m_endMarker);
     text = normalizeReceived(text);

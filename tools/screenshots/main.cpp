@@ -96,7 +96,7 @@ void playSession(zel::TForm1 &window, const QString &portName)
     window.findChild<QTabWidget *>(QStringLiteral("PC"))->setCurrentIndex(zel::TForm1::TabTerminal);
     window.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentText(portName);
     window.findChild<QPushButton *>(QStringLiteral("btnStart"))->click();
-    runFor(10000, [&] { return window.link().state().InATMode; });
+    runFor(10000, [&] { return window.link().InATMode(); });
     for (const char *button : { "btnAtWMODE", "btnAtMID", "btnAtWSKEY", "btnAtUART" }) {
         window.findChild<QPushButton *>(QString::fromLatin1(button))->click();
         runFor(600);
