@@ -1,6 +1,7 @@
 #include "replywatch.h"
 
 #include "components/serialtrace.h"
+#include "terminallog.h"
 #include "terminallogfile.h"
 
 namespace zel {
@@ -85,6 +86,19 @@ QString ReplyWatch::lateText(const QString &command, Millis after)
 QString ReplyWatch::refusalText(const QString &command, const QString &answer)
 {
     return QStringLiteral("%1: refused by the module (%2)").arg(named(command), answer.trimmed());
+}
+
+void ReplyWatch::reportTo(TerminalLog &log)
+{
+    connect(this, &ReplyWatch::noAnswer, this, [&log](const QString &command, Millis waited) {
+        log.addWarning(noAnswerText(command, waited));
+    });
+    connect(
+        this, &ReplyWatch::refused, this, [&log](const QString &command, const QString &answer) {
+            log.addWarning(refusalText(command, answer));
+        });
+    connect(this, &ReplyWatch::lateAnswer, this,
+        [&log](const QString &command, Millis after) { log.addNote(lateText(command, after)); });
 }
 
 } // namespace zel

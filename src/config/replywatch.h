@@ -13,6 +13,8 @@ namespace zel {
 // "+ERR", as a refusal; none within the reply time-out is reported as no answer, and an answer
 // that still comes within LateWindow after that as a late one. One command at a time: a newer
 // one takes the place of the older.
+class TerminalLog;
+
 class ReplyWatch : public QObject
 {
     Q_OBJECT
@@ -38,6 +40,9 @@ public:
     static QString refusalText(const QString &command, const QString &answer);
     // "AT+MID: a late answer, 2.4 s after it was sent"
     static QString lateText(const QString &command, Millis after);
+    // Every verdict of the watch goes into `log` from now on: no answer and refusals as
+    // warnings, a late answer as a note. The log must outlive the watch.
+    void reportTo(TerminalLog &log);
 
 signals:
     void noAnswer(const QString &command, zel::Millis waited);

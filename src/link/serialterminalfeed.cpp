@@ -34,16 +34,7 @@ SerialTerminalFeed::SerialTerminalFeed(
     connect(&m_port, &AbstractComPort::OnConnected, this, &SerialTerminalFeed::opened);
     connect(&m_port, &AbstractComPort::OnDisconnected, this, &SerialTerminalFeed::closed);
     connect(&m_port, &AbstractComPort::OnComError, this, &SerialTerminalFeed::portError);
-    connect(&m_watch, &ReplyWatch::noAnswer, this, [this](const QString &command, Millis waited) {
-        m_log.addWarning(ReplyWatch::noAnswerText(command, waited));
-    });
-    connect(&m_watch, &ReplyWatch::refused, this,
-        [this](const QString &command, const QString &answer) {
-            m_log.addWarning(ReplyWatch::refusalText(command, answer));
-        });
-    connect(&m_watch, &ReplyWatch::lateAnswer, this, [this](const QString &command, Millis after) {
-        m_log.addNote(ReplyWatch::lateText(command, after));
-    });
+    m_watch.reportTo(m_log);
 }
 
 SerialTerminalFeed::~SerialTerminalFeed() = default;

@@ -40,16 +40,7 @@ UdpTerminalFeed::UdpTerminalFeed(NetworkCore &network, TerminalLog &udpLog, Term
         [this](const QString &text, bool heard) {
             m_log.add(heard ? Kind::Note : Kind::Warning, text);
         });
-    connect(&m_watch, &ReplyWatch::noAnswer, this, [this](const QString &command, Millis waited) {
-        m_log.addWarning(ReplyWatch::noAnswerText(command, waited));
-    });
-    connect(&m_watch, &ReplyWatch::refused, this,
-        [this](const QString &command, const QString &answer) {
-            m_log.addWarning(ReplyWatch::refusalText(command, answer));
-        });
-    connect(&m_watch, &ReplyWatch::lateAnswer, this, [this](const QString &command, Millis after) {
-        m_log.addNote(ReplyWatch::lateText(command, after));
-    });
+    m_watch.reportTo(m_log);
 }
 
 UdpTerminalFeed::~UdpTerminalFeed() = default;
