@@ -1,7 +1,5 @@
 #include "firstbyte.h"
 
-#include "link/rs232link.h"
-
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
@@ -50,7 +48,7 @@ struct Pty
 
 // Milliseconds from the start of `program` to the first byte it puts on the line; -1 for none
 // within 10 s. The process is ended then, whatever it was doing.
-qint64 timeToFirstByte(const Pty &pty, const QString &program, const QStringList &arguments)
+double timeToFirstByte(const Pty &pty, const QString &program, const QStringList &arguments)
 {
     pty.drain();
     QProcess process;
@@ -60,13 +58,13 @@ qint64 timeToFirstByte(const Pty &pty, const QString &program, const QStringList
     process.start(program, arguments);
     pollfd fd { pty.master, POLLIN, 0 };
     const bool arrived = ::poll(&fd, 1, 10000) > 0;
-    const qint64 elapsed = clock.elapsed();
+    const double elapsed = double(clock.nsecsElapsed()) / 1e6;
     process.kill();
     process.waitForFinished(5000);
     return arrived ? elapsed : -1;
 }
 
-qint64 median(QList<qint64> values)
+double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.isEmpty() ? 0 : values[values.size() / 2];
@@ -79,8 +77,8 @@ int firstByte(int runs, const QString &binDir)
     Pty pty;
     if (!pty.open())
         return 1;
-    QList<qint64> bare;
-    QList<qint64> cli;
+    QList<double> bare;
+    QList<double> cli;
     for (int i = 0; i < runs; ++i) {
         bare << timeToFirstByte(pty, binDir + QStringLiteral("/bench-cli-bare"), { pty.path });
         cli << timeToFirstByte(pty, binDir + QStringLiteral("/zelwifi-cli"),
@@ -89,17 +87,13 @@ int firstByte(int runs, const QString &binDir)
             return 1;
     }
     QTextStream out(stdout);
-    const qint64 b = median(bare);
-    const qint64 c = median(cli);
-    // The serial link sends the "+++" it queues at START on its retry timer's first tick, as
-    // the window does: what is left is the command line's own start.
-    const qint64 own = c - Rs232Link::RetryInterval.count();
-    const auto ratio = [b](qint64 x) {
-        return QString::number(b > 0 ? double(x) / double(b) : 0.0, 'f', 2);
+    const double b = median(bare);
+    const double c = median(cli);
+    const auto ms = [](double x) {
+        return QString::number(x, 'f', 1);
     };
-    out << "bare_first_byte_ms " << b << "\ncli_first_byte_ms " << c << "\nfirst_byte_ratio "
-        << ratio(c) << "\ncli_less_retry_tick_ms " << own << "\nless_retry_tick_ratio "
-        << ratio(own) << '\n';
+    out << "bare_first_byte_ms " << ms(b) << "\ncli_first_byte_ms " << ms(c)
+        << "\nfirst_byte_ratio " << QString::number(b > 0 ? c / b : 0.0, 'f', 2) << '\n';
     return 0;
 }
 

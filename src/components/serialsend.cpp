@@ -3,6 +3,7 @@
 #include "common/wirecodec.h"
 #include "components/comerrors.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace zel {
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int GeneralCallAddress = 0xFF;
 constexpr int DefaultAddress = 16;
-constexpr Millis DrainPause{1};
+constexpr Millis DrainPause { 1 };
 
 int addressCode(const QString &rs485adr)
 {
@@ -83,6 +84,13 @@ SendOutcome SendStep::run(SerialWriter &port, const QueuedLine &line, const Send
     out.reports.append({ error, comerror::dropText(error, desc) });
     out.disposition = SendOutcome::Dropped;
     return out;
+}
+
+Millis sendWait(std::optional<Millis> sinceLastWrite, Millis spacing)
+{
+    if (!sinceLastWrite)
+        return Millis(0);
+    return std::clamp(spacing - *sinceLastWrite, Millis(0), spacing);
 }
 
 } // namespace zel

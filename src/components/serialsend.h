@@ -6,8 +6,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
-
 #include <functional>
+#include <optional>
 
 namespace zel {
 
@@ -45,6 +45,12 @@ QString checksumFrame(const QString &text);
 // address in front when RS-485 is on.
 QString frameLine(const QueuedLine &line, const SendFraming &framing);
 
+// How long a queued line still waits (reading what arrives meanwhile) before it goes out, given
+// the time since the previous line left the port (none yet on this opening: nullopt). Lines
+// queued together leave at least `spacing` apart, so that the escape's "+++" and "a" never run
+// into one burst; a line after a quieter spell goes out at once.
+Millis sendWait(std::optional<Millis> sinceLastWrite, Millis spacing);
+
 struct ComErrorReport
 {
     int code = 0;
@@ -66,7 +72,7 @@ struct SendOutcome
 class SendStep
 {
 public:
-    static constexpr Millis WriteCheck{100};
+    static constexpr Millis WriteCheck { 100 };
 
     SendOutcome run(SerialWriter &port, const QueuedLine &line, const SendFraming &framing,
         const std::function<bool()> &stopping);

@@ -80,7 +80,7 @@ void TcpUserServer::acceptPending()
 {
     while (m_listener && m_listener->hasPendingConnections()) {
         QTcpSocket *socket = m_listener->nextPendingConnection();
-        adopt(new TcpClientSession(socket, m_codec, m_scheduler, this));
+        adopt(new TcpClientSession(socket, *m_codec, m_scheduler, this));
     }
 }
 
@@ -215,7 +215,7 @@ void TcpUserServer::broadcastUsers()
 {
     if (m_online.isEmpty())
         return;
-    const QByteArray frame = m_codec.encode(true, TcpFrames::UsersList, usersListText());
+    const QByteArray frame = m_codec->encode(true, TcpFrames::UsersList, usersListText());
     // A client cut off for not reading leaves the list while it is walked.
     const QList<TcpClientSession *> online = m_online;
     for (TcpClientSession *session : online)

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTcpServer;
 
@@ -86,7 +87,9 @@ private:
     QTcpServer *m_listener = nullptr; // a child
     TcpLoginVerifier *m_verifier; // a child
     std::unique_ptr<Timer> m_usersListTimer;
-    TcpFrameCodec m_codec;
+    // The code page of the last listen(): none before, so that a server never started never
+    // loads a converter.
+    std::optional<TcpFrameCodec> m_codec;
     TcpUserTable m_users;
     QList<TcpClientSession *> m_sessions; // every connection, in order of arrival
     QList<TcpClientSession *> m_online; // the logged-in ones, in order of login

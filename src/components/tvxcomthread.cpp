@@ -101,6 +101,7 @@ void TVxComThread::openPort(const ComSettings &settings)
     }
     m_outputsChanged = false;
     applyOutputs(settings);
+    m_lastWrite.invalidate();
     m_connected = true;
     m_timeOut = false;
     m_trace.opened(settings);
@@ -138,13 +139,20 @@ bool TVxComThread::readyToRead()
         return false;
     if (!m_queue.isEmpty()) {
         if (!m_serial->hasBuffered())
-            m_serial->canReadEx(PassWait);
+            m_serial->canReadEx(sendSpacing());
         return readWanted();
     }
     // Nothing to read or send: sleep until bytes arrive, a line is queued, a stop or time-out is
     // requested, or the modem inputs are due. Observably the same as passes every 10 ms.
     sleepUntilWoken(m_serial->hasModemLines() ? ModemPoll : IdleLimit);
     return readWanted();
+}
+
+Millis TVxComThread::sendSpacing() const
+{
+    return sendWait(
+        m_lastWrite.isValid() ? std::optional(Millis(m_lastWrite.elapsed())) : std::nullopt,
+        PassWait);
 }
 
 bool TVxComThread::readWanted()
@@ -225,6 +233,7 @@ void TVxComThread::sendHead()
     for (const ComErrorReport &failure : out.reports)
         reportError(failure.code, failure.text);
     if (out.disposition == SendOutcome::Sent) {
+        m_lastWrite.start();
         m_trace.sent(head->text);
         m_endMarker.commandSent(linesBuffered);
         const int left = m_queue.removeHead();

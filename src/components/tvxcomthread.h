@@ -8,6 +8,7 @@
 #include "components/serialtrace.h"
 #include "components/workerthread.h"
 
+#include <QElapsedTimer>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -23,19 +24,21 @@ class SerialWorkerReports;
 //
 // Each pass of its loop: close the port after a connection time-out; open it when requested;
 // receive one line or packet; check the port; report changed modem inputs; send the head of the
-// queue. With the port open, the queue empty and nothing buffered it sleeps in its event loop
-// until bytes arrive, a line is queued or it is told to stop.
+// queue. A queued line waits for received data until a pass (PassWait) has gone by since the
+// previous line left, and goes out at once after a quieter spell. With the port open, the queue
+// empty and nothing buffered it sleeps in its event loop until bytes arrive, a line is queued or
+// it is told to stop.
 class TVxComThread final : public WorkerThread
 {
     Q_OBJECT
 
 public:
-    static constexpr Millis PassWait{10};
-    static constexpr Millis LineReadTimeout{100};
-    static constexpr Millis PacketReadTimeout{5000};
+    static constexpr Millis PassWait { 10 };
+    static constexpr Millis LineReadTimeout { 100 };
+    static constexpr Millis PacketReadTimeout { 5000 };
     // Longest idle sleep: modem inputs are re-read this often where the port has them.
-    static constexpr Millis ModemPoll{100};
-    static constexpr Millis IdleLimit{1000};
+    static constexpr Millis ModemPoll { 100 };
+    static constexpr Millis IdleLimit { 1000 };
 
     // `reports` lives on the thread of `owner`, and is called there only.
     TVxComThread(QObject *owner, SerialWorkerReports &reports,
@@ -61,6 +64,8 @@ private:
     void closeAtTimeOut();
     void receive();
     bool readyToRead();
+    // How long a queued line still waits for received data before it goes out.
+    Millis sendSpacing() const;
     bool readWanted();
     bool checkPort();
     void watchModemLines();
@@ -78,12 +83,14 @@ private:
     EndMarkerRule m_endMarker;
     ModemLevels m_levels;
 
-    std::atomic<bool> m_timeOut{false};
-    std::atomic<bool> m_outputsChanged{false};
-    std::atomic<bool> m_connected{false};
+    std::atomic<bool> m_timeOut { false };
+    std::atomic<bool> m_outputsChanged { false };
+    std::atomic<bool> m_connected { false };
 
     // Worker thread only.
     BlockSerial *m_serial = nullptr;
+    // Since the last line written on the open port; invalid before the first.
+    QElapsedTimer m_lastWrite;
     SerialTrace m_trace;
 };
 

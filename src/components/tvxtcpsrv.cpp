@@ -30,8 +30,6 @@ TvxTCPSrv::TvxTCPSrv(QObject *parent, Scheduler &scheduler)
     : QObject(parent)
     , m_tcp(new TcpUserServer(scheduler, this))
 {
-    readPcIdentity();
-    m_serverName = m_pcName;
     m_tcp->setLoginOkData([this] { return loginOkData(); });
     connect(m_tcp, &TcpUserServer::updateUsers, this, &TvxTCPSrv::OnUpdateUsers);
     connect(m_tcp, &TcpUserServer::userRx, this, &TvxTCPSrv::OnUserRx);
@@ -161,12 +159,11 @@ QString TvxTCPSrv::getIPs()
     return lines;
 }
 
-void TvxTCPSrv::readPcIdentity()
+const TvxTCPSrv::PcIdentity &TvxTCPSrv::pc() const
 {
-    m_pcIps = pcIpAddresses();
-    m_pcIp = m_pcIps.value(0);
-    m_pcName = pcHostName();
-    m_pcMac = pcMacAddress();
+    if (!m_pc)
+        m_pc = PcIdentity { pcIpAddresses(), pcHostName(), pcMacAddress() };
+    return *m_pc;
 }
 
 void TvxTCPSrv::ServerDown()
@@ -223,7 +220,7 @@ quint16 TvxTCPSrv::listeningPort() const
 QString TvxTCPSrv::loginOkData() const
 {
     // The port actually listened on, which is Port unless Port is "0".
-    return m_serverName + u'^' + QString::number(m_tcp->port()) + u'^' + m_rxPort;
+    return ServerNAME() + u'^' + QString::number(m_tcp->port()) + u'^' + m_rxPort;
 }
 
 QStringList TvxTCPSrv::Users() const

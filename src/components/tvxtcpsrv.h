@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class QNetworkDatagram;
 
@@ -110,13 +111,14 @@ public:
     void setUDPBlockFromOwnApp(bool block) { m_blockFromOwnApp = block; }
 
     // The PC: its IPv4 addresses (pcIP is the first, empty when none), host name and MAC address
-    // ("00-50-56-C0-00-08" form), as read when the server was made.
-    QString pcIP() const { return m_pcIp; }
-    QStringList pcIPs() const { return m_pcIps; }
-    QString pcName() const { return m_pcName; }
-    QString pcMAC() const { return m_pcMac; }
+    // ("00-50-56-C0-00-08" form), as read when first asked for: a program that never serves
+    // does not wait for the system's interface list.
+    QString pcIP() const { return pc().ips.value(0); }
+    QStringList pcIPs() const { return pc().ips; }
+    QString pcName() const { return pc().name; }
+    QString pcMAC() const { return pc().mac; }
     // The server's name, the PC's host name unless set.
-    QString ServerNAME() const { return m_serverName; }
+    QString ServerNAME() const { return m_serverName ? *m_serverName : pcName(); }
     void setServerNAME(const QString &name) { m_serverName = name; }
 
     // The PC's IPv4 addresses, each followed by CR LF; empty when it has none.
@@ -154,7 +156,6 @@ signals:
         const QString &user, const QString &userIP, const QString &cmd, const QString &data);
 
 private:
-    void readPcIdentity();
     void takeDatagram(const QNetworkDatagram &datagram);
     void postStatus(bool active, int error, const QString &errorDesc);
     void sendOneShot(const QString &target, const QString &data);
@@ -169,11 +170,15 @@ private:
     QString m_lineEnd;
     bool m_blockFromOwnApp = false;
     int m_receiveBuffer = 0;
-    QString m_pcIp;
-    QStringList m_pcIps;
-    QString m_pcName;
-    QString m_pcMac;
-    QString m_serverName;
+    struct PcIdentity
+    {
+        QStringList ips;
+        QString name;
+        QString mac;
+    };
+    const PcIdentity &pc() const;
+    mutable std::optional<PcIdentity> m_pc;
+    std::optional<QString> m_serverName;
     // Taken at each start.
     QByteArray m_activeLineEnd;
     QByteArray m_activeTerminator;

@@ -143,7 +143,9 @@ void BaudFinder::viewChanged(const LinkView &view)
 
 void BaudFinder::giveUpRate()
 {
-    if (running())
+    // The user's Stop is on its way to closing the port, and that close ends the search: the
+    // next rate would reopen the port under the user's hand.
+    if (running() && m_link.state() != Rs232Link::State::Stopping)
         tryNext();
 }
 

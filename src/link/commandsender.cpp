@@ -141,6 +141,17 @@ void CommandSender::resendAtNextTick()
     m_tmrRetryAT->setEnabled(true);
 }
 
+void CommandSender::portOpened()
+{
+    // Nothing has gone out on the new port yet, so the line is as quiet as the escape needs it
+    // to be; waiting for the tick would only add up to half a second to every START.
+    if (m_session.commandPending() && !m_ledger.pendingSent()) {
+        sendPending();
+        return;
+    }
+    resendAtNextTick();
+}
+
 void CommandSender::stopRetry()
 {
     m_tmrRetryAT->stop();

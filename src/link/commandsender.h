@@ -24,7 +24,8 @@ class ModuleSession;
 // after the answer that accepted the previous one. Answer-driven pacing sends a configuration
 // command the moment it is queued; the commands that move the module into and out of AT mode
 // keep the tick in both. Resends wait for the tick in both. With no command pending nothing
-// ticks.
+// ticks. One send skips the tick: a command queued while the port was still opening (START's
+// "+++") goes out the moment the port reports itself open.
 class CommandSender
 {
 public:
@@ -71,6 +72,9 @@ public:
     void restartReplyTimeout();
     // The next tmrRetryAT tick sends the pending command (again).
     void resendAtNextTick();
+    // The port has just opened: a pending command that has not gone out yet is sent at once;
+    // one already sent (lost on the closed port) is sent again at the next tick.
+    void portOpened();
     void stopRetry();
     // The port is gone: nothing is sent and nothing times out any more.
     void stopAll();

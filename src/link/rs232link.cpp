@@ -255,10 +255,12 @@ void Rs232Link::Timer1Timer()
 void Rs232Link::OnConnected()
 {
     m_view.portOpened(m_port.ComPort());
-    m_sender.resendAtNextTick();
     if (m_state == State::Opening)
         setState(State::Open);
     publishView();
+    emit portOpened();
+    // Last: whoever hears of the open hears of it before the first line on the new port.
+    m_sender.portOpened();
 }
 
 void Rs232Link::OnDisconnected()
@@ -351,8 +353,9 @@ void Rs232Link::btnStartClick(const QString &portText, const QString &baudText)
     m_settings.write(AppSettings::ComPort, portText);
     m_settings.write(AppSettings::Baud, baudText);
     emit terminalCleared();
-    // The port opens in the serial worker; a send before that is lost and the time-out takes
-    // over (the probe "AT+" follows).
+    // The port opens in the serial worker, and "+++" goes out as soon as it reports itself open
+    // (OnConnected). Should the port take longer than a tick, that tick's send is lost and the
+    // time-out takes over (the probe "AT+" follows).
     RS232SendString(LinkCommands::Escape, QString(), false);
     publishView();
 }

@@ -211,6 +211,8 @@ public:
 
 signals:
     void viewChanged(const zel::LinkView &view);
+    // The port is open; emitted before the link sends anything on it (START's "+++").
+    void portOpened();
     // A received line to show in the terminal.
     void terminalLine(const QString &text);
     // A line of the program's own for the terminal (a command given up).

@@ -31,7 +31,8 @@ SerialTerminalFeed::SerialTerminalFeed(
     connect(&m_link, &Rs232Link::terminalLine, this, &SerialTerminalFeed::shown);
     connect(&m_port, &AbstractComPort::OnRxString, this, &SerialTerminalFeed::portLine);
     connect(&m_link, &Rs232Link::terminalNote, this, &SerialTerminalFeed::note);
-    connect(&m_port, &AbstractComPort::OnConnected, this, &SerialTerminalFeed::opened);
+    // The link's word for it, which comes before its first send on the new port.
+    connect(&m_link, &Rs232Link::portOpened, this, &SerialTerminalFeed::opened);
     connect(&m_port, &AbstractComPort::OnDisconnected, this, &SerialTerminalFeed::closed);
     connect(&m_port, &AbstractComPort::OnComError, this, &SerialTerminalFeed::portError);
     m_watch.reportTo(m_log);

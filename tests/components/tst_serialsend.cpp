@@ -154,6 +154,26 @@ private slots:
         QCOMPARE(got, outcomes);
     }
 
+    // The wait of a queued line for the data it may have to read first.
+    void sendWaitKeepsLinesApart_data()
+    {
+        QTest::addColumn<int>("sinceLastWrite"); // -1: nothing written since the port opened
+        QTest::addColumn<int>("wait");
+        QTest::newRow("first line on the port") << -1 << 0;
+        QTest::newRow("queued with the line before") << 0 << 10;
+        QTest::newRow("within the spacing") << 3 << 7;
+        QTest::newRow("just at the spacing") << 10 << 0;
+        QTest::newRow("after a quiet spell") << 2500 << 0;
+    }
+    void sendWaitKeepsLinesApart()
+    {
+        QFETCH(int, sinceLastWrite);
+        QFETCH(int, wait);
+        const std::optional<Millis> since
+            = sinceLastWrite < 0 ? std::nullopt : std::optional(Millis(sinceLastWrite));
+        QCOMPARE(sendWait(since, Millis(10)).count(), wait);
+    }
+
     void openFailureTextsSayWhatToDo()
     {
         using namespace comerror;

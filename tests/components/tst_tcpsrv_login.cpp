@@ -1,3 +1,4 @@
+#include "components/pcidentity.h"
 #include "logcapture.h"
 #include "tcpuserrig.h"
 
@@ -103,6 +104,16 @@ private slots:
         auto *session = event.at(4).value<TcpClientSession *>();
         QVERIFY(session);
         QCOMPARE(session->pcName(), "desk 7");
+    }
+
+    // The server's name in that answer: the PC's host name unless one was set, even an empty one.
+    void serverNameIsTheHostNameUnlessSet()
+    {
+        TvxTCPSrv server(nullptr, Scheduler::instance());
+        QVERIFY(!pcHostName().isEmpty());
+        QCOMPARE(server.ServerNAME(), pcHostName());
+        server.setServerNAME(QString());
+        QCOMPARE(server.ServerNAME(), QString());
     }
 
     // The second login of a user online is refused with its name; the first stays, unharmed.

@@ -74,7 +74,7 @@ void FakeComPort::openWhenRequested()
     if (!m_active || !m_connected || m_open || m_opening || !m_opens)
         return;
     m_opening = true;
-    zel::Scheduler::instance().singleShot(OpenDelay, this, [this] {
+    zel::Scheduler::instance().singleShot(m_openDelay, this, [this] {
         m_opening = false;
         if (!m_active || !m_connected)
             return;

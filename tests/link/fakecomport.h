@@ -41,6 +41,8 @@ public:
 
     // Scripting.
     void setOpens(bool opens) { m_opens = opens; }
+    // How long the port takes to open once requested (OpenDelay unless told).
+    void setOpenDelay(zel::Millis delay) { m_openDelay = delay; }
     // The open fails with this error (0: it succeeds), reported as the real worker does: the
     // error, then the stop.
     void setOpenError(int error, const QString &desc = QString())
@@ -86,6 +88,7 @@ private:
     bool m_open = false;
     bool m_opening = false;
     bool m_opens = true;
+    zel::Millis m_openDelay = OpenDelay;
     int m_openError = 0;
     QString m_openErrorText;
     bool m_reportsDisconnect = true;

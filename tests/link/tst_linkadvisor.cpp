@@ -58,7 +58,8 @@ private slots:
     {
         AdvisorRig rig;
         rig.start();
-        rig.advance(7999ms);
+        // "+++" leaves as the port opens (50 ms), the probe's three sends end 7.5 s later.
+        rig.advance(7549ms);
         QCOMPARE(rig.kind(), NoticeKind::None);
         rig.advance(1ms);
         QCOMPARE(rig.kind(), NoticeKind::NoModule);

@@ -30,14 +30,14 @@ private slots:
         QCOMPARE(rig.settings.read(AppSettings::Baud), "115200");
         QCOMPARE(rig.terminalClears, 1);
 
-        rig.advance(600ms);
+        rig.advance(100ms);
         QCOMPARE(rig.port.sent().size(), 1);
         const FakeComPort::Sent escape = rig.port.sent().constFirst();
         QCOMPARE(escape.text, "+++");
-        QCOMPARE(escape.at, 500);
+        QCOMPARE(escape.at, FakeComPort::OpenDelay.count());
         QVERIFY(!escape.withCR);
         QVERIFY(escape.atend.isEmpty());
-        // The module's "a" (at 520) is not echoed; the send-string pair is usable.
+        // The module's "a" (at 70) is not echoed; the send-string pair is usable.
         QVERIFY(rig.terminal.isEmpty());
         QVERIFY(rig.link.view().sendStringEnabled);
         QCOMPARE(rig.link.view().lamp, Lamp::Yellow);
@@ -48,10 +48,10 @@ private slots:
         rig.advance(3s);
         // Timer2's first tick (200 ms after the "a") completes the escape; a tick later the probe
         // is queued and goes out with tmrRetryAT's next tick.
-        QCOMPARE(rig.port.sendTimes("a"), QList<qint64>({ 720 }));
+        QCOMPARE(rig.port.sendTimes("a"), QList<qint64>({ 270 }));
         const QList<qint64> probe = rig.port.sendTimes("AT+");
         QCOMPARE(probe.size(), 1);
-        QVERIFY2(probe.constFirst() > 1720 && probe.constFirst() <= 2220,
+        QVERIFY2(probe.constFirst() > 1270 && probe.constFirst() <= 1770,
             qPrintable(QString::number(probe.constFirst())));
         QVERIFY(rig.port.sent().at(1).withCR == false && rig.port.sent().at(2).withCR);
         // "+ok" to our "a" (nothing pending) and "+ok" to the probe are both shown.
@@ -76,10 +76,50 @@ private slots:
         rig.start();
         rig.advance(3s);
         // No answer to "+++": its time-out (1.5 s) queues the probe, sent at the next tick.
-        QCOMPARE(rig.port.sendTimes("+++"), QList<qint64>({ 500 }));
-        QCOMPARE(rig.port.sendTimes("AT+"), QList<qint64>({ 2500 }));
+        QCOMPARE(rig.port.sendTimes("+++"), QList<qint64>({ 50 }));
+        QCOMPARE(rig.port.sendTimes("AT+"), QList<qint64>({ 2050 }));
         QVERIFY(rig.link.InATMode());
         QCOMPARE(rig.link.view().lamp, Lamp::LimeGreen);
+    }
+
+    // START's "+++" goes out the moment the port reports itself open, in either pacing, rather
+    // than at the first retry tick; on a port slower to open than that tick, the tick's send is
+    // lost and the next tick sends it. Either way it is the first thing on the new port, and
+    // the rest of the entry keeps its pace: our "a" a deferred step after the module's (well
+    // inside the time the module waits for it), the probe a step later, at the next tick.
+    void escapeLeavesAsThePortOpens_data()
+    {
+        QTest::addColumn<SequencePacing>("pacing");
+        QTest::addColumn<int>("openDelay");
+        QTest::addColumn<int>("escapeAt");
+        QTest::addColumn<int>("lostSends");
+        QTest::newRow("answer-driven") << SequencePacing::AnswerDriven << 50 << 50 << 0;
+        QTest::newRow("classic") << SequencePacing::Classic << 50 << 50 << 0;
+        QTest::newRow("slow port, open before the tick")
+            << SequencePacing::AnswerDriven << 450 << 450 << 0;
+        QTest::newRow("port open after the first tick")
+            << SequencePacing::AnswerDriven << 700 << 1200 << 1;
+    }
+    void escapeLeavesAsThePortOpens()
+    {
+        QFETCH(SequencePacing, pacing);
+        QFETCH(int, openDelay);
+        QFETCH(int, escapeAt);
+        QFETCH(int, lostSends);
+        LinkRig rig;
+        rig.usePacing(pacing);
+        rig.port.setOpenDelay(Millis(openDelay));
+        rig.port.setResponder(modules::transparent);
+        rig.start();
+        QVERIFY(rig.time.scheduler().advanceUntil([&] { return rig.link.InATMode(); }, 5s));
+        QCOMPARE(rig.port.droppedSends(), lostSends);
+        QCOMPARE(rig.port.sentTexts(), QStringList({ "+++", "a", "AT+" }));
+        QCOMPARE(rig.port.sent().at(0).at, escapeAt);
+        const qint64 ourA = escapeAt + FakeComPort::ReplyDelay.count()
+            + Rs232Link::FirstDeferredStepInterval.count();
+        QCOMPARE(rig.port.sent().at(1).at, ourA);
+        QCOMPARE(rig.port.sent().at(2).at,
+            ourA + Rs232Link::DeferredStepInterval.count() + Rs232Link::RetryInterval.count());
     }
 
     void startWhileActiveLeavesAtModeAndCloses()
@@ -189,7 +229,8 @@ private slots:
         }
         QVERIFY(rig.closeQuery.FormCloseQuery());
         QVERIFY(!rig.port.Active());
-        QVERIFY(rig.port.sent().isEmpty());
+        // Nothing but START's own escape: no AT+ENTM for a module not known to be in AT mode.
+        QCOMPARE(rig.port.sentTexts(), portOpen ? QStringList { "+++" } : QStringList {});
         QVERIFY(!rig.session.moduleBusy());
     }
 
@@ -245,8 +286,8 @@ private slots:
     {
         QTest::addColumn<int>("lostAt");
         QTest::addColumn<int>("waitingStep");
-        // The module's "a" comes at 520, ours leaves at 720, the probe would be queued at 1720.
-        QTest::newRow("before our \"a\"") << 600 << DeferredSteps::SendA;
+        // The module's "a" comes at 70, ours leaves at 270, the probe would be queued at 1270.
+        QTest::newRow("before our \"a\"") << 150 << DeferredSteps::SendA;
         QTest::newRow("after our \"a\", before the probe") << 1000 << DeferredSteps::QueueProbe;
     }
     void disconnectDuringEscapeQueuesNoProbe()
@@ -498,7 +539,7 @@ private slots:
         QCOMPARE(rig.link.view().timeoutTimerText, "Timer TimeOUT = Disabled");
         QVERIFY(rig.link.view().autoCR);
 
-        rig.start(); // "+++" leaves at 1500 without CR; its time-out runs until 3000
+        rig.start(); // "+++" leaves at 1050 without CR; its time-out runs until 2550
         rig.advance(1s);
         QCOMPARE(rig.link.view().retryTimerText, "Timer RETRT AT = Disabled");
         QCOMPARE(rig.link.view().timeoutTimerText, "Timer TimeOUT = Enabled");

@@ -48,12 +48,14 @@ private slots:
         LinkRig rig;
         rig.port.setOpens(portOpens);
         rig.start();
-        rig.advance(7999ms);
+        // "+++" leaves as the port opens, at 50 ms; a port that never opens loses it at the
+        // first tick, 500 ms after START, and the time-outs drive the same course from there.
+        const qint64 escapeAt = portOpens ? 50 : 500;
+        rig.advance(Millis(escapeAt + 7499));
         if (portOpens) {
-            QCOMPARE(rig.port.sendTimes("+++"), QList<qint64>({ 500 }));
-            QCOMPARE(rig.port.sendTimes("AT+"), QList<qint64>({ 2500, 4500, 6500 }));
+            QCOMPARE(rig.port.sendTimes("+++"), QList<qint64>({ 50 }));
+            QCOMPARE(rig.port.sendTimes("AT+"), QList<qint64>({ 2050, 4050, 6050 }));
         } else {
-            // Every send is lost; the time-outs drive the same course.
             QVERIFY(rig.port.sent().isEmpty());
             QCOMPARE(rig.port.droppedSends(), 4);
         }
