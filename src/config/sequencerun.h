@@ -1,8 +1,13 @@
 #pragma once
 
+#include "writeverdict.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+#include <functional>
+#include <optional>
 
 namespace zel {
 
@@ -16,9 +21,24 @@ struct SequenceResult
     QString reason;
     // The commands counted as failed, in the order they failed (one entry per failure).
     QStringList failedCommands;
+    // A write's verdict, once its read-back was compared (none for a read).
+    std::optional<WriteVerdict> verdict;
 
     int errors() const { return int(failedCommands.size()); }
-    bool succeeded() const { return outcome == Outcome::Done && failedCommands.isEmpty(); }
+    bool succeeded() const
+    {
+        return outcome == Outcome::Done && failedCommands.isEmpty()
+            && (!verdict || verdict->verified());
+    }
+};
+
+// What became of one line of a run: the last answer it got ("+ok=STA", "+ERR=-2"), whether
+// that answer was a refusal, and whether the line was given up (counted as failed).
+struct LineOutcome
+{
+    QString answer;
+    bool refused = false;
+    bool failed = false;
 };
 
 // One configuration read or write: the list it walks, where it stands, the commands that failed
@@ -31,7 +51,12 @@ struct SequenceResult
 //      +--dismiss() (the user closes its dialog)--> [Stopped], closed
 //
 // A run is open from its start until it is closed; failures are counted while it is open, also
-// after it ended (a command that times out while the dialog still lists the errors).
+// after it ended (a command that times out while the dialog still lists the errors). A run with
+// failures or a write's verdict stays open to show them.
+//
+// A write carries its read-back: its list is the set lines followed by the queries that read
+// them back (appendReadBack()); each line's answer is noted as it comes (outcome()), and a
+// verdict maker given by the write judges them when the list is walked (result().verdict).
 class SequenceRun : public QObject
 {
     Q_OBJECT
@@ -77,6 +102,30 @@ public:
 
     // The line at step() (and the step moves on), or nothing once the list is walked.
     bool takeLine(QString &line);
+    // The index of the line taken last (its answer is awaited), -1 before the first.
+    int currentIndex() const { return running() ? m_step - 2 : -1; }
+
+    // The read-back of a write: queries after its set lines, walked as a part of the same run.
+    void appendReadBack(const QStringList &queries);
+    // Index of the first read-back query; -1 without one.
+    int readBackFrom() const { return m_readBackFrom; }
+    bool readingBack() const
+    {
+        return running() && m_readBackFrom >= 0
+            && (m_readBackEntered || currentIndex() >= m_readBackFrom);
+    }
+    // An upload sent its lines itself: the run goes on with its first read-back query.
+    void enterReadBack();
+
+    // The answer to the line taken last; a refusal of it.
+    void noteAnswer(const QString &answer);
+    void noteRefusal(const QString &answer);
+    const LineOutcome &outcome(int index) const;
+
+    // Judges the run once its list is walked or it stops; the verdict goes into result().
+    using VerdictMaker = std::function<WriteVerdict(const SequenceRun &)>;
+    void setVerdictMaker(VerdictMaker maker) { m_verdictMaker = std::move(maker); }
+    const std::optional<WriteVerdict> &verdict() const { return m_verdict; }
     // The link is done with the pending line: the sequencer takes the next one.
     void requestStep();
 
@@ -94,6 +143,8 @@ signals:
     void positionChanged(int position);
     void detailChanged(const QString &detail);
     void failed(const QString &commandName);
+    // The line at `index` got an answer (or a refusal).
+    void answerNoted(int index);
     void recovering();
     void alarm(const QString &text);
     void stepWanted();
@@ -116,6 +167,11 @@ private:
     QString m_caption;
     int m_maximum = 0;
     int m_position = 0;
+    int m_readBackFrom = -1;
+    bool m_readBackEntered = false;
+    QVector<LineOutcome> m_outcomes;
+    VerdictMaker m_verdictMaker;
+    std::optional<WriteVerdict> m_verdict;
 };
 
 } // namespace zel

@@ -6,6 +6,7 @@
 #include "config/configcore.h"
 #include "config/configsequencer.h"
 #include "config/modulesession.h"
+#include "config/writerunner.h"
 #include "gpiopwmcontrol.h"
 #include "modulediscovery.h"
 #include "udpconfiguploader.h"
@@ -26,7 +27,7 @@ NetworkCore::NetworkCore(ConfigCore &shared, Scheduler &scheduler, SettingsAcces
     , m_reader(std::make_unique<ConfigSequencer>(
           shared.session(), *m_link, SequenceRun::Channel::Udp, shared.scanResults(), scheduler))
     , m_uploader(std::make_unique<UdpConfigUploader>(
-          shared.session(), shared.writeBuilders(), *m_link, scheduler, settings))
+          shared.session(), shared.writeRunner(), *m_link, *m_reader, scheduler, settings))
     , m_gpio(std::make_unique<GpioPwmControl>(*m_server, *m_link, scheduler))
     , m_storedNetPort(settings.read(AppSettings::UdpTxPort))
     , m_storedRxPort(settings.read(AppSettings::UdpRxPort))
@@ -123,7 +124,26 @@ void NetworkCore::refresh(const QString &localItem, const QString &rxPort, const
 
 void NetworkCore::openLink(const QString &ip, const QString &password)
 {
+    m_linkPassword = password;
     m_link->openLink(ip, password);
+}
+
+QString NetworkCore::activeModuleMac() const
+{
+    const QString ip = m_link->ActiveModuleIP();
+    for (const UdpProtocol::DiscoveryReply &row :
+        ModuleDiscovery::moduleRows(m_discovery->DiscoveryReplies())) {
+        if (!ip.isEmpty() && row.ip == ip)
+            return row.mac;
+    }
+    return QString();
+}
+
+void NetworkCore::rediscover(const QString &password)
+{
+    m_discovery->begin();
+    m_server->SrvUdpSendTo(QLatin1String(UdpProtocol::LimitedBroadcast),
+        QLatin1String(UdpProtocol::CommandPort), password);
 }
 
 void NetworkCore::sendResetRequest(const QString &ip, const QString &netPort)

@@ -58,6 +58,13 @@ public:
         const QString &password);
     // A double-click on a listed module opens the link to it.
     void openLink(const QString &ip, const QString &password);
+    // The UDP password the link was last opened with.
+    QString linkPassword() const { return m_linkPassword; }
+    // The MAC the last discovery gave for the active module; empty when it is not listed.
+    QString activeModuleMac() const;
+    // Asks the modules again with `password` (the server running), without touching the link:
+    // moduleListReady() follows.
+    void rediscover(const QString &password);
     // "Send AT+RST?" to a listed module at the Net Port.
     void sendResetRequest(const QString &ip, const QString &netPort);
 
@@ -98,6 +105,7 @@ private:
     std::unique_ptr<GpioPwmControl> m_gpio;
     QString m_storedNetPort;
     QString m_storedRxPort;
+    QString m_linkPassword;
 };
 
 } // namespace zel

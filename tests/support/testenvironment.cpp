@@ -15,11 +15,14 @@ IsolatedEnvironment::IsolatedEnvironment()
     root.mkpath(QStringLiteral("config"));
     root.mkpath(QStringLiteral("runtime"));
     root.mkpath(QStringLiteral("tmp"));
+    root.mkpath(QStringLiteral("data"));
     QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath(QStringLiteral("config"))));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root.filePath(QStringLiteral("runtime"))));
     qputenv("TMPDIR", QFile::encodeName(root.filePath(QStringLiteral("tmp"))));
+    // The backups taken before writes.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath(QStringLiteral("data"))));
     keepTimeOffTheNetwork();
 }
 
@@ -33,6 +36,11 @@ IsolatedEnvironment::~IsolatedEnvironment() = default;
 QString IsolatedEnvironment::configDir() const
 {
     return QDir(m_root.path()).filePath(QStringLiteral("config"));
+}
+
+QString IsolatedEnvironment::dataDir() const
+{
+    return QDir(m_root.path()).filePath(QStringLiteral("data"));
 }
 
 void IsolatedEnvironment::clearSettings() const

@@ -7,11 +7,12 @@
 
 namespace zel::test {
 
-// Gives a test its own settings store and temporary folder (XDG_CONFIG_HOME, XDG_RUNTIME_DIR
-// and TMPDIR point into a fresh directory), so tests never read or write the user's settings.
-// Create it in initTestCase(), before anything reads a setting. Its store starts with network
-// time switched off ("NetworkTimeSync" false), so that no window of a test asks public time
-// servers; a test of network time stores its own loopback servers and switches it on.
+// Gives a test its own settings store, data and temporary folders (XDG_CONFIG_HOME,
+// XDG_DATA_HOME, XDG_RUNTIME_DIR and TMPDIR point into a fresh directory), so tests never read or
+// write the user's settings. Create it in initTestCase(), before anything reads a setting. Its
+// store starts with network time switched off ("NetworkTimeSync" false), so that no window of a
+// test asks public time servers; a test of network time stores its own loopback servers and
+// switches it on.
 class IsolatedEnvironment
 {
 public:
@@ -19,6 +20,7 @@ public:
     ~IsolatedEnvironment();
 
     QString configDir() const;
+    QString dataDir() const;
     QString path() const { return m_root.path(); }
     // Removes every stored setting but the one that keeps network time off.
     void clearSettings() const;
