@@ -31,6 +31,10 @@ void ProgressPresenter::show(SequenceRun *run)
         if (result.outcome == SequenceResult::Outcome::Stopped
             && result.reason == QLatin1String(SequenceRun::StoppedText))
             dialog->showStopped();
+        // A write ends with its verdict instead of "Please wait".
+        if (result.verdict)
+            dialog->showVerdict(
+                result.verdict->headline(), result.verdict->details(), result.verdict->verified());
     });
     connect(run, &SequenceRun::closed, dialog, &QWidget::close);
     connect(dialog, &TfrmProgressBar::closedByUser, run, &SequenceRun::dismiss);

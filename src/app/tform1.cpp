@@ -36,6 +36,7 @@
 #include "ui_tform1.h"
 #include "uihelpers.h"
 #include "windows/tfrmads.h"
+#include "writepresenter.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -138,6 +139,7 @@ void TForm1::createComponents()
     m_network = &app.network();
     m_time = &app.time();
     m_progress = new ProgressPresenter(app.session(), this, this);
+    m_writes = new WritePresenter(app, *this);
     bindConfigModel();
     m_rs232Panel = new Rs232Panel(*m_core, *this,
         { m_ui->btnStart, m_ui->ComboBox1, m_ui->ComboBox4, m_ui->CheckBox4, m_ui->lbDiag1,
@@ -447,12 +449,12 @@ void TForm1::buildConfigPages()
     connect(m_commonPage, &CommonPage::readConfigClicked, m_serialReader,
         &ConfigSequencer::Button26Click);
 
-    connect(m_staPage, &StaPage::writeConfigClicked, m_core,
-        [this] { m_core->writeGroup(WriteGroup::Sta); });
-    connect(m_apPage, &ApPage::writeConfigClicked, m_core,
-        [this] { m_core->writeGroup(WriteGroup::Ap); });
-    connect(m_commonPage, &CommonPage::writeConfigClicked, m_core,
-        [this] { m_core->writeGroup(WriteGroup::Common); });
+    connect(m_staPage, &StaPage::writeConfigClicked, m_writes,
+        [this] { m_writes->writeSerial(WriteGroup::Sta); });
+    connect(m_apPage, &ApPage::writeConfigClicked, m_writes,
+        [this] { m_writes->writeSerial(WriteGroup::Ap); });
+    connect(m_commonPage, &CommonPage::writeConfigClicked, m_writes,
+        [this] { m_writes->writeSerial(WriteGroup::Common); });
 
     connect(m_staPage, &StaPage::scanClicked, m_core, &ModuleCore::scanNetworks);
     connect(m_apPage, &ApPage::refreshClientsClicked, m_core, &ModuleCore::refreshClients);

@@ -29,6 +29,7 @@ class ConfigSequencer;
 class StaPage;
 class LinkGroup;
 class ProgressPresenter;
+class WritePresenter;
 class Rs232Link;
 class Rs232Panel;
 class TVxFormStorage;
@@ -128,6 +129,8 @@ public:
     // START, as the "RS232" group's button does with the port and baud boxes.
     void startSerialLink();
     ServiceGate *serviceGate() const { return m_serviceGate; }
+    // "WRITE config" and the UDP "Write config": the change list, then the write.
+    WritePresenter &writes() const { return *m_writes; }
     // The ads window; null when no loadable "AdsPageAddress" is set.
     TfrmAds *adsWindow() const { return m_ads; }
 
@@ -182,6 +185,7 @@ private:
     AppCore *m_appCore = nullptr;
     AbstractComPort *m_comPort = nullptr;
     ProgressPresenter *m_progress = nullptr;
+    WritePresenter *m_writes = nullptr;
     ModuleCore *m_core = nullptr;
     // The core's parts, for short.
     Rs232Link *m_link = nullptr;

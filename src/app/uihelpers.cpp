@@ -31,6 +31,10 @@ QMessageBox::StandardButton present(const MessageRequest &request)
         return presenter()(request);
     QMessageBox box(request.icon, request.caption, request.text, request.buttons,
         QApplication::activeWindow());
+    if (request.defaultButton != QMessageBox::NoButton) {
+        box.setDefaultButton(request.defaultButton);
+        box.setEscapeButton(request.defaultButton);
+    }
     return QMessageBox::StandardButton(box.exec());
 }
 
@@ -104,22 +108,32 @@ void EnableChildren(QWidget *container, bool enabled)
 
 QMessageBox::StandardButton ShowError(const QString &text, const QString &caption)
 {
-    return present({ QMessageBox::Critical, text, caption, QMessageBox::Ok });
+    return present(
+        { QMessageBox::Critical, text, caption, QMessageBox::Ok, QMessageBox::NoButton });
 }
 
 QMessageBox::StandardButton ShowInfo(const QString &text, const QString &caption)
 {
-    return present({ QMessageBox::Information, text, caption, QMessageBox::Ok });
+    return present(
+        { QMessageBox::Information, text, caption, QMessageBox::Ok, QMessageBox::NoButton });
 }
 
 QMessageBox::StandardButton ShowWarning(const QString &text, const QString &caption)
 {
-    return present({ QMessageBox::Warning, text, caption, QMessageBox::Ok });
+    return present({ QMessageBox::Warning, text, caption, QMessageBox::Ok, QMessageBox::NoButton });
 }
 
 QMessageBox::StandardButton AskYesNo(const QString &text, const QString &caption)
 {
-    return present({ QMessageBox::Question, text, caption, QMessageBox::Yes | QMessageBox::No });
+    return present({ QMessageBox::Question, text, caption, QMessageBox::Yes | QMessageBox::No,
+        QMessageBox::NoButton });
+}
+
+bool AskDestructive(const QString &text, const QString &caption)
+{
+    return present({ QMessageBox::Warning, text, caption, QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::No })
+        == QMessageBox::Yes;
 }
 
 void setMessagePresenter(MessagePresenter p)

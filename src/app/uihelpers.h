@@ -36,6 +36,9 @@ QMessageBox::StandardButton ShowInfo(const QString &text, const QString &caption
 QMessageBox::StandardButton ShowWarning(const QString &text, const QString &caption);
 // The caller tests for QMessageBox::Yes.
 QMessageBox::StandardButton AskYesNo(const QString &text, const QString &caption);
+// A question before an action that restarts or resets the module: "No" is the default button,
+// so that Enter or a hurried click changes nothing. True for "Yes".
+bool AskDestructive(const QString &text, const QString &caption);
 
 struct MessageRequest
 {
@@ -43,6 +46,8 @@ struct MessageRequest
     QString text;
     QString caption;
     QMessageBox::StandardButtons buttons;
+    // The button Enter presses; NoButton: the box's own choice.
+    QMessageBox::StandardButton defaultButton;
 };
 using MessagePresenter = std::function<QMessageBox::StandardButton(const MessageRequest &)>;
 // Replaces the presenter (tests); an empty function restores the real message boxes.

@@ -54,6 +54,9 @@ inline constexpr TextSetting UdpIpIdx { "udp_ip_idx", "" };
 inline constexpr BoolSetting MaintainUdp { "maintainudp", false };
 inline constexpr BoolSetting AutoRestartAferUdpUpload { "AutoRestartAferUdpUpload", false };
 inline constexpr BoolSetting AutoFill { "AutoFill", true };
+// A write first lists what it changes in the module and asks; off for bench work, where it then
+// asks only about fields not read from the module and about a write that cuts the link.
+inline constexpr BoolSetting ShowChangesBeforeWrite { "ShowChangesBeforeWrite", true };
 // The module's four-digit code that a MAC address change (AT+WSMAC) must quote. Modules differ,
 // so it is a setting rather than a constant; the default is the code of a module as it leaves
 // the factory, and the simulated module's factory code matches it.

@@ -95,6 +95,8 @@ public:
     // Every value of `other` (texts, entries, selections, radio and check states, enable states);
     // no marks. Emits the changes it makes.
     void copyValuesFrom(const ModuleConfig &other);
+    // The same for one field.
+    void copyFieldFrom(const ModuleConfig &other, Field field);
 
     // While the signals of a change run: the source passed to the setter (else nullptr).
     const void *changeSource() const { return m_changeSource; }

@@ -50,33 +50,37 @@ void ModuleConfig::resetField(Field field)
 
 void ModuleConfig::copyValuesFrom(const ModuleConfig &other)
 {
-    for (Field field : allFields()) {
-        const Value &from = other.value(field);
-        if (value(field).entries != from.entries)
-            setEntries(field, from.entries);
-        switch (info(field).kind) {
-        case FieldKind::Choice:
-            setChoiceIndex(field, from.index);
-            break;
-        case FieldKind::RadioPair: {
-            // Set without the click handling, which would undo the copied enable states.
-            Value &v = value(field);
-            if (v.radio != from.radio) {
-                v.radio = from.radio;
-                emitChanged(field, nullptr);
-            }
-            break;
+    for (Field field : allFields())
+        copyFieldFrom(other, field);
+}
+
+void ModuleConfig::copyFieldFrom(const ModuleConfig &other, Field field)
+{
+    const Value &from = other.value(field);
+    if (value(field).entries != from.entries)
+        setEntries(field, from.entries);
+    switch (info(field).kind) {
+    case FieldKind::Choice:
+        setChoiceIndex(field, from.index);
+        break;
+    case FieldKind::RadioPair: {
+        // Set without the click handling, which would undo the copied enable states.
+        Value &v = value(field);
+        if (v.radio != from.radio) {
+            v.radio = from.radio;
+            emitChanged(field, nullptr);
         }
-        case FieldKind::Check:
-            setChecked(field, from.checked);
-            break;
-        case FieldKind::Text:
-        case FieldKind::Display:
-            setText(field, from.text);
-            break;
-        }
-        setEnabled(field, from.enabled);
+        break;
     }
+    case FieldKind::Check:
+        setChecked(field, from.checked);
+        break;
+    case FieldKind::Text:
+    case FieldKind::Display:
+        setText(field, from.text);
+        break;
+    }
+    setEnabled(field, from.enabled);
 }
 
 } // namespace zel

@@ -14,6 +14,7 @@ class ConfigCore;
 class ModuleConfig;
 class ModuleCore;
 class ModuleSession;
+class ModuleWriter;
 class NetworkCore;
 class NetworkTime;
 class ProfileBackup;
@@ -53,6 +54,8 @@ public:
     NetworkCore &network() const { return *m_network; }
     ProfileBackup &profiles() const { return *m_profiles; }
     NetworkTime &time() const { return *m_time; }
+    // Writing the configuration over either link: plan, write, verdict, follow.
+    ModuleWriter &writer() const { return *m_writer; }
 
 private:
     SettingsAccess &m_settings;
@@ -62,6 +65,7 @@ private:
     NetworkCore *m_network;
     ProfileBackup *m_profiles;
     NetworkTime *m_time;
+    ModuleWriter *m_writer;
 };
 
 } // namespace zel

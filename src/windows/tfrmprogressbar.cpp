@@ -78,6 +78,7 @@ TfrmProgressBar::TfrmProgressBar(QWidget *parent)
     for (QWidget *widget : comeAndGo)
         keepPlaceWhenHidden(widget);
     m_ui->imgSend->hide();
+    m_ui->lbVerdict->hide();
     m_ui->cbxErr->hide();
     m_ui->btnClose->hide();
     setFixedSize(sizeHint().expandedTo(minimumSize()));
@@ -185,6 +186,29 @@ void TfrmProgressBar::showStopped()
     // A stopped sequence stays on screen until the user closes it, so it must be closable
     // even when the recovery hid the button and no error came after.
     m_ui->btnClose->show();
+}
+
+void TfrmProgressBar::showVerdict(
+    const QString &headline, const QStringList &details, bool verified)
+{
+    // A long list is cut, so that the window stays on the screen; the count says how much.
+    constexpr qsizetype MostLines = 12;
+    QStringList shown = details.mid(0, MostLines);
+    if (details.size() > MostLines)
+        shown << QStringLiteral("... and %1 more").arg(details.size() - MostLines);
+    setStatus(headline, verified ? statusGreen() : statusRed());
+    m_ui->lbVerdict->setText(shown.join(u'\n'));
+    m_ui->lbVerdict->setVisible(!shown.isEmpty());
+    m_ui->btnClose->show();
+    setFixedSize(QSize(width(), sizeHint().height()).expandedTo(minimumSize()));
+}
+
+QString TfrmProgressBar::verdictText() const
+{
+    QStringList lines { m_ui->Label1->text() };
+    if (!m_ui->lbVerdict->isHidden())
+        lines << m_ui->lbVerdict->text();
+    return lines.join(u'\n');
 }
 
 void TfrmProgressBar::setDetail(const QString &text)

@@ -50,6 +50,10 @@ public:
     void showRecovery();
     // A read given up after its errors.
     void showStopped();
+    // A write's verdict: its headline in the status line (green when verified), its details
+    // below, and "close", which ends it.
+    void showVerdict(const QString &headline, const QStringList &details, bool verified);
+    QString verdictText() const;
     // The detail line (Label2): the last answer.
     void setDetail(const QString &text);
     void setPicture(Picture picture);

@@ -49,7 +49,11 @@ bool ModsimApp::start(QString *error)
     if (!m_pty->open(error) || !createLink(error) || !openUdp(error))
         return false;
 
-    connect(m_pty.get(), &PtyHost::received, m_simulator.get(), &ModuleSimulator::receive);
+    connect(m_pty.get(), &PtyHost::received, m_simulator.get(), [this](const QByteArray &bytes) {
+        // The host may have changed its port's settings since the last bytes.
+        m_simulator->setHostLine(m_pty->lineSettings());
+        m_simulator->receive(bytes);
+    });
     connect(m_simulator.get(), &ModuleSimulator::output, m_pty.get(), &PtyHost::write);
     connect(m_simulator.get(), &ModuleSimulator::unplugged, this, &ModsimApp::onUnplugged);
     connect(m_signals.get(), &UnixSignals::received, this, [this](int number) {
@@ -175,6 +179,8 @@ bool ModsimApp::openUdp(QString *error)
     UdpHost::Options options;
     options.address = QHostAddress(m_options.udpAddress);
     options.commandPort = m_options.udpPort;
+    if (!m_options.addressAfterRestart.isEmpty())
+        options.addressAfterRestart = QHostAddress(m_options.addressAfterRestart);
     m_udp = std::make_unique<UdpHost>(*m_simulator, *m_udpResponder, options);
     connect(m_udp.get(), &UdpHost::warning, this, [](const QString &text) { warn(text); });
     return m_udp->open(error);

@@ -50,12 +50,20 @@ Faults file (--faults): a JSON object, every key optional:
    "garbage": true, "echo": false, "unplugAfter": 0,
    "commandDelayMs": {"AT+WSCAN": 1200}, "paceMs": 0,
    "commandPaceMs": {"AT+WSCAN": 100}, "dropCommands": ["AT+WMODE"],
-   "dropEvery": 0}
+   "dropEvery": 0, "keepCommands": ["AT+WSSSID"], "uartAtRestart": false}
 A command's own delay or pace replaces the general one. The module answers
 one command at a time on each link: a reply never overtakes an earlier one.
 Over UDP the names DISCOVERY (the discovery reply), GPIO and PWM (Net Port
 texts) can be given too. "dropCommands" lose their replies; "dropEvery" n
 loses every n-th datagram the module sends.
+
+Habits of real modules: "keepCommands" (--keep-values) answer "+ok" to their
+set lines and keep the value they had; with "uartAtRestart"
+(--uart-at-restart) AT+UART takes effect at the next restart, and from then
+on the module understands only a host whose port uses exactly those settings
+(the pseudo-terminal tells what the host set); --address-after-restart moves
+the module's UDP address to another address of this machine at its next
+restart (as a new DHCP lease does), where it then answers and reports itself.
 "garbage" is true (a default pattern), false, or a string whose characters
 U+0000..U+00FF are the bytes. The file is applied on top of the fault flags
 at start and read again whenever the process receives SIGUSR1
@@ -149,13 +157,21 @@ bool readPort(const QCommandLineParser &parser, const char *name, quint16 *out, 
 bool readUdp(const QCommandLineParser &parser, ModsimOptions &options, QString *error)
 {
     options.udp = parser.isSet(QStringLiteral("udp"));
-    for (const char *name : { "udp-bind", "udp-port", "net-port" })
+    for (const char *name : { "udp-bind", "udp-port", "net-port", "address-after-restart" })
         options.udp = options.udp || parser.isSet(QString::fromLatin1(name));
     if (parser.isSet(QStringLiteral("udp-bind")))
         options.udpAddress = parser.value(QStringLiteral("udp-bind")).trimmed();
     if (QHostAddress(options.udpAddress).protocol() != QAbstractSocket::IPv4Protocol) {
         *error = QStringLiteral("--udp-bind needs an IPv4 address");
         return false;
+    }
+    if (parser.isSet(QStringLiteral("address-after-restart"))) {
+        options.addressAfterRestart
+            = parser.value(QStringLiteral("address-after-restart")).trimmed();
+        if (QHostAddress(options.addressAfterRestart).protocol() != QAbstractSocket::IPv4Protocol) {
+            *error = QStringLiteral("--address-after-restart needs an IPv4 address");
+            return false;
+        }
     }
     quint16 netPort = 0;
     if (!readPort(parser, "udp-port", &options.udpPort, error)
@@ -174,6 +190,8 @@ bool readFaults(const QCommandLineParser &parser, SimFaults &faults, QString *er
         faults.garbage = SimFaults::defaultGarbage();
     faults.errorCommands = commandNames(parser, "error-commands");
     faults.dropCommands = commandNames(parser, "drop-commands");
+    faults.keepCommands = commandNames(parser, "keep-values");
+    faults.uartAtRestart = parser.isSet(QStringLiteral("uart-at-restart"));
     return readNumber(parser, "unplug-after", &faults.unplugAfter, error)
         && readNumber(parser, "drop-every", &faults.dropEvery, error)
         && readTimes(parser, "delay", faults.replyDelay, faults.commandDelays, error)
@@ -207,6 +225,17 @@ void addOptions(QCommandLineParser &parser)
         option("drop-commands",
             "Fault: carry these commands out but lose their replies, comma-separated.", "names"),
         option("drop-every", "Fault: lose every n-th datagram the module sends over UDP.", "n"),
+        option("keep-values",
+            "Habit: answer +ok to the set lines of these commands and keep the old value, "
+            "comma-separated.",
+            "names"),
+        option("uart-at-restart",
+            "Habit: AT+UART takes effect at the next restart; then only a host at those "
+            "settings is understood."),
+        option("address-after-restart",
+            "Habit: at the next restart the module's UDP address becomes this address (of this "
+            "machine). Implies --udp.",
+            "address"),
         option("udp", "Also serve the module's UDP side (command port and Net Port)."),
         option("udp-bind",
             "The module's UDP address: only datagrams reaching its interface are answered; "

@@ -24,6 +24,8 @@ struct ModsimOptions
     bool udp = false;
     QString udpAddress { QStringLiteral("127.0.0.1") };
     quint16 udpPort = 48899;
+    // Where the module answers over UDP after its next restart (empty: where it was).
+    QString addressAfterRestart;
     // Replaces the state's Net Port when set; 0 asks for a free port.
     std::optional<quint16> netPort;
 

@@ -42,6 +42,12 @@ AtInterpreter::Clock clockOrSystem(AtInterpreter::Clock clock)
 
 } // namespace
 
+UartLine UartLine::of(const ModuleState &state)
+{
+    return { state.uartBaud, state.uartDataBits, state.uartStopBits, state.uartParity,
+        state.uartFlowControl };
+}
+
 ModuleSimulator::ModuleSimulator(const ModuleState &state, SimOptions options, QObject *parent)
     : QObject(parent)
     , m_state(state)
@@ -65,9 +71,20 @@ ModuleSimulator::ModuleSimulator(const ModuleState &state, SimOptions options, Q
         powerOn();
     });
     m_gpioMode = runsGpioMode(m_state);
+    m_runningUart = UartLine::of(m_state);
 }
 
 ModuleSimulator::~ModuleSimulator() = default;
+
+UartLine ModuleSimulator::runningUart() const
+{
+    return m_faults.uartAtRestart ? m_runningUart : UartLine::of(m_state);
+}
+
+bool ModuleSimulator::understandsHost() const
+{
+    return !m_faults.uartAtRestart || !m_hostLine || *m_hostLine == m_runningUart;
+}
 
 void ModuleSimulator::setErrorCommands(const QSet<QString> &names)
 {
@@ -96,12 +113,14 @@ void ModuleSimulator::setState(const ModuleState &state)
 {
     m_state = state;
     m_gpioMode = runsGpioMode(m_state);
+    m_runningUart = UartLine::of(m_state);
 }
 
 void ModuleSimulator::powerOn()
 {
     GpioInterpreter::powerOn(m_state);
     m_gpioMode = runsGpioMode(m_state);
+    m_runningUart = UartLine::of(m_state);
     emit restarted();
 }
 
@@ -142,6 +161,9 @@ AtReply ModuleSimulator::runCommand(const QString &line, QString *name)
     ++m_counters.commands[*name];
     if (m_faults.errorCommands.contains(*name))
         return { { AtInterpreter::errorText(AtError::UnknownCommand) }, AtReply::After::Stay };
+    // The habit of keeping another value: the set line is acknowledged and changes nothing.
+    if (m_faults.keepCommands.contains(*name) && line.contains(u'='))
+        return { { QStringLiteral("+ok") }, AtReply::After::Stay };
     return m_interpreter.execute(line);
 }
 
@@ -151,6 +173,11 @@ void ModuleSimulator::receive(const QByteArray &bytes)
         return;
     m_counters.bytesReceived += bytes.size();
     m_transcript.record(elapsedMs(), Transcript::Direction::Received, bytes);
+    // At other serial settings than its own the module reads only noise.
+    if (!understandsHost()) {
+        m_counters.bytesNotUnderstood += bytes.size();
+        return;
+    }
     // A command may switch the mode halfway through a chunk, so each part is taken in the
     // mode it arrives in.
     qsizetype at = 0;

@@ -11,8 +11,23 @@
 #include <QMap>
 #include <QObject>
 #include <memory>
+#include <optional>
 
 namespace zel {
+
+// The settings of a serial line as the module state spells them ("115200", "8", "1", "NONE",
+// "NFC").
+struct UartLine
+{
+    QString baud;
+    QString dataBits;
+    QString stopBits;
+    QString parity;
+    QString flowControl;
+    bool operator==(const UartLine &) const = default;
+
+    static UartLine of(const ModuleState &state);
+};
 
 // How a ModuleSimulator starts.
 struct SimOptions
@@ -56,6 +71,8 @@ public:
         qint64 dataBytes = 0;
         // Command lines handled in command mode (what the unplug fault counts).
         int commandLines = 0;
+        // Bytes that came at serial settings other than the module's (the uartAtRestart habit).
+        qint64 bytesNotUnderstood = 0;
     };
 
     // How long the module waits for "a" after answering "+++".
@@ -70,6 +87,13 @@ public:
     ~ModuleSimulator() override;
 
     void receive(const QByteArray &bytes);
+    // The settings the host's port uses now, when the link knows them (a pseudo-terminal does).
+    void setHostLine(const std::optional<UartLine> &line) { m_hostLine = line; }
+    // The serial settings the module's UART runs with: the state's at the last power-on or
+    // restart (with the uartAtRestart habit; without it the state's at any moment).
+    UartLine runningUart() const;
+    // Whether the module understands what the host sends now.
+    bool understandsHost() const;
 
     Mode mode() const { return m_mode; }
     // Restarting or unplugged: nothing received reaches the module.
@@ -156,6 +180,8 @@ private:
     bool m_lineTooLong = false;
     bool m_unplugSignalled = false;
     bool m_gpioMode = false;
+    UartLine m_runningUart;
+    std::optional<UartLine> m_hostLine;
     std::unique_ptr<Timer> m_confirmTimer;
     std::unique_ptr<Timer> m_restartTimer;
     Millis m_started;

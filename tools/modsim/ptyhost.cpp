@@ -1,5 +1,7 @@
 #include "ptyhost.h"
 
+#include "ptyline.h"
+
 #include <QSocketNotifier>
 #include <cerrno>
 #include <cstring>
@@ -91,6 +93,11 @@ void PtyHost::write(const QByteArray &bytes)
     const qsizetype room = MaxPending - m_pending.size();
     m_pending += bytes.left(qMax<qsizetype>(room, 0));
     writePending();
+}
+
+std::optional<UartLine> PtyHost::lineSettings() const
+{
+    return m_slave >= 0 ? readPtyLine(m_slave) : std::nullopt;
 }
 
 void PtyHost::readAvailable()

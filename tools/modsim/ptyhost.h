@@ -1,9 +1,12 @@
 #pragma once
 
+#include "modulesimulator.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QSocketNotifier;
 
@@ -34,6 +37,8 @@ public:
     QString slavePath() const { return m_slavePath; }
 
     void write(const QByteArray &bytes);
+    // The serial settings the host's port set on the terminal.
+    std::optional<UartLine> lineSettings() const;
 
 signals:
     void received(const QByteArray &bytes);

@@ -19,6 +19,8 @@ const auto PaceKey = QLatin1StringView("paceMs");
 const auto CommandPacesKey = QLatin1StringView("commandPaceMs");
 const auto DropCommandsKey = QLatin1StringView("dropCommands");
 const auto DropEveryKey = QLatin1StringView("dropEvery");
+const auto KeepCommandsKey = QLatin1StringView("keepCommands");
+const auto UartAtRestartKey = QLatin1StringView("uartAtRestart");
 
 bool isMillis(const QJsonValue &value)
 {
@@ -108,6 +110,10 @@ bool applyKey(const QString &key, const QJsonValue &value, SimFaults &faults)
         return applyCommandNames(value, faults.errorCommands);
     else if (key == DropCommandsKey)
         return applyCommandNames(value, faults.dropCommands);
+    else if (key == KeepCommandsKey)
+        return applyCommandNames(value, faults.keepCommands);
+    else if (key == UartAtRestartKey && value.isBool())
+        faults.uartAtRestart = value.toBool();
     else if (key == GarbageKey)
         return applyGarbage(value, faults);
     else
@@ -131,7 +137,8 @@ QJsonObject SimFaults::toJson() const
         { EchoKey, echo }, { UnplugKey, unplugAfter },
         { CommandDelaysKey, commandTimesJson(commandDelays) },
         { PaceKey, qint64(linePace.count()) }, { CommandPacesKey, commandTimesJson(commandPaces) },
-        { DropCommandsKey, sortedNames(dropCommands) }, { DropEveryKey, dropEvery } };
+        { DropCommandsKey, sortedNames(dropCommands) }, { DropEveryKey, dropEvery },
+        { KeepCommandsKey, sortedNames(keepCommands) }, { UartAtRestartKey, uartAtRestart } };
 }
 
 std::optional<SimFaults> SimFaults::fromJson(
