@@ -69,6 +69,8 @@ QList<FieldReading> readFill(const AtCommand &command, const QString &answer)
 
 QString readBackQuery(const QString &setLine)
 {
+    if (!setLine.contains(u'='))
+        return QString();
     const QString name = CommandName(setLine);
     if (name == WriteModuleId)
         return ReadModuleId;

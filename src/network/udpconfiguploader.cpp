@@ -51,6 +51,17 @@ void UdpConfigUploader::toggleSelected(int index)
 
 bool UdpConfigUploader::mayWrite()
 {
+    if (!mayStart())
+        return false;
+    if (selectedGroups().isEmpty()) {
+        emit errorRequested(QLatin1String(NoGroupText), QLatin1String(ErrorTitle));
+        return false;
+    }
+    return true;
+}
+
+bool UdpConfigUploader::mayStart()
+{
     if (!m_session.ConfigReadOnce()) {
         emit informationRequested(QLatin1String(ReadFirstText), QLatin1String(InformationTitle));
         return false;
@@ -59,10 +70,6 @@ bool UdpConfigUploader::mayWrite()
     if (m_session.busy()) {
         emit informationRequested(
             QLatin1String(ModuleSession::BusyText), QLatin1String(InformationTitle));
-        return false;
-    }
-    if (selectedGroups().isEmpty()) {
-        emit errorRequested(QLatin1String(NoGroupText), QLatin1String(ErrorTitle));
         return false;
     }
     return true;
@@ -92,7 +99,8 @@ bool UdpConfigUploader::btnWriteUdpConfigClick()
 
 bool UdpConfigUploader::write(const WritePlan &plan, WriteChoice choice)
 {
-    if (!mayWrite())
+    // The state may have changed while the plan was shown.
+    if (!mayStart())
         return false;
     if (!plan.problems.isEmpty()) {
         // The tab of the first refused field comes to front, with the field marked on it.
@@ -110,7 +118,9 @@ bool UdpConfigUploader::write(const WritePlan &plan, WriteChoice choice)
     m_run = &m_session.beginRun(SequenceRun::Mode::Upload, SequenceRun::Channel::Udp, m_lines,
         QLatin1String(Caption), int(m_lines.size()) - 1, prepared->readBack);
     m_runner.attach(*m_run);
-    m_restartAfter = m_settings.read(AppSettings::AutoRestartAferUdpUpload) || choice.follow;
+    // A write that is followed takes effect at the restart the follow waits for.
+    m_restartAfter = m_settings.read(AppSettings::AutoRestartAferUdpUpload)
+        || (choice.follow && plan.impact.cutsLink());
     m_session.setModuleBusy(true);
     qCDebug(lcNetwork) << "udp write started:" << m_lines.size() << "lines to"
                        << m_link.ActiveModuleIP();

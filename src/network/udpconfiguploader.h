@@ -103,6 +103,8 @@ signals:
 private:
     enum class Phase { Idle, Sending, Settling, ReadingBack };
 
+    // A configuration was read and nothing else runs (else a box).
+    bool mayStart();
     void setPhase(Phase phase);
     void lastLineSent();
     void settled();
