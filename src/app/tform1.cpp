@@ -192,6 +192,11 @@ void TForm1::startSerialLink()
     m_rs232Panel->start();
 }
 
+void TForm1::showSerialBaud(const QString &baud)
+{
+    m_ui->ComboBox4->setCurrentText(baud);
+}
+
 void TForm1::handleMessage(const QString &verb)
 {
     // Requests other programs may send (the window messages 0x4A5 and 0x4A6 of the Windows

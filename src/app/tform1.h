@@ -128,6 +128,8 @@ public:
     int currentTab() const;
     // START, as the "RS232" group's button does with the port and baud boxes.
     void startSerialLink();
+    // The baud box shows the rate the port was reopened at (after a write changed the module's).
+    void showSerialBaud(const QString &baud);
     ServiceGate *serviceGate() const { return m_serviceGate; }
     // "WRITE config" and the UDP "Write config": the change list, then the write.
     WritePresenter &writes() const { return *m_writes; }

@@ -1,10 +1,12 @@
 #include "writepresenter.h"
 
 #include "common/appsettings.h"
+#include "components/abstractcomport.h"
 #include "config/fieldrules.h"
 #include "config/moduleconfig.h"
 #include "core/appcore.h"
 #include "core/modulewriter.h"
+#include "core/serialfollow.h"
 #include "core/udpfollow.h"
 #include "network/networkcore.h"
 #include "network/udpconfiguploader.h"
@@ -72,6 +74,8 @@ WritePresenter::WritePresenter(AppCore &core, TForm1 &window)
         [this](const QString &ip, const QString &name) {
             m_window.udpPage()->showActiveModule(ip, name);
         });
+    connect(&writer.serialFollow(), &SerialFollow::finished, this,
+        [this] { m_window.showSerialBaud(m_window.comPort().BaudRate()); });
 }
 
 WritePresenter::~WritePresenter() = default;

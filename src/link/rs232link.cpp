@@ -88,6 +88,9 @@ void Rs232Link::RS232SendString(const QString &data, const QString &atend, bool 
     m_state.RetryCount = 0;
     m_state.ReplyState = TimeoutsPerCommand;
     m_refusalCounted = false;
+    // A time-out still running from a line received before belongs to no command now: the new
+    // one's starts when it is sent.
+    m_tmrTimeout->stop();
     m_session.queueCommand(data);
     // The name only: the rest of a set line may be a password.
     qCDebug(lcLink) << "pending:" << m_session.PendingCommandName() << "end marker" << atend;

@@ -141,6 +141,22 @@ private slots:
         QVERIFY(!rig.core->writer().plan(Link::Serial, { WriteGroup::Sta }).nothingChanges());
     }
 
+    // The verdict stays until the user closes it; closing it leaves the link as it was, and the
+    // next read goes as any.
+    void closingTheVerdictLeavesTheLinkWorking()
+    {
+        Rig rig;
+        QVERIFY(rig.readModule());
+        rig.config().setText(Field::edSSID, QStringLiteral("Lab"));
+        QVERIFY(rig.write(WriteGroup::Sta));
+        QVERIFY(rig.session().run()->isOpen());
+        rig.session().dismissRun();
+        rig.time.advanceBy(2s);
+        rig.core->module().serialReader().Button26Click();
+        QVERIFY(rig.advanceUntil([&] { return rig.session().ReadStep() == 0; }));
+        QVERIFY(rig.session().run()->result().succeeded());
+    }
+
     // Only the lines that change go out, each with its read-back.
     void changedLinesOnly()
     {

@@ -4,10 +4,12 @@
 // its restart a new read shows the same. A value with a line break never reaches the module.
 #include "app/terminalview.h"
 #include "app/tform1.h"
+#include "changelistanswers.h"
 #include "configedits.h"
 #include "messageboxcatcher.h"
 #include "modsimexpect.h"
 #include "networklab.h"
+#include "sequencewait.h"
 #include "testenvironment.h"
 #include "time/ntpnamelookup.h"
 #include "udpmodsim.h"
@@ -83,6 +85,10 @@ private slots:
         const NetworkLab::Inside pc = m_lab.enter(NetworkLab::Pc);
         QVERIFY(pc.isValid());
         MessageBoxCatcher boxes;
+        test::ChangeListAnswers lists;
+        // The module keeps its address here (the follow through an address change has a test
+        // of its own).
+        lists.answer.follow = false;
         TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup });
         w.show();
         w.toolsPage();
@@ -107,7 +113,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             terminal->lines().contains(QStringLiteral("---- UDP Config upload end -----")),
             UdpPatience);
-        QVERIFY(!TfrmProgressBar::current());
+        // What was written is read back and verified before the restart; the dialog ends with
+        // the verdict.
+        QVERIFY(sequenceEnded(w, UdpPatience));
+        QCOMPARE(lists.requests.size(), 1);
         QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(u'|')));
         QTRY_VERIFY_WITH_TIMEOUT(transcript(transcriptFile).contains("AT+Z\\r"), UdpPatience);
         // The restart is acknowledged after the end line.

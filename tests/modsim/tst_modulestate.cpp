@@ -97,7 +97,8 @@ private slots:
             { "delayMs", 150 }, { "garbage", "\u00ff\r\n" }, { "unplugAfter", 4 },
             { "commandDelayMs", QJsonObject { { "at+wscan", 1200 } } }, { "paceMs", 5 },
             { "commandPaceMs", QJsonObject { { "AT+WSCAN", 100 } } },
-            { "dropCommands", QJsonArray { "discovery", " AT+MID" } }, { "dropEvery", 3 } };
+            { "dropCommands", QJsonArray { "discovery", " AT+MID" } }, { "dropEvery", 3 },
+            { "keepCommands", QJsonArray { "at+wsssid" } }, { "uartAtRestart", true } };
         const std::optional<SimFaults> faults = SimFaults::fromJson(json, base);
         QVERIFY(faults);
         QVERIFY(faults->silent);
@@ -112,7 +113,10 @@ private slots:
         QCOMPARE(faults->paceFor("AT+WALK"), 5ms);
         QCOMPARE(faults->dropCommands, (QSet<QString> { "DISCOVERY", "AT+MID" }));
         QCOMPARE(faults->dropEvery, 3);
+        QCOMPARE(faults->keepCommands, QSet<QString> { "AT+WSSSID" });
+        QVERIFY(faults->uartAtRestart);
         QCOMPARE(SimFaults::fromJson(faults->toJson(), {}), faults);
+        QVERIFY(!SimFaults::fromJson({ { "uartAtRestart", 1 } }, {}));
 
         QCOMPARE(
             SimFaults::fromJson({ { "garbage", true } }, {})->garbage, SimFaults::defaultGarbage());

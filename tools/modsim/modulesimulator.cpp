@@ -48,6 +48,15 @@ UartLine UartLine::of(const ModuleState &state)
         state.uartFlowControl };
 }
 
+bool UartLine::reachedBy(const UartLine &host) const
+{
+    const auto same = [](const QString &mine, const QString &theirs) {
+        return theirs.isEmpty() || mine.compare(theirs, Qt::CaseInsensitive) == 0;
+    };
+    return same(baud, host.baud) && same(dataBits, host.dataBits) && same(stopBits, host.stopBits)
+        && same(parity, host.parity) && same(flowControl, host.flowControl);
+}
+
 ModuleSimulator::ModuleSimulator(const ModuleState &state, SimOptions options, QObject *parent)
     : QObject(parent)
     , m_state(state)
@@ -83,7 +92,7 @@ UartLine ModuleSimulator::runningUart() const
 
 bool ModuleSimulator::understandsHost() const
 {
-    return !m_faults.uartAtRestart || !m_hostLine || *m_hostLine == m_runningUart;
+    return !m_faults.uartAtRestart || !m_hostLine || m_runningUart.reachedBy(*m_hostLine);
 }
 
 void ModuleSimulator::setErrorCommands(const QSet<QString> &names)

@@ -16,7 +16,7 @@
 namespace zel {
 
 // The settings of a serial line as the module state spells them ("115200", "8", "1", "NONE",
-// "NFC").
+// "NFC"); an empty value is one the link cannot tell (a pseudo-terminal keeps no parity).
 struct UartLine
 {
     QString baud;
@@ -27,6 +27,9 @@ struct UartLine
     bool operator==(const UartLine &) const = default;
 
     static UartLine of(const ModuleState &state);
+    // Whether a host at `host` reaches a UART at these settings: every setting the host's link
+    // tells must be the same.
+    bool reachedBy(const UartLine &host) const;
 };
 
 // How a ModuleSimulator starts.

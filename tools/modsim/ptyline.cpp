@@ -14,29 +14,12 @@ std::optional<UartLine> readPtyLine(int fd)
     };
     if (::ioctl(fd, TCGETS2, &mode) != 0)
         return std::nullopt;
-    if ((mode.c_cflag & CMSPAR) != 0)
-        return std::nullopt;
+    // A pseudo-terminal keeps no character size or parity (the kernel sets 8 bits without
+    // parity on every change), so those stay unknown; the speed, the stop bits and the
+    // handshake it keeps.
     UartLine line;
     line.baud = QString::number(mode.c_ospeed);
-    switch (mode.c_cflag & CSIZE) {
-    case CS5:
-        line.dataBits = QStringLiteral("5");
-        break;
-    case CS6:
-        line.dataBits = QStringLiteral("6");
-        break;
-    case CS7:
-        line.dataBits = QStringLiteral("7");
-        break;
-    default:
-        line.dataBits = QStringLiteral("8");
-        break;
-    }
     line.stopBits = (mode.c_cflag & CSTOPB) != 0 ? QStringLiteral("2") : QStringLiteral("1");
-    if ((mode.c_cflag & PARENB) == 0)
-        line.parity = QStringLiteral("NONE");
-    else
-        line.parity = (mode.c_cflag & PARODD) != 0 ? QStringLiteral("ODD") : QStringLiteral("EVEN");
     line.flowControl = (mode.c_cflag & CRTSCTS) != 0 ? QStringLiteral("FC") : QStringLiteral("NFC");
     return line;
 }

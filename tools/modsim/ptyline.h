@@ -6,9 +6,9 @@
 
 namespace zel {
 
-// The serial settings a host set on the pseudo-terminal whose slave `fd` is (the speed, data
-// bits, stop bits, parity and flow control its port would put on a real line); nothing when
-// they cannot be read or have no form a module's UART takes (mark or space parity).
+// The serial settings a host set on the pseudo-terminal whose slave `fd` is, as far as the
+// terminal keeps them: the speed, the stop bits and the flow control; the data bits and the
+// parity stay empty (unknown). Nothing when they cannot be read.
 std::optional<UartLine> readPtyLine(int fd);
 
 } // namespace zel
