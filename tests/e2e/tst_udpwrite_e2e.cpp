@@ -17,7 +17,6 @@
 #include "windows/tfrmprogressbar.h"
 #include "writeexpect.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -32,18 +31,6 @@ using namespace zel;
 using namespace zel::test;
 
 namespace {
-
-// Picks an item of the group choice as a user does: drop the list down, click the item.
-void pickGroup(TForm1 &w, int index)
-{
-    auto *box = control<QComboBox>(w, "ComboBox2");
-    box->showPopup();
-    QAbstractItemView *view = box->view();
-    QTRY_VERIFY(view->isVisible());
-    const QRect item = view->visualRect(view->model()->index(index, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-    QTRY_VERIFY(!view->isVisible());
-}
 
 QByteArray transcript(const QString &path)
 {
@@ -103,7 +90,7 @@ private slots:
         auto *box = control<QComboBox>(w, "ComboBox2");
         QVERIFY(box->isEnabled());
         for (int group : { 0, 1, 2 })
-            pickGroup(w, group);
+            pickWriteGroup(w, group);
         if (QTest::currentTestFailed())
             return;
         auto *terminal = control<TerminalView>(w, "TerminalUDP");

@@ -2,6 +2,7 @@
 
 #include "modulesimulator.h"
 #include "udpresponder.h"
+#include "udpsource.h"
 
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
@@ -163,11 +164,12 @@ void UdpHost::send(UdpPort from, const SimDatagram &datagram)
     QUdpSocket *out = socket(from);
     if (!out)
         return;
-    QNetworkDatagram outgoing(datagram.data, datagram.peer, datagram.peerPort);
     // From the module's own address, also where its interface has others.
-    if (!isAnyAddress(m_options.address))
-        outgoing.setSender(m_options.address);
-    out->writeDatagram(outgoing);
+    if (!isAnyAddress(m_options.address)
+        && sendFromAddress(int(out->socketDescriptor()), datagram.data, datagram.peer,
+            datagram.peerPort, m_options.address))
+        return;
+    out->writeDatagram(datagram.data, datagram.peer, datagram.peerPort);
 }
 
 bool UdpHost::accepts(const QNetworkDatagram &datagram) const
