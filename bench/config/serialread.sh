@@ -3,7 +3,8 @@
 # time, beside the duration the protocol's timers impose (500 ms per command from tmrRetryAT,
 # 20 ms per step, and for a write the end marker of every set line).
 #   bench/config/serialread.sh [RUNS] [BUILD_DIR]          the read of all 38 lines
-#   bench/config/serialwrite.sh [RUNS] [BUILD_DIR]         STA, AP and COMMON written in turn
+#   bench/config/serialwrite.sh [RUNS] [BUILD_DIR]         STA, AP and COMMON written in turn,
+#                                                          with the cost of their read-back
 set -euo pipefail
 mode=read
 if [ "${1:-}" = "--write" ]; then
@@ -23,3 +24,8 @@ echo "  real time, QtScheduler     $(value real_ms) ms (min $(value real_min_ms)
 echo "  overhead over the timers   $(value overhead_floor_percent) %   (target < 3)"
 [ "$mode" = read ] && echo "  overhead over timers + end marker $(value overhead_marker_percent) %"
 echo "  overhead over virtual time $(value overhead_virtual_percent) %"
+if [ "$mode" = write ]; then
+    echo "  read-back of what was written: $(value readback_queries) queries, $(value readback_ms) ms"
+    echo "  the same queries read on their own             $(value queries_read_ms) ms"
+    echo "  read-back / reading them once  $(value readback_ratio)   (target <= 1)"
+fi

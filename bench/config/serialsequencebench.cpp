@@ -9,7 +9,14 @@
 //                 previous answer, and the end of the list one step (20 ms) after the last one.
 //                 A write (STA, AP and COMMON in turn, each timed from its first send): every
 //                 set line is completed by its end marker, which the serial component delivers
-//                 after two empty line reads of up to 100 ms each, then the same 500 ms and 20 ms
+//                 after two empty line reads of up to 100 ms each, then the same 500 ms and 20 ms;
+//                 then the queries that read back what it wrote, 500 ms each
+// A write also prints what its read-back costs, beside reading the same queries on their own:
+//   readback_queries   the queries of the three read-backs
+//   readback_ms        from each group's last set line answered to the end of its run, summed
+//   queries_read_ms    the same queries read once as a sequence of their own, from its start
+//                      to its end, summed over the groups (the median of RUNS, like real_ms)
+//   readback_ratio     readback_ms / queries_read_ms (the read-back costs at most that: <= 1)
 //   floor_marker_ms  the floor plus the end marker of the read's scan (the same as floor_ms for
 //                 a write, whose markers are in the floor already)
 //   virtual_ms    the same sequence in virtual time: the timers plus the simulated serial
@@ -21,12 +28,13 @@
 //   udp_steps     the steps of ReadList, one tick of tmrUdpGetConfig each, and the tick that
 //                 ends the list
 //   udp_floor_ms  those ticks of 50 ms each, from the click on "Read config" to the end
-// Settings go to a private temporary folder.
+// Settings and the backups before writes go to a private temporary folder.
 #include "common/manualscheduler.h"
 #include "common/settingsaccess.h"
 #include "config/configcore.h"
 #include "config/configreplyrows.h"
 #include "config/configsequencer.h"
+#include "config/linereading.h"
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
 #include "config/scanresults.h"
@@ -61,6 +69,9 @@ struct Result
     bool ok = false;
     qint64 fromFirstSend = 0;
     qint64 fromButton = 0;
+    qint64 readBack = 0;
+    qint64 queriesAlone = 0;
+    int readBackQueries = 0;
 };
 
 enum class Mode { Read, Write };
@@ -88,21 +99,48 @@ template<typename Wait, typename Now> Result runOnce(Mode mode, Wait wait, Now n
         if (firstSend < 0)
             firstSend = now();
     });
+    // When the last set line of a write run was answered: its read-back starts.
+    qint64 lastSetAnswer = -1;
+    QObject::connect(&session, &ModuleSession::runStarted, [&](SequenceRun *run) {
+        QObject::connect(run, &SequenceRun::answerNoted, [&, run](int index) {
+            if (index == run->readBackFrom() - 1)
+                lastSetAnswer = now();
+        });
+    });
     const auto sequence = [&](const std::function<void()> &start) {
         firstSend = -1;
+        lastSetAnswer = -1;
         const qint64 pressed = now();
         start();
         const bool ended = wait([&] { return session.ReadStep() == 0; });
         result.fromFirstSend += now() - firstSend;
         result.fromButton += now() - pressed;
-        const SequenceRun *run = session.run();
-        return ended && run && run->result().succeeded() && !run->isOpen();
+        SequenceRun *run = session.run();
+        const bool ok = ended && run && run->result().succeeded();
+        // A write's run waits with its verdict for the user; a read's closes by itself.
+        if (run && run->isOpen() && run->writeMode())
+            run->dismiss();
+        return ok && run && !run->isOpen();
     };
     result.ok = sequence([&] { core.serialReader().Button26Click(); });
     if (mode == Mode::Write) {
         result = Result { result.ok };
-        for (WriteGroup group : { WriteGroup::Sta, WriteGroup::Ap, WriteGroup::Common })
+        for (WriteGroup group : { WriteGroup::Sta, WriteGroup::Ap, WriteGroup::Common }) {
+            const QStringList queries
+                = LineReading::readBackQueries(core.planWrite(group).setLines(WriteLines::All));
             result.ok = sequence([&] { core.writeGroup(group); }) && result.ok;
+            result.readBack += now() - lastSetAnswer;
+            result.readBackQueries += int(queries.size());
+            // The same queries as a sequence of their own.
+            const qint64 before = result.fromButton;
+            const qint64 sendsBefore = result.fromFirstSend;
+            result.ok = sequence([&] {
+                core.serialReader().startWrite({}, QStringLiteral("read-back alone"), queries);
+            }) && result.ok;
+            result.queriesAlone += result.fromButton - before;
+            result.fromButton = before;
+            result.fromFirstSend = sendsBefore;
+        }
     }
     port.setActive(false);
     return result;
@@ -160,6 +198,8 @@ int main(int argc, char **argv)
 {
     QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    // The backups taken before the writes go there too.
+    qputenv("XDG_DATA_HOME", settings.path().toLocal8Bit());
     QCoreApplication app(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "--udp-floor") == 0)
         return udpFloor();
@@ -178,10 +218,11 @@ int main(int argc, char **argv)
         floor = (commands - 1) * retry + step;
         floorMarker = floor + marker;
     } else {
-        // The lines each group of a factory-fresh module builds (the MAC is left out).
+        // The lines each group of a factory-fresh module builds (the MAC is left out), and the
+        // one query that reads back each line.
         for (const int lines : { 6, 6, 12 }) {
-            commands += lines;
-            floor += lines * marker + (lines - 1) * retry + step;
+            commands += 2 * lines;
+            floor += lines * marker + (2 * lines - 1) * retry + step;
         }
         floorMarker = floor;
     }
@@ -189,6 +230,9 @@ int main(int argc, char **argv)
     const Result simulated = virtualRun(mode);
     QList<qint64> real;
     QList<qint64> realFromButton;
+    QList<qint64> readBack;
+    QList<qint64> queriesAlone;
+    int readBackQueries = 0;
     for (int i = 0; i < runs; ++i) {
         const Result r = realRun(mode);
         if (!r.ok) {
@@ -197,9 +241,12 @@ int main(int argc, char **argv)
         }
         real << r.fromFirstSend;
         realFromButton << r.fromButton;
+        readBack << r.readBack;
+        queriesAlone << r.queriesAlone;
+        readBackQueries = r.readBackQueries;
     }
-    std::sort(real.begin(), real.end());
-    std::sort(realFromButton.begin(), realFromButton.end());
+    for (QList<qint64> *list : { &real, &realFromButton, &readBack, &queriesAlone })
+        std::sort(list->begin(), list->end());
     const qint64 median = real[real.size() / 2];
 
     QTextStream out(stdout);
@@ -216,5 +263,14 @@ int main(int argc, char **argv)
         << '\n'
         << "overhead_virtual_percent "
         << QString::number(percent(median, simulated.fromFirstSend), 'f', 2) << '\n';
+    if (mode == Mode::Write) {
+        const qint64 back = readBack[readBack.size() / 2];
+        const qint64 alone = queriesAlone[queriesAlone.size() / 2];
+        out << "readback_queries " << readBackQueries << '\n'
+            << "readback_ms " << back << '\n'
+            << "queries_read_ms " << alone << '\n'
+            << "readback_ratio "
+            << QString::number(alone > 0 ? double(back) / double(alone) : 0.0, 'f', 3) << '\n';
+    }
     return simulated.ok ? 0 : 1;
 }
