@@ -36,6 +36,7 @@ void ProgressPresenter::show(SequenceRun *run)
             dialog->showVerdict(
                 result.verdict->headline(), result.verdict->details(), result.verdict->verified());
     });
+    connect(run, &SequenceRun::noteChanged, dialog, &TfrmProgressBar::setNote);
     connect(run, &SequenceRun::closed, dialog, &QWidget::close);
     connect(dialog, &TfrmProgressBar::closedByUser, run, &SequenceRun::dismiss);
 }

@@ -308,6 +308,9 @@ QString shown(Field field, const QString &value)
 {
     if (value.isEmpty())
         return QStringLiteral("(empty)");
+    if (ModuleConfig::info(field).kind == FieldKind::RadioPair)
+        return value == u"static" ? ModuleConfig::info(field).secondCaption
+                                  : ModuleConfig::info(field).firstCaption;
     if (isSecret(field))
         return QStringLiteral("\u25cf\u25cf\u25cf\u25cf");
     return value;

@@ -90,6 +90,11 @@ void SequenceRun::showAlarm(const QString &text)
     emit alarm(text);
 }
 
+void SequenceRun::setNote(const QString &text)
+{
+    emit noteChanged(text);
+}
+
 bool SequenceRun::takeLine(QString &line)
 {
     if (!running() || m_step > m_list.size())

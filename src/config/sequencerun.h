@@ -99,6 +99,9 @@ public:
     void setDetail(const QString &detail);
     // A notice in red in the status line ("REMOTE RESTART AT+Z").
     void showAlarm(const QString &text);
+    // What happens after the run's end, shown below its verdict (following the module through
+    // its restart); each note replaces the one before.
+    void setNote(const QString &text);
 
     // The line at step() (and the step moves on), or nothing once the list is walked.
     bool takeLine(QString &line);
@@ -147,6 +150,7 @@ signals:
     void answerNoted(int index);
     void recovering();
     void alarm(const QString &text);
+    void noteChanged(const QString &text);
     void stepWanted();
     // Done or stopped; the run may stay open to show its failures.
     void ended(const zel::SequenceResult &result);

@@ -93,7 +93,7 @@ void ModuleWriter::showOnRun(const QString &text)
 {
     emit followProgress(text);
     if (m_run && m_run->isOpen())
-        m_run->setDetail(text);
+        m_run->setNote(text);
 }
 
 } // namespace zel

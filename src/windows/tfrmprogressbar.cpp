@@ -193,13 +193,29 @@ void TfrmProgressBar::showVerdict(
 {
     // A long list is cut, so that the window stays on the screen; the count says how much.
     constexpr qsizetype MostLines = 12;
-    QStringList shown = details.mid(0, MostLines);
+    m_verdictLines = details.mid(0, MostLines);
     if (details.size() > MostLines)
-        shown << QStringLiteral("... and %1 more").arg(details.size() - MostLines);
+        m_verdictLines << QStringLiteral("... and %1 more").arg(details.size() - MostLines);
     setStatus(headline, verified ? statusGreen() : statusRed());
-    m_ui->lbVerdict->setText(shown.join(u'\n'));
-    m_ui->lbVerdict->setVisible(!shown.isEmpty());
+    // The last answer of the read-back says nothing once the verdict is in.
+    m_ui->Label2->clear();
     m_ui->btnClose->show();
+    showVerdictLines();
+}
+
+void TfrmProgressBar::setNote(const QString &text)
+{
+    m_note = text;
+    showVerdictLines();
+}
+
+void TfrmProgressBar::showVerdictLines()
+{
+    QStringList lines = m_verdictLines;
+    if (!m_note.isEmpty())
+        lines << m_note;
+    m_ui->lbVerdict->setText(lines.join(u'\n'));
+    m_ui->lbVerdict->setVisible(!lines.isEmpty());
     setFixedSize(QSize(width(), sizeHint().height()).expandedTo(minimumSize()));
 }
 

@@ -54,6 +54,8 @@ public:
     // below, and "close", which ends it.
     void showVerdict(const QString &headline, const QStringList &details, bool verified);
     QString verdictText() const;
+    // A line below the verdict (what happens after the write); replaces the one before.
+    void setNote(const QString &text);
     // The detail line (Label2): the last answer.
     void setDetail(const QString &text);
     void setPicture(Picture picture);
@@ -77,7 +79,11 @@ private:
     void btnCloseClick();
     void endSequence();
 
+    void showVerdictLines();
+
     std::unique_ptr<Ui::TfrmProgressBar> m_ui;
+    QStringList m_verdictLines;
+    QString m_note;
 };
 
 } // namespace zel
