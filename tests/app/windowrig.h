@@ -21,7 +21,7 @@ struct WindowRig
     ModuleSimulator module;
     SimulatedComPort *port = new SimulatedComPort(&module);
     // Names from the hosts file only: a read would otherwise look up the module's NTP server.
-    TForm1 window { TForm1::Seams { port, &NtpNameLookup::loopbackLookup } };
+    TForm1 window { TForm1::Seams { port, &NtpNameLookup::loopbackLookup, {} } };
 
     WindowRig() { port->setAvailablePorts({ QStringLiteral("COM1") }); }
 

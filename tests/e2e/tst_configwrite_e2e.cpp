@@ -86,7 +86,7 @@ private slots:
         // later: the module here understands any rate.
         lists.answer.follow = false;
 
-        TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup });
+        TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup, {} });
         w.show();
         w.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentText(sim.linkPath());
         w.findChild<QPushButton *>(QStringLiteral("btnStart"))->click();

@@ -45,7 +45,7 @@ private slots:
         test::ModsimProcess sim(QDir(m_env.path()).filePath(QStringLiteral("ttyZEL1")));
         QVERIFY(sim.start({ QStringLiteral("--state"), stateFile }));
 
-        TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup });
+        TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup, {} });
         w.show();
         test::readOverSerial(w, sim.linkPath(), Patience);
         if (QTest::currentTestFailed())

@@ -48,7 +48,7 @@ private slots:
     {
         test::ModsimProcess sim(linkPath());
         QVERIFY(sim.start());
-        TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup });
+        TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup, {} });
         start(w, sim.linkPath());
         QTRY_VERIFY_WITH_TIMEOUT(w.link().state().InATMode, Patience);
         QCOMPARE(lamp(w), QColor(0, 255, 0));
@@ -72,7 +72,7 @@ private slots:
         test::ModsimProcess sim(linkPath());
         const QString transcript = QDir(m_env.path()).filePath(QStringLiteral("close.jsonl"));
         QVERIFY(sim.start({ QStringLiteral("--transcript"), transcript }));
-        TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup });
+        TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup, {} });
         w.show();
         start(w, sim.linkPath());
         QTRY_VERIFY_WITH_TIMEOUT(w.link().state().InATMode, Patience);
@@ -94,7 +94,7 @@ private slots:
         test::ModsimProcess sim(linkPath());
         // The module vanishes after its second command line (the probe "AT+" is the first).
         QVERIFY(sim.start({ QStringLiteral("--unplug-after"), QStringLiteral("2") }));
-        TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup });
+        TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup, {} });
         start(w, sim.linkPath());
         QTRY_VERIFY_WITH_TIMEOUT(w.link().state().InATMode, Patience);
         child<QPushButton>(w, "btnAtMID")->click();

@@ -76,7 +76,7 @@ private slots:
         // The module keeps its address here (the follow through an address change has a test
         // of its own).
         lists.answer.follow = false;
-        TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup });
+        TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup, {} });
         w.show();
         w.toolsPage();
         control<QCheckBox>(w, "cbxAutoRestartAferUdpUpload")->click();
