@@ -66,6 +66,8 @@ WritePresenter::WritePresenter(AppCore &core, TForm1 &window)
     ModuleWriter &writer = core.writer();
     connect(&core.network().uploader(), &UdpConfigUploader::warningRequested, this,
         [](const QString &text, const QString &title) { ShowWarning(text, title); });
+    connect(&writer, &ModuleWriter::informationRequested, this,
+        [](const QString &text, const QString &title) { ShowInfo(text, title); });
     connect(&writer, &ModuleWriter::followEnded, this, [this](bool, const QString &text) {
         m_window.statusText()->setText(text);
         m_window.statusText()->setToolTip(text);
@@ -153,6 +155,13 @@ ChangeListRequest WritePresenter::requestFor(const WritePlan &plan, const Module
             FieldRules::name(change.field), shownBefore(change),
             FieldRules::shown(change.field, change.to), change.fromUnknown };
     }
+    addNotes(request, plan, record);
+    return request;
+}
+
+void WritePresenter::addNotes(
+    ChangeListRequest &request, const WritePlan &plan, const ModuleConfig &record)
+{
     if (!plan.notReadFields().isEmpty())
         request.notes << notReadNote(plan, record);
     if (plan.otherModule())
@@ -168,7 +177,6 @@ ChangeListRequest WritePresenter::requestFor(const WritePlan &plan, const Module
             : QStringLiteral("Restart the module afterwards and find it again by its MAC");
     }
     request.cautious = needsCare(plan);
-    return request;
 }
 
 } // namespace zel

@@ -36,6 +36,8 @@ public:
     static bool needsCare(const WritePlan &plan);
 
 private:
+    static void addNotes(
+        ChangeListRequest &request, const WritePlan &plan, const ModuleConfig &record);
     void write(SequenceRun::Channel link, const QList<WriteGroup> &groups);
     void refuse(const WritePlan &plan);
     std::optional<WriteChoice> choose(const WritePlan &plan);

@@ -172,47 +172,32 @@ std::optional<QString> textProblem(const FieldRule &rule, const QString &value)
     return std::nullopt;
 }
 
-std::optional<QString> formProblem(
-    const FieldRule &rule, const QString &value, const ModuleConfig &record)
+std::optional<QString> numberProblem(const FieldRule &rule, const QString &value)
 {
-    const QString trimmed = trimSpaces(value);
-    switch (rule.form) {
-    case V::Choice:
-        if (rule.field == Field::rbSTADHCP)
-            return record.radio(rule.field) == ModuleConfig::Radio::None
-                ? std::optional<QString>(QStringLiteral("choose DHCP or a static address"))
-                : std::nullopt;
-        return record.choiceIndex(rule.field) < 0
-            ? std::optional<QString>(QStringLiteral("not chosen"))
-            : std::nullopt;
-    case V::Text:
-        return textProblem(rule, value);
-    case V::Number: {
-        const std::optional<int> n = decimal(trimmed, 5);
-        if (n && *n >= rule.minimum && *n <= rule.maximum)
-            return std::nullopt;
-        return QStringLiteral("%1 is not a number from %2 to %3")
-            .arg(quoted(value))
-            .arg(rule.minimum)
-            .arg(rule.maximum);
-    }
-    case V::Port:
-        if (const std::optional<int> n = decimal(trimmed, 5); n && *n <= 65535)
+    const std::optional<int> n = decimal(trimSpaces(value), 5);
+    if (rule.form == V::Port) {
+        if (n && *n <= 65535)
             return std::nullopt;
         return QStringLiteral("%1 is not a port number (0 to 65535)").arg(quoted(value));
-    case V::Ipv4:
-        if (isIpv4(value))
-            return std::nullopt;
-        if (trimmed.isEmpty())
-            return QStringLiteral("empty; the module needs an IPv4 address here");
-        return QStringLiteral("%1 is not a complete IPv4 address (four numbers from 0 to 255)")
-            .arg(quoted(value));
-    case V::Mask:
+    }
+    if (n && *n >= rule.minimum && *n <= rule.maximum)
+        return std::nullopt;
+    return QStringLiteral("%1 is not a number from %2 to %3")
+        .arg(quoted(value))
+        .arg(rule.minimum)
+        .arg(rule.maximum);
+}
+
+std::optional<QString> addressProblem(const FieldRule &rule, const QString &value)
+{
+    const QString trimmed = trimSpaces(value);
+    if (rule.form == V::Mask) {
         if (isMask(value))
             return std::nullopt;
         return QStringLiteral("%1 is not a subnet mask (ones first, as in 255.255.255.0)")
             .arg(quoted(value));
-    case V::Host: {
+    }
+    if (rule.form == V::Host) {
         static const QRegularExpression host(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9.-]{0,63}$"));
         static const QRegularExpression numeric(QStringLiteral("^[0-9.]*$"));
         // Digits and dots only are an address, and must be a whole one ("10.44.0." is not).
@@ -222,6 +207,41 @@ std::optional<QString> formProblem(
             return std::nullopt;
         return QStringLiteral("%1 is neither an IPv4 address nor a host name").arg(quoted(value));
     }
+    if (isIpv4(value))
+        return std::nullopt;
+    if (trimmed.isEmpty())
+        return QStringLiteral("empty; the module needs an IPv4 address here");
+    return QStringLiteral("%1 is not a complete IPv4 address (four numbers from 0 to 255)")
+        .arg(quoted(value));
+}
+
+std::optional<QString> choiceProblem(const FieldRule &rule, const ModuleConfig &record)
+{
+    if (rule.field == Field::rbSTADHCP) {
+        if (record.radio(rule.field) != ModuleConfig::Radio::None)
+            return std::nullopt;
+        return QStringLiteral("choose DHCP or a static address");
+    }
+    if (record.choiceIndex(rule.field) >= 0)
+        return std::nullopt;
+    return QStringLiteral("not chosen");
+}
+
+std::optional<QString> formProblem(
+    const FieldRule &rule, const QString &value, const ModuleConfig &record)
+{
+    switch (rule.form) {
+    case V::Choice:
+        return choiceProblem(rule, record);
+    case V::Text:
+        return textProblem(rule, value);
+    case V::Number:
+    case V::Port:
+        return numberProblem(rule, value);
+    case V::Ipv4:
+    case V::Mask:
+    case V::Host:
+        return addressProblem(rule, value);
     case V::Mac:
         if (isMac(value))
             return std::nullopt;

@@ -26,6 +26,7 @@ ModuleWriter::ModuleWriter(ConfigCore &shared, ModuleCore &module, NetworkCore &
     connect(m_serialFollow, &SerialFollow::progress, this, &ModuleWriter::showOnRun);
     connect(m_udpFollow, &UdpFollow::progress, this, &ModuleWriter::showOnRun);
     const auto ended = [this](bool reached, const QString &text) {
+        m_shared.session().setModuleBusy(false);
         showOnRun(text);
         emit followEnded(reached, text);
     };
@@ -37,6 +38,10 @@ ModuleWriter::~ModuleWriter() = default;
 
 bool ModuleWriter::mayWrite(Link link, const QList<WriteGroup> &groups)
 {
+    if (following()) {
+        emit informationRequested(QLatin1String(FollowingText), QStringLiteral("Information"));
+        return false;
+    }
     if (link == Link::Serial)
         return m_module.mayWrite(groups.isEmpty() ? WriteGroup::Sta : groups.first());
     return m_network.uploader().mayWrite();
@@ -76,8 +81,11 @@ void ModuleWriter::runEnded(const SequenceResult &result)
 {
     emit writeEnded(result);
     // Over RS232 the follow restarts the module itself; over UDP the upload restarts it.
-    if (m_follow && m_link == Link::Serial)
+    if (m_follow && m_link == Link::Serial) {
+        // The hourglass shows until the module is reached again.
+        m_shared.session().setModuleBusy(true);
         m_serialFollow->start(std::exchange(m_follow, std::nullopt)->serial);
+    }
 }
 
 void ModuleWriter::startUdpFollow()
@@ -85,6 +93,7 @@ void ModuleWriter::startUdpFollow()
     if (!m_follow || m_link != Link::Udp)
         return;
     const LinkImpact impact = *std::exchange(m_follow, std::nullopt);
+    m_shared.session().setModuleBusy(true);
     m_udpFollow->start(
         impact.mac, impact.password.isEmpty() ? m_network.linkPassword() : impact.password);
 }

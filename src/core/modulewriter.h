@@ -52,7 +52,12 @@ public:
     UdpFollow &udpFollow() const { return *m_udpFollow; }
     bool following() const;
 
+    static constexpr const char *FollowingText
+        = "Please wait: the module is being reached again after its restart.";
+
 signals:
+    // A write may not start now (the module is being followed); the front end shows the text.
+    void informationRequested(const QString &text, const QString &title);
     // The write's run ended; `result.verdict` holds its verdict.
     void writeEnded(const zel::SequenceResult &result);
     void followProgress(const QString &text);

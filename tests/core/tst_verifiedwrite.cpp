@@ -224,7 +224,14 @@ private slots:
         QCOMPARE(plan.impact.follow, LinkImpact::Follow::SerialSettings);
         QSignalSpy followed(&rig.core->writer(), &ModuleWriter::followEnded);
         QVERIFY(rig.core->writer().write(plan, { WriteLines::Changed, true }));
+        // While the module is followed, no other write starts, and the hourglass shows.
+        QVERIFY(rig.advanceUntil([&] { return rig.core->writer().following(); }, 60s));
+        QSignalSpy refused(&rig.core->writer(), &ModuleWriter::informationRequested);
+        QVERIFY(!rig.core->writer().mayWrite(Link::Serial, { WriteGroup::Sta }));
+        QCOMPARE(refused.size(), 1);
+        QVERIFY(rig.session().moduleBusy());
         QVERIFY(rig.advanceUntil([&] { return !followed.isEmpty(); }, 60s));
+        QVERIFY(!rig.session().moduleBusy());
         QVERIFY2(followed.first().at(0).toBool(), qPrintable(followed.first().at(1).toString()));
         QVERIFY(rig.session().run()->verdict()->verified());
         QCOMPARE(rig.module->runningUart().baud, baud);
