@@ -4,6 +4,7 @@
 #include "modulelistmodel.h"
 #include "modulesortproxy.h"
 #include "ui_modulelistpanel.h"
+#include "uihelpers.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -16,6 +17,7 @@ ModuleListPanel::ModuleListPanel(QWidget *parent)
     , m_proxy(new ModuleSortProxy(this))
 {
     m_ui->setupUi(this);
+    offerClearButton(m_ui->edModuleFilter);
     setUpView();
     connect(m_ui->edModuleFilter, &QLineEdit::textChanged, m_proxy,
         &QSortFilterProxyModel::setFilterFixedString);

@@ -130,9 +130,4 @@ QString PortComboBox::firstFound(const QList<ComPortEntry> &entries)
     return entries.isEmpty() ? QString() : entries.first().path;
 }
 
-QString PortComboBox::storedOrFirstFound(const QString &stored, AbstractComPort &port)
-{
-    return stored.isEmpty() ? firstFound(portsOf(port)) : stored;
-}
-
 } // namespace zel

@@ -43,8 +43,6 @@ public:
     // What a first start puts in the box: a USB adapter if there is one, else the first port,
     // else nothing.
     static QString firstFound(const QList<ComPortEntry> &entries);
-    // `stored` unless it is empty (a first start), then firstFound().
-    static QString storedOrFirstFound(const QString &stored, AbstractComPort &port);
 
     // Whether the text in the box is wider than the box shows.
     bool isTextCut() const

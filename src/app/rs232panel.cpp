@@ -81,11 +81,26 @@ void Rs232Panel::connectRs232Group()
 
 void Rs232Panel::start()
 {
+    ensurePortChosen();
     m_link.btnStartClick(m_controls.port->currentText(), m_controls.baud->currentText());
+}
+
+void Rs232Panel::showStartPort(const QString &stored)
+{
+    m_portChoiceOwed = stored.isEmpty();
+    m_controls.port->setCurrentText(stored);
+}
+
+void Rs232Panel::ensurePortChosen()
+{
+    if (!std::exchange(m_portChoiceOwed, false) || !m_controls.port->currentText().isEmpty())
+        return;
+    m_controls.port->setCurrentText(PortComboBox::firstFound(PortComboBox::portsOf(m_link.port())));
 }
 
 void Rs232Panel::fillPortList()
 {
+    ensurePortChosen();
     m_controls.port->refill(m_link.port());
 }
 

@@ -44,6 +44,15 @@ public:
     // START with the port and baud boxes' texts.
     void start();
 
+    // The port box as the window opens: the port stored at the last START; with none stored (a
+    // first start) the first port found, which asks the system for all its ports and so waits
+    // for ensurePortChosen().
+    void showStartPort(const QString &stored);
+    // Puts the first port found in the box if that is still owed and the box is still empty:
+    // the one point where the first start's choice is made, by the window once its first frame
+    // is on the screen, or earlier by START or the drop-down.
+    void ensurePortChosen();
+
     // Everything the view shows, applied as a whole.
     void apply(const LinkView &view);
 
@@ -61,6 +70,7 @@ private:
     Controls m_controls;
     TerminalPage *m_terminal = nullptr;
     bool m_busyCursor = false;
+    bool m_portChoiceOwed = false;
     QString m_shownStatus;
 };
 

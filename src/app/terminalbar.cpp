@@ -1,6 +1,7 @@
 #include "terminalbar.h"
 
 #include "terminalview.h"
+#include "uihelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,7 +64,7 @@ TerminalBar::TerminalBar(QWidget *parent)
     setObjectName(QStringLiteral("terminalBar"));
     m_find->setPlaceholderText(QStringLiteral("Find (Ctrl+F)"));
     m_find->setAccessibleName(QStringLiteral("Find in the log"));
-    m_find->setClearButtonEnabled(true);
+    offerClearButton(m_find);
     m_find->setMinimumWidth(90);
     m_find->installEventFilter(this);
     m_matches->setObjectName(QStringLiteral("lbMatches"));

@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include "afterfirstpaint.h"
 #include "appage.h"
 #include "common/appsettings.h"
 #include "common/logging.h"
@@ -119,6 +120,8 @@ void TForm1::build()
     createComponents();
     fillLocalAddresses();
     readSettings();
+    // What the first picture does not show waits until it is on the screen.
+    new AfterFirstPaint(this, [this] { m_rs232Panel->ensurePortChosen(); });
     createAdsWindow();
 }
 
@@ -537,8 +540,7 @@ void TForm1::fillLocalAddresses()
 
 void TForm1::readSettings()
 {
-    m_ui->ComboBox1->setCurrentText(
-        PortComboBox::storedOrFirstFound(AppSettings::ComPort.read(), *m_comPort));
+    m_rs232Panel->showStartPort(AppSettings::ComPort.read());
     m_ui->ComboBox4->setCurrentText(AppSettings::Baud.read());
     SetCheckedSilently(m_ui->CheckBox2, AppSettings::ComAutostart.read());
     connect(m_ui->CheckBox2, &QCheckBox::clicked, this,

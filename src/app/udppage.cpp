@@ -5,6 +5,7 @@
 #include "config/terminallog.h"
 #include "core/terminals.h"
 #include "fonts.h"
+#include "gpiopage.h"
 #include "groupchoicebox.h"
 #include "modulelistpanel.h"
 #include "terminalbar.h"
@@ -14,7 +15,7 @@
 #include "uihelpers.h"
 #include "windows/owncolours.h"
 
-#include <QStyleOptionGroupBox>
+#include <QTabWidget>
 
 namespace zel {
 
@@ -24,6 +25,17 @@ const QColor NetPortMissing(255, 215, 215);
 // The UDP terminal's lines are smaller than the serial one's: its panel is narrower.
 constexpr int UdpTerminalPointSize = 8;
 
+// The last control before `widget` in the focus chain that takes the focus.
+QWidget *focusableBefore(QWidget *widget)
+{
+    for (QWidget *w = widget->previousInFocusChain(); w && w != widget;
+         w = w->previousInFocusChain()) {
+        if (w->focusPolicy() != Qt::NoFocus)
+            return w;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 UdpPage::UdpPage(QWidget *parent)
@@ -32,8 +44,11 @@ UdpPage::UdpPage(QWidget *parent)
 {
     m_ui->setupUi(this);
     setupModuleList();
-    setupGpio();
     setupLink();
+    connect(m_ui->pcUdp, &QTabWidget::currentChanged, this, [this](int index) {
+        if (m_ui->pcUdp->widget(index) == m_ui->tsGpio)
+            gpioPage();
+    });
 }
 
 UdpPage::~UdpPage() = default;
@@ -92,51 +107,6 @@ void UdpPage::showWriteGroupSelected(int index, bool selected)
     m_ComboBox2->setFlag(index, selected);
 }
 
-void UdpPage::setupGpio()
-{
-    m_ui->Button43->setToolTip(
-        QStringLiteral("gpio 11 get\r\ngpio 12 get\r\ngpio 18 get\r\n\r\nModule should be in \"UDP "
-                       "Server mode\""));
-    m_ui->Button41->setToolTip(QStringLiteral("GPIO 11 SET\r\nGPIO 12 SET\r\nGPIO 18 SET"));
-    m_ui->Button42->setToolTip(QStringLiteral("PWM 11 SET\r\nPWM 12 SET\r\nPWM 18 SET"));
-    m_ui->btnGpioON->setToolTip(QStringLiteral("AT+TMODE=pwm\r\nAT+LPTIO=off\r\nAT+Z"));
-    m_ui->btnGpioOFF->setToolTip(QStringLiteral("AT+TMODE=throughput\r\nAT+LPTIO=on\r\nAT+Z"));
-    m_ui->cbxPwmFreq->addItems(GpioCommands::frequencyCaptions());
-    m_ui->cbxPwmFreq->setCurrentIndex(GpioCommands::DefaultFrequencyIndex);
-
-    // The PWM switch sits in the blank start of its group's caption.
-    auto *pwmBox = new QCheckBox(m_ui->grGpioPwm);
-    pwmBox->setObjectName(QStringLiteral("cbxGpioPWM"));
-    pwmBox->setAccessibleName(QStringLiteral("enable GPIO PWM"));
-    pwmBox->setEnabled(false);
-    pwmBox->adjustSize();
-    QStyleOptionGroupBox option;
-    option.initFrom(m_ui->grGpioPwm);
-    option.text = m_ui->grGpioPwm->title();
-    option.subControls = QStyle::SC_GroupBoxLabel;
-    const QRect label = m_ui->grGpioPwm->style()->subControlRect(
-        QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, m_ui->grGpioPwm);
-    pwmBox->move(label.left() + 2, label.center().y() - pwmBox->height() / 2);
-    connect(pwmBox, &QCheckBox::clicked, this, &UdpPage::pwmEnabledClicked);
-    // Tab as the page reads; the switch in the caption comes before what it enables.
-    QList<QWidget *> stops = TabStopsByLayout(m_ui->tsGpio);
-    stops.insert(std::max(qsizetype(0), stops.indexOf(m_ui->TrackBar1)), pwmBox);
-    SetTabChain(stops);
-
-    for (int i = 0; i < 3; ++i) {
-        const int output = GpioCommands::outputAt(i);
-        connect(gpioBox(i), &QCheckBox::clicked, this,
-            [this, output](bool on) { emit gpioClicked(output, on); });
-        connect(slider(i), &QSlider::valueChanged, this,
-            [this, output](int position) { emit sliderMoved(output, position); });
-    }
-    connect(m_ui->Button43, &QPushButton::clicked, this, &UdpPage::readAllClicked);
-    connect(m_ui->Button41, &QPushButton::clicked, this, &UdpPage::saveGpioClicked);
-    connect(m_ui->Button42, &QPushButton::clicked, this, &UdpPage::savePwmClicked);
-    connect(m_ui->btnGpioON, &QPushButton::clicked, this, &UdpPage::switchOnClicked);
-    connect(m_ui->btnGpioOFF, &QPushButton::clicked, this, &UdpPage::switchOffClicked);
-}
-
 void UdpPage::setupLink()
 {
     QFont bold = m_ui->lbActName->font();
@@ -175,36 +145,45 @@ void UdpPage::setupLink()
     connect(m_ui->Edit1, &QLineEdit::returnPressed, this, send);
 }
 
-QCheckBox *UdpPage::gpioBox(int index) const
+GpioPage *UdpPage::gpioPage()
 {
-    QCheckBox *const boxes[] = { m_ui->cbxGpio11, m_ui->cbxGpio12, m_ui->cbxGpio18 };
-    return boxes[qBound(0, index, 2)];
+    if (!m_gpio)
+        buildGpioPage();
+    return m_gpio;
 }
 
-QSlider *UdpPage::slider(int index) const
+void UdpPage::buildGpioPage()
 {
-    QSlider *const sliders[] = { m_ui->TrackBar1, m_ui->TrackBar2, m_ui->TrackBar3 };
-    return sliders[qBound(0, index, 2)];
+    m_gpio = new GpioPage(m_ui->tsGpio);
+    m_ui->layGpioPage->addWidget(m_gpio);
+    // A page added to a sheet on screen must be there at the next paint.
+    m_gpio->show();
+    m_gpio->setTargetEnabled(m_hasTarget);
+    // Where the page's controls would stand had they been made with the tab: after the module
+    // list's, before the link panel's on the right.
+    const QList<QWidget *> &stops = m_gpio->tabStops();
+    if (QWidget *before = focusableBefore(m_ui->tsGpio); before && !stops.isEmpty())
+        setTabOrder(before, stops.first());
+    SetTabChain(stops);
+    connect(m_gpio, &GpioPage::gpioClicked, this, &UdpPage::gpioClicked);
+    connect(m_gpio, &GpioPage::readAllClicked, this, &UdpPage::readAllClicked);
+    connect(m_gpio, &GpioPage::saveGpioClicked, this, &UdpPage::saveGpioClicked);
+    connect(m_gpio, &GpioPage::savePwmClicked, this, &UdpPage::savePwmClicked);
+    connect(m_gpio, &GpioPage::sliderMoved, this, &UdpPage::sliderMoved);
+    connect(m_gpio, &GpioPage::switchOnClicked, this, &UdpPage::switchOnClicked);
+    connect(m_gpio, &GpioPage::switchOffClicked, this, &UdpPage::switchOffClicked);
 }
 
 void UdpPage::activeIpTextChanged(const QString &text)
 {
-    const bool target = !text.trimmed().isEmpty();
-    findChild<QCheckBox *>(QStringLiteral("cbxGpioPWM"))->setEnabled(target);
-    EnableChildren(m_ui->grGpioOut, target);
-    for (QPushButton *button :
-        { m_ui->btnGpioON, m_ui->btnGpioOFF, m_ui->btnReadConfigByUDP, m_ui->btnWriteUdpConfig })
-        button->setEnabled(target);
-    m_ComboBox2->setEnabled(target);
+    m_hasTarget = !text.trimmed().isEmpty();
+    // A page not built yet takes the state when it is.
+    if (m_gpio)
+        m_gpio->setTargetEnabled(m_hasTarget);
+    m_ui->btnReadConfigByUDP->setEnabled(m_hasTarget);
+    m_ui->btnWriteUdpConfig->setEnabled(m_hasTarget);
+    m_ComboBox2->setEnabled(m_hasTarget);
     emit activeIpChanged(text);
-}
-
-void UdpPage::pwmEnabledClicked(bool enabled)
-{
-    EnableChildren(m_ui->grGpioPwm, enabled);
-    EnableChildren(m_ui->grGpioOut, !enabled);
-    // The switch lives in the group it governs; it stays usable either way.
-    findChild<QCheckBox *>(QStringLiteral("cbxGpioPWM"))->setEnabled(true);
 }
 
 ModuleListPanel *UdpPage::moduleList() const
@@ -282,31 +261,27 @@ void UdpPage::showSentTo(const QString &ip)
 
 void UdpPage::showGpioState(int index, bool high)
 {
-    SetCheckedSilently(gpioBox(index), high);
+    gpioPage()->showGpioState(index, high);
 }
 
 void UdpPage::showPwmCommand(const QString &command)
 {
-    m_ui->Label74->setText(command);
+    gpioPage()->showPwmCommand(command);
 }
 
 void UdpPage::showPercentage(int output, int percentage)
 {
-    QLabel *const labels[] = { m_ui->lbProcGpio11, m_ui->lbProcGpio12, m_ui->lbProcGpio18 };
-    for (int i = 0; i < 3; ++i) {
-        if (GpioCommands::outputAt(i) == output)
-            labels[i]->setText(QString::number(percentage) + QStringLiteral(" %"));
-    }
+    gpioPage()->showPercentage(output, percentage);
 }
 
-bool UdpPage::reversePhase() const
+bool UdpPage::reversePhase()
 {
-    return m_ui->CheckBox6->isChecked();
+    return gpioPage()->reversePhase();
 }
 
-int UdpPage::frequencyIndex() const
+int UdpPage::frequencyIndex()
 {
-    return m_ui->cbxPwmFreq->currentIndex();
+    return gpioPage()->frequencyIndex();
 }
 
 } // namespace zel

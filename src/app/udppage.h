@@ -12,12 +12,9 @@ namespace Ui {
 class UdpPage;
 }
 
-class QCheckBox;
-class QComboBox;
-class QSlider;
-
 namespace zel {
 
+class GpioPage;
 class GroupChoiceBox;
 class ModuleListPanel;
 class Terminals;
@@ -25,7 +22,8 @@ class TerminalView;
 
 // The "UDP" tab: the module list and the GPIO/PWM page on the left, the link to the selected
 // module with its countdown and the UDP terminal on the right. A view: it says what the user
-// did through its signals and shows what it is told; the UDP panel binds it to the core.
+// did through its signals and shows what it is told; the UDP panel binds it to the core. The
+// GPIO/PWM page is built when its tab is first shown or when gpioPage() is first asked for.
 class UdpPage : public QWidget
 {
     Q_OBJECT
@@ -55,15 +53,17 @@ public:
     // Light red and focused: the Net Port is needed.
     void markNetPortMissing();
     void showSentTo(const QString &ip);
+    // The GPIO/PWM page, built now if it was not yet: the one way to its controls.
+    GpioPage *gpioPage();
     void showGpioState(int index, bool high);
     void showPwmCommand(const QString &command);
     // The output number and position of a PWM slider, the percentage its label shows.
     void showPercentage(int output, int percentage);
-    bool reversePhase() const;
+    bool reversePhase();
+    int frequencyIndex();
     // The group choice (ComboBox2): its items, and the flag an item shows.
     void setWriteGroups(const QStringList &names);
     void showWriteGroupSelected(int index, bool selected);
-    int frequencyIndex() const;
 
 signals:
     void refreshClicked();
@@ -86,18 +86,18 @@ signals:
 
 private:
     void setupModuleList();
-    void setupGpio();
     void setupLink();
     void setupWriteGroups();
+    void buildGpioPage();
     void activeIpTextChanged(const QString &text);
-    void pwmEnabledClicked(bool enabled);
-    QCheckBox *gpioBox(int index) const;
-    QSlider *slider(int index) const;
     void holdCountdownLabelSize();
 
     std::unique_ptr<Ui::UdpPage> m_ui;
     std::optional<QFont> m_countdownFont; // the font the countdown's label was sized for
     GroupChoiceBox *m_ComboBox2 = nullptr;
+    GpioPage *m_gpio = nullptr;
+    // The Active IP holds an address: the GPIO/PWM page's controls may be used.
+    bool m_hasTarget = false;
 };
 
 } // namespace zel

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -146,6 +147,22 @@ void SetCheckedSilently(QAbstractButton *box, bool checked)
 {
     const QSignalBlocker blocker(box);
     box->setChecked(checked);
+}
+
+void offerClearButton(QLineEdit *edit)
+{
+    if (!edit->text().isEmpty()) {
+        edit->setClearButtonEnabled(true);
+        return;
+    }
+    // The connection's context, gone once the button is there.
+    auto *pending = new QObject(edit);
+    QObject::connect(edit, &QLineEdit::textChanged, pending, [edit, pending](const QString &text) {
+        if (text.isEmpty())
+            return;
+        edit->setClearButtonEnabled(true);
+        pending->deleteLater();
+    });
 }
 
 void EnableChildren(QWidget *container, bool enabled)

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
 
@@ -35,6 +36,11 @@ void SetTabChain(const QList<QWidget *> &stops);
 // Enables or disables the direct children of a group box or a plain container widget;
 // grandchildren and other kinds of control are left alone.
 void EnableChildren(QWidget *container, bool enabled);
+
+// Gives `edit` its clear button from the moment it first holds text (the button shows only
+// then anyway): finding the style's icon for it searches the icon themes, which costs a window
+// a good part of its start-up when done for a field that is still empty.
+void offerClearButton(QLineEdit *edit);
 
 // The four message boxes, modal over the application, returning the button pressed. They go
 // through one presenter so that tests can see what would have been shown and answer it.

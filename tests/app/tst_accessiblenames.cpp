@@ -1,5 +1,6 @@
 // What assistive technology finds where a group's title or a window's kind is all that names
 // something: the GPIO page's groups, and the service window as a window.
+#include "app/gpiopage.h"
 #include "app/udppage.h"
 #include "testenvironment.h"
 #include "windows/tfrmservice.h"
@@ -39,7 +40,7 @@ private slots:
         QFETCH(QString, group);
         QFETCH(QString, name);
         UdpPage page;
-        auto *box = page.findChild<QGroupBox *>(group);
+        auto *box = page.gpioPage()->findChild<QGroupBox *>(group);
         QVERIFY(box);
         QCOMPARE(accessible(box)->role(), QAccessible::Grouping);
         QCOMPARE(accessible(box)->text(QAccessible::Name).trimmed(), name);

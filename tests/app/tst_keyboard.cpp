@@ -164,7 +164,8 @@ private slots:
         rig.window.showTab(tab);
         QTest::keyClick(&rig.window, Qt::Key_F5);
         QVERIFY(rig.window.link().session().ReadStep() > 0);
-        QVERIFY(rig.advanceUntil([&] { return rig.window.link().session().ConfigReadOnce(); }, 60s));
+        QVERIFY(
+            rig.advanceUntil([&] { return rig.window.link().session().ConfigReadOnce(); }, 60s));
     }
 
     void tabFollowsTheLayout_data()
@@ -182,6 +183,11 @@ private slots:
                                      "cbxGpio12", "cbxGpio18", "Button41", "cbxGpioPWM",
                                      "TrackBar1", "TrackBar2", "TrackBar3", "CheckBox6",
                                      "cbxPwmFreq", "Button42" };
+        // Built when first shown, the page still sits between its tab's neighbours: after the
+        // module list's buttons, before the link to the module.
+        QTest::newRow("GPIO among its neighbours")
+            << int(TForm1::TabUdp) << 1
+            << QStringList { "btnWriteUdpConfig", "btnGpioON", "Button42", "edUdpTxPort" };
     }
     void tabFollowsTheLayout()
     {

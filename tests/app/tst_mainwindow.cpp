@@ -52,8 +52,11 @@ private slots:
 #ifdef Q_OS_WIN
         QCOMPARE(child<QComboBox>(w, "ComboBox1")->currentText(), QStringLiteral("COM1"));
 #else
-        // No COM1 on Linux: the first port found (a USB adapter before a built-in port), if any.
-        QCOMPARE(child<QComboBox>(w, "ComboBox1")->currentText(),
+        // No COM1 on Linux: the first port found (a USB adapter before a built-in port), if any,
+        // once the window is on the screen.
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(child<QComboBox>(w, "ComboBox1")->currentText(),
             PortComboBox::firstFound(TVxComPort::AvailableComPortEntries()));
 #endif
         QCOMPARE(child<QComboBox>(w, "ComboBox4")->currentText(), QStringLiteral("115200"));
@@ -270,6 +273,34 @@ private slots:
         QVERIFY(child<QPushButton>(w, "Button26")->isVisible());
         tabs->setCurrentIndex(TForm1::TabTools);
         QVERIFY(child<QCheckBox>(w, "cbWinTabsStyle")->isVisible());
+    }
+
+    // The UDP tab's GPIO and PWM page is built when its tab is first shown, with its controls
+    // as usable as the link chosen before made them.
+    void gpioPageIsBuiltWhenFirstShown_data()
+    {
+        QTest::addColumn<QString>("activeIp");
+        QTest::newRow("no module chosen") << QString();
+        QTest::newRow("a module chosen before") << QStringLiteral("10.0.0.7");
+    }
+    void gpioPageIsBuiltWhenFirstShown()
+    {
+        QFETCH(QString, activeIp);
+        TForm1 w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!w.findChild<QWidget *>(QStringLiteral("cbxGpio11")));
+        child<QLineEdit>(w, "Edit3")->setText(activeIp);
+        child<QTabWidget>(w, "pcUdp")->setCurrentIndex(1);
+        QVERIFY(child<QCheckBox>(w, "cbxGpio11")->isVisible());
+        const bool target = !activeIp.isEmpty();
+        for (const char *name :
+            { "cbxGpio11", "cbxGpio18", "btnGpioON", "btnGpioOFF", "Button43", "cbxGpioPWM" })
+            QCOMPARE(child<QWidget>(w, name)->isEnabled(), target);
+        // The PWM controls wait for the PWM switch in either case.
+        QVERIFY(!child<QWidget>(w, "TrackBar1")->isEnabled());
+        child<QLineEdit>(w, "Edit3")->setText(target ? QString() : QStringLiteral("10.0.0.8"));
+        QCOMPARE(child<QWidget>(w, "btnGpioON")->isEnabled(), !target);
     }
 
     // The UDP tab's net port and password follow the STA net port and the module's WiFi

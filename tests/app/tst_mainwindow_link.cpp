@@ -227,6 +227,47 @@ private slots:
         QCOMPARE(rig.sentBy("btnAtPING"), QStringLiteral("AT+PING=8.8.8.8\r"));
     }
 
+    // A first start puts the first port found in the box once the window is on the screen
+    // (asking the system for its ports is no part of the first picture), or at START if that
+    // comes first; a stored port, or one typed meanwhile, is the one START opens.
+    void firstStartChoosesThePort_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("first start, shown") << ""
+                                            << "" << true << "COM4";
+        QTest::newRow("first start, START before the window shows") << ""
+                                                                    << "" << false << "COM4";
+        QTest::newRow("stored port") << "COM9"
+                                     << "" << true << "COM9";
+        QTest::newRow("typed before the choice") << ""
+                                                 << "COM7" << false << "COM7";
+    }
+    void firstStartChoosesThePort()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(bool, shown);
+        QFETCH(QString, opened);
+        AppSettings::ComPort.write(stored);
+        Rig rig;
+        rig.port->setAvailablePorts({ QStringLiteral("COM4"), QStringLiteral("COM5") });
+        auto *box = rig.child<QComboBox>("ComboBox1");
+        QCOMPARE(box->currentText(), stored);
+        if (!typed.isEmpty())
+            box->setCurrentText(typed);
+        if (shown) {
+            rig.window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+            QTRY_COMPARE(box->currentText(), opened);
+        }
+        rig.child<QPushButton>("btnStart")->click();
+        QCOMPARE(rig.port->ComPort(), opened);
+        QCOMPARE(box->currentText(), opened);
+    }
+
     void comAutostartOpensThePortDuringCreation()
     {
         AppSettings::ComAutostart.write(true);

@@ -1,3 +1,4 @@
+#include "app/afterfirstpaint.h"
 #include "app/fonts.h"
 #include "app/rastericon.h"
 #include "app/terminalview.h"
@@ -14,6 +15,25 @@
 #include <QVBoxLayout>
 
 using namespace zel;
+
+namespace {
+
+// A window that notes each of its paints.
+class PaintRecorder : public QWidget
+{
+public:
+    explicit PaintRecorder(QStringList &order)
+        : m_order(order)
+    { }
+
+protected:
+    void paintEvent(QPaintEvent *) override { m_order << QStringLiteral("paint"); }
+
+private:
+    QStringList &m_order;
+};
+
+} // namespace
 
 class TstUiHelpers : public QObject
 {
@@ -127,6 +147,44 @@ private slots:
         QCOMPARE(clicks, 0);
         box.setChecked(false); // the handlers are attached again
         QCOMPARE(clicks, 1);
+    }
+
+    // A clear button only once there is something to clear: the icon it needs is found then.
+    void clearButtonComesWithTheFirstText()
+    {
+        QLineEdit empty;
+        offerClearButton(&empty);
+        QVERIFY(!empty.isClearButtonEnabled());
+        empty.setText(QString());
+        QVERIFY(!empty.isClearButtonEnabled());
+        QTest::keyClicks(&empty, QStringLiteral("mod"));
+        QVERIFY(empty.isClearButtonEnabled());
+        // It stays, as a clear button set at once would.
+        empty.clear();
+        QVERIFY(empty.isClearButtonEnabled());
+
+        QLineEdit filled(QStringLiteral("COM1"));
+        offerClearButton(&filled);
+        QVERIFY(filled.isClearButtonEnabled());
+    }
+
+    // What waits for a window's first picture runs once, after that picture has been painted.
+    void afterFirstPaintRunsOnceAfterThePaint()
+    {
+        QStringList order;
+        PaintRecorder window(order);
+        new AfterFirstPaint(&window, [&order] { order << QStringLiteral("step"); });
+        QCoreApplication::processEvents();
+        QVERIFY(order.isEmpty());
+        window.resize(120, 80);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(order.contains(QStringLiteral("step")));
+        window.repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(order.first(), QStringLiteral("paint"));
+        QCOMPARE(order.count(QStringLiteral("step")), 1);
+        QVERIFY(order.count(QStringLiteral("paint")) >= 2);
     }
 
     void enableChildrenStopsAtDirectChildren()

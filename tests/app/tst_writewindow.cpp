@@ -209,6 +209,7 @@ private slots:
             [&](const QString &command) { sent << command; });
         rig.child<QLineEdit>("Edit3")->setText(QStringLiteral("127.0.0.1"));
         rig.window.network().link().setActiveModuleIP(QStringLiteral("127.0.0.1"));
+        rig.window.udpPage()->gpioPage();
         rig.child<QPushButton>(qPrintable(button))->click();
         setMessagePresenter({});
         QCOMPARE(asked.size(), 1);
