@@ -79,8 +79,16 @@ private:
 
 PortComboBox::PortComboBox(QWidget *parent)
     : QComboBox(parent)
+{ }
+
+void PortComboBox::showPopup()
 {
-    setItemDelegate(new PortItemDelegate(this));
+    if (!std::exchange(m_twoLineList, true))
+        setItemDelegate(new PortItemDelegate(this));
+    emit aboutToDropDown();
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth()
+        + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+    QComboBox::showPopup();
 }
 
 void PortComboBox::refill(AbstractComPort &port)

@@ -26,13 +26,7 @@ public:
 
     explicit PortComboBox(QWidget *parent = nullptr);
 
-    void showPopup() override
-    {
-        emit aboutToDropDown();
-        view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth()
-            + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
-        QComboBox::showPopup();
-    }
+    void showPopup() override;
 
     // The list replaced by the ports `port` offers; what is typed stays.
     void refill(AbstractComPort &port);
@@ -68,6 +62,11 @@ protected:
         }
         return QComboBox::event(event);
     }
+
+private:
+    // The list shows two lines a port from its first drop-down on; making the list view waits
+    // until then.
+    bool m_twoLineList = false;
 };
 
 } // namespace zel
