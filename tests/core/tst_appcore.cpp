@@ -1,7 +1,9 @@
 // The application core without a window, as the command line and the tests drive it: built under
 // a QCoreApplication, it reads the whole configuration from the simulated module over a real
-// pseudo-terminal, writes a group back and says how each run ended.
+// pseudo-terminal, writes a group back and says how each run ended; made, it starts nothing.
 #include "common/settingsaccess.h"
+#include "components/abstractcomport.h"
+#include "components/tvxtcpsrv.h"
 #include "config/configsequencer.h"
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
@@ -11,6 +13,7 @@
 #include "link/rs232link.h"
 #include "memorysettings.h"
 #include "modulesimulator.h"
+#include "network/networkcore.h"
 #include "ptyhost.h"
 #include "testenvironment.h"
 
@@ -61,6 +64,25 @@ class TstAppCore : public QObject
     test::IsolatedEnvironment m_env;
 
 private slots:
+    // A core just made waits for its front end: no server listens, no port is open, and no
+    // timer runs but the serial link's diagnostics and the serial component's connection
+    // time-out (idle while its check is off), so that neither the window's first frame nor the
+    // command line's first byte waits for it.
+    void aNewCoreStartsNothing()
+    {
+        test::VirtualTime time;
+        test::MemorySettings settings;
+        AppCore core(settings, time.scheduler());
+        constexpr int DiagnosticsAndConnectionTimeOut = 2;
+        QCOMPARE(time.scheduler().activeTimerCount(), DiagnosticsAndConnectionTimeOut);
+        QVERIFY(!core.network().serverActive());
+        QVERIFY(!core.network().server().Active());
+        QVERIFY(!core.comPort().Active());
+        time.advanceBy(std::chrono::seconds(10));
+        QCOMPARE(time.scheduler().activeTimerCount(), DiagnosticsAndConnectionTimeOut);
+        QVERIFY(!core.network().serverActive());
+    }
+
     void readAndWriteWithoutAWindow()
     {
         QVERIFY(!QCoreApplication::instance()->inherits("QGuiApplication"));
