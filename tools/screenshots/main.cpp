@@ -4,18 +4,21 @@
 // the module's UDP port on this machine is free, it finds the same module by UDP on 127.0.0.1,
 // opens the link, asks it from the UDP terminal and switches an output.
 //
-//   zelwifi-screenshots [--play [--port NAME]] [--dark | --high-contrast] [--scale N] OUTDIR
-//                       [WIDTHxHEIGHT ...]
+//   zelwifi-screenshots [--play [--port NAME]] [--dark | --high-contrast] [--scale N]
+//                       [--language auto|en|pl] OUTDIR [WIDTHxHEIGHT ...]
 //
 // --dark and --high-contrast draw the window in the Fusion style with such a palette, as a
 // desktop with a dark or high-contrast theme would; --scale draws it N times larger, as on a
-// high-density screen (the PNGs then hold N times as many pixels each way).
+// high-density screen (the PNGs then hold N times as many pixels each way). The window speaks
+// the language of the system's locale (LANG=pl_PL.UTF-8: Polish), or the one --language forces,
+// as the "Language" setting does.
 //
 // The window runs as on a first start, in a temporary folder of its own: the user's
 // settings, window positions and running copy of the program are neither read nor touched, and
 // it asks no server off the PC (no network time, names from the hosts file only).
 #include "app/groupchoicebox.h"
 #include "app/tform1.h"
+#include "app/translations.h"
 #include "app/userfolders.h"
 #include "common/appsettings.h"
 #include "common/scheduler.h"
@@ -205,6 +208,7 @@ struct Options
     zel::DesktopPalette palette = zel::DesktopPalette::Default;
     QByteArray scale;
     QString portName;
+    QString language;
 };
 
 struct OptionSet
@@ -221,6 +225,9 @@ struct OptionSet
     QCommandLineOption port { QStringLiteral("port"),
         QStringLiteral("With --play, the simulated module's port name (default COM1)."),
         QStringLiteral("NAME"), QStringLiteral("COM1") };
+    QCommandLineOption language { QStringLiteral("language"),
+        QStringLiteral("The window's language: auto (the system's locale), en or pl."),
+        QStringLiteral("LANG"), QString::fromLatin1(zel::AutoLanguageValue) };
 };
 
 void describe(QCommandLineParser &parser, const OptionSet &options)
@@ -230,7 +237,8 @@ void describe(QCommandLineParser &parser, const OptionSet &options)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addOptions(
-        { options.play, options.dark, options.highContrast, options.scale, options.port });
+        { options.play, options.dark, options.highContrast, options.scale, options.port,
+            options.language });
     parser.addPositionalArgument(QStringLiteral("OUTDIR"), QStringLiteral("Folder for the PNGs."));
     parser.addPositionalArgument(QStringLiteral("WIDTHxHEIGHT"),
         QStringLiteral("Window sizes (default 800x628 1280x800)."),
@@ -256,6 +264,16 @@ QString readLook(const QCommandLineParser &parser, const OptionSet &set, Options
     return {};
 }
 
+QString readLanguage(const QCommandLineParser &parser, const OptionSet &set, Options &options)
+{
+    options.language = parser.value(set.language).trimmed().toLower();
+    const QStringList known { QLatin1String(zel::AutoLanguageValue),
+        QLatin1String(zel::EnglishLanguageValue), QLatin1String(zel::PolishLanguageValue) };
+    return known.contains(options.language)
+        ? QString()
+        : QStringLiteral("Not a language (auto, en, pl): %1").arg(parser.value(set.language));
+}
+
 // Reads the command line; handles --help and --version itself (the process ends there) and
 // ends with status 2 on a wrong command line. Needs no display.
 Options parseOptions(int argc, char *argv[])
@@ -279,10 +297,12 @@ Options parseOptions(int argc, char *argv[])
     if (args.isEmpty())
         fail(QStringLiteral("OUTDIR is missing."));
     Options options { args.takeFirst(), parser.isSet(set.play), {}, {}, {},
-        parser.value(set.port) };
-    const QString wrong = readLook(parser, set, options);
-    if (!wrong.isEmpty())
-        fail(wrong);
+        parser.value(set.port), {} };
+    for (const QString &wrong : { readLook(parser, set, options),
+             readLanguage(parser, set, options) }) {
+        if (!wrong.isEmpty())
+            fail(wrong);
+    }
     for (const QString &arg : std::as_const(args)) {
         options.sizes << parseSize(arg);
         if (options.sizes.back().isEmpty())
@@ -350,6 +370,9 @@ int main(int argc, char *argv[])
         QApplication::setStyle(QStringLiteral("Fusion"));
         QApplication::setPalette(zel::desktopPalette(options.palette));
     }
+    zel::UserSettings settings;
+    settings.write(zel::AppSettings::Language, options.language);
+    const zel::Translations translations(zel::startLanguage(settings));
     shootAll(options);
     return 0;
 }
