@@ -13,7 +13,8 @@ namespace {
 FileDialogRequest profileDialog(FileDialogRequest::Mode mode, const QString &folder)
 {
     const bool save = mode == FileDialogRequest::Mode::Save;
-    return { mode, save ? QStringLiteral("Save profile") : QStringLiteral("Load profile"), folder,
+    return { mode, save ? ProfilesPanel::tr("Save profile") : ProfilesPanel::tr("Load profile"),
+        folder,
         QLatin1String(ProfileBackup::FileFilter),
         save ? QLatin1String(ProfileBackup::Extension) : QString() };
 }
@@ -64,7 +65,7 @@ bool ProfilesPanel::refusedBeforeRead() const
 void ProfilesPanel::report(const ProfileResult &result) const
 {
     if (!result.ok())
-        ShowError(result.error, QStringLiteral("Error"));
+        ShowError(result.error, tr("Error"));
 }
 
 } // namespace zel

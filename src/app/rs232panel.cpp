@@ -26,15 +26,15 @@ void showLamp(StatusLamp *lamp, Lamp state)
 {
     switch (state) {
     case Lamp::Yellow:
-        lamp->setState(Qt::yellow, QStringLiteral("port open"));
+        lamp->setState(Qt::yellow, tr("port open"));
         return;
     case Lamp::LimeGreen:
-        lamp->setState(QColor(0, 255, 0), QStringLiteral("AT command mode"));
+        lamp->setState(QColor(0, 255, 0), tr("AT command mode"));
         return;
     case Lamp::Grey:
         break;
     }
-    lamp->setState(Qt::gray, QStringLiteral("closed"));
+    lamp->setState(Qt::gray, tr("closed"));
 }
 
 void applyPanel(StatusBarPanel *panel, const StatusPanel &state)
@@ -59,7 +59,7 @@ Rs232Panel::Rs232Panel(ModuleCore &core, MainView &window, const Controls &contr
     connect(&m_link, &Rs232Link::activityTick, m_window.widget(),
         [this] { m_window.StepActivityTicker(); });
     connect(&m_link, &Rs232Link::replyParserFailed, this,
-        [](const QString &message) { ShowError(message, QStringLiteral("Error")); });
+        [](const QString &message) { ShowError(message, tr("Error")); });
     connectRs232Group();
     apply(m_link.view());
 }
@@ -114,8 +114,7 @@ void Rs232Panel::quickCommand(const QuickCommand &command)
 
 void Rs232Panel::factoryDefaults()
 {
-    if (AskYesNo(QStringLiteral("Are you sure ?"),
-            QStringLiteral("Reset WIFI module to factory defaults"))
+    if (AskYesNo(tr("Are you sure ?"), tr("Reset WIFI module to factory defaults"))
         == QMessageBox::Yes)
         m_core.restoreFactoryDefaults();
 }

@@ -235,7 +235,7 @@ void TForm1::refreshQuickHints()
 void TForm1::setUdpServerLamp(bool active)
 {
     m_pnlUdpStat->setState(active ? QColor(Qt::cyan) : QColor(192, 192, 192),
-        active ? QStringLiteral("running") : QStringLiteral("stopped"));
+        active ? tr("running") : tr("stopped"));
 }
 
 void TForm1::setScanEnabled(bool enabled)
@@ -296,19 +296,19 @@ void TForm1::setupBand()
 {
     // The port offers the rates the module's UART takes.
     m_ui->ComboBox4->addItems(ModuleConfig::info(Field::cbxUartBaud).entries);
-    m_ui->ComboBox1->lineEdit()->setPlaceholderText(QStringLiteral("COM1 or /dev/ttyUSB0"));
+    m_ui->ComboBox1->lineEdit()->setPlaceholderText(tr("COM1 or /dev/ttyUSB0"));
 
     // The lamps sit in the blank start of their group box captions.
     m_Panel6 = new StatusLamp(QStringLiteral("RS232"), m_ui->grRS232);
     m_Panel6->setObjectName(QStringLiteral("Panel6"));
-    m_Panel6->setState(Qt::gray, QStringLiteral("closed"));
-    m_pnlUdpStat = new StatusLamp(QStringLiteral("UDP Server"), m_ui->grUdpServer);
+    m_Panel6->setState(Qt::gray, tr("closed"));
+    m_pnlUdpStat = new StatusLamp(tr("UDP Server"), m_ui->grUdpServer);
     m_pnlUdpStat->setObjectName(QStringLiteral("pnlUdpStat"));
-    m_pnlUdpStat->setState(Qt::gray, QStringLiteral("stopped"));
+    m_pnlUdpStat->setState(Qt::gray, tr("stopped"));
     for (StatusLamp *lamp : { m_Panel6, m_pnlUdpStat })
         lamp->placeInCaption();
 
-    m_ui->btnUdpStartStop->setToolTip(QStringLiteral("Start or stop the UDP server"));
+    m_ui->btnUdpStartStop->setToolTip(tr("Start or stop the UDP server"));
 }
 
 void TForm1::setupAbout()

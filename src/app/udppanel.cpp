@@ -71,7 +71,7 @@ void UdpPanel::connectServer()
 void UdpPanel::showStatus(bool active, const QString &statusText)
 {
     m_window.setUdpServerLamp(active);
-    m_controls.startStop->setText(active ? QStringLiteral("S&top") : QStringLiteral("S&tart"));
+    m_controls.startStop->setText(active ? tr("S&top") : tr("S&tart"));
     StatusBarPanel *panel = m_window.pnlUDP();
     panel->setHighlighted(active);
     panel->label()->setEnabled(active);
@@ -126,7 +126,7 @@ void UdpPanel::connectGpio()
         if (m_network.gpio().SendGpioOut(output, on))
             return;
         m_page.markNetPortMissing();
-        ShowError(QStringLiteral("Bad UDP port (Net Port) "), QStringLiteral(" Error   "));
+        ShowError(tr("Bad UDP port (Net Port) "), tr(" Error   "));
         m_page.markNetPortMissing(); // the box took the focus away
     });
     connect(&m_page, &UdpPage::readAllClicked, &gpio, &GpioPwmControl::readAll);

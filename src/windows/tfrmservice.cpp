@@ -135,9 +135,8 @@ void TfrmService::Button1Click()
 {
     if (!m_steps->sendUpgradeUrl(m_ui->edUpgradeIP->text()))
         emit informationRequested(
-            QStringLiteral("The firmware server address holds a line break or another control "
-                           "character."),
-            QStringLiteral("Information"));
+            tr("The firmware server address holds a line break or another control character."),
+            tr("Information"));
 }
 
 void TfrmService::closeEvent(QCloseEvent *event)
