@@ -8,6 +8,7 @@
 #include "config/configcore.h"
 #include "config/configsequencer.h"
 #include "config/modulesession.h"
+#include "config/writerunner.h"
 #include "gpiopwmcontrol.h"
 #include "modulediscovery.h"
 #include "udpconfiguploader.h"
@@ -32,7 +33,7 @@ NetworkCore::NetworkCore(ConfigCore &shared, Scheduler &scheduler, SettingsAcces
     , m_reader(std::make_unique<ConfigSequencer>(
           shared.session(), *m_link, SequenceRun::Channel::Udp, shared.scanResults(), scheduler))
     , m_uploader(std::make_unique<UdpConfigUploader>(
-          shared.session(), shared.writeBuilders(), *m_link, scheduler, settings))
+          shared.session(), shared.writeRunner(), *m_link, *m_reader, scheduler, settings))
     , m_gpio(std::make_unique<GpioPwmControl>(*m_server, *m_link, scheduler))
     , m_storedNetPort(settings.read(AppSettings::UdpTxPort))
     , m_storedRxPort(settings.read(AppSettings::UdpRxPort))
@@ -208,7 +209,22 @@ void NetworkCore::openLink(const QString &ip, const QString &password)
 {
     const int index = m_discovery->table().indexOfIp(ip);
     m_activeKey = index >= 0 ? m_discovery->table().at(index).key : QString();
+    m_linkPassword = password;
     m_link->openLink(ip, password);
+}
+
+QString NetworkCore::activeModuleMac() const
+{
+    const ModuleTable &table = m_discovery->table();
+    int index = m_activeKey.isEmpty() ? -1 : table.indexOfKey(m_activeKey);
+    if (index < 0 && !m_link->ActiveModuleIP().isEmpty())
+        index = table.indexOfIp(m_link->ActiveModuleIP());
+    return index >= 0 ? table.at(index).mac : QString();
+}
+
+void NetworkCore::rediscover(const QString &password)
+{
+    beginDiscovery({ QLatin1String(UdpProtocol::LimitedBroadcast) }, password, false);
 }
 
 void NetworkCore::sendResetRequest(const QString &ip, const QString &netPort)

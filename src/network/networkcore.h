@@ -73,6 +73,13 @@ public:
     void openLink(const QString &ip, const QString &password);
     // The table key (KnownModule::key) of the module of the link; empty when none.
     QString activeModuleKey() const { return m_activeKey; }
+    // The UDP password the link was last opened with.
+    QString linkPassword() const { return m_linkPassword; }
+    // The MAC the last discovery gave for the active module; empty when it is not listed.
+    QString activeModuleMac() const;
+    // Asks the modules again with `password` (the server running), without touching the link:
+    // moduleListReady() follows.
+    void rediscover(const QString &password);
     // "Send AT+RST?" to a listed module at the Net Port.
     void sendResetRequest(const QString &ip, const QString &netPort);
 
@@ -126,6 +133,7 @@ private:
     QString m_discoveryPassword;
     bool m_byAddress = false;
     qint64 m_dropsAtBegin = -1;
+    QString m_linkPassword;
 };
 
 } // namespace zel
