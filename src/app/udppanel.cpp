@@ -137,12 +137,12 @@ void UdpPanel::connectGpio()
     // Both restart the module: asked first, "No" the default.
     connect(&m_page, &UdpPage::switchOnClicked, &gpio, [&gpio] {
         const DestructiveActions::Question &q = DestructiveActions::SwitchOn;
-        if (AskDestructive(QLatin1String(q.text), QLatin1String(q.caption)))
+        if (AskDestructive(q.shownText(), q.shownCaption()))
             gpio.switchOn();
     });
     connect(&m_page, &UdpPage::switchOffClicked, &gpio, [&gpio] {
         const DestructiveActions::Question &q = DestructiveActions::SwitchOff;
-        if (AskDestructive(QLatin1String(q.text), QLatin1String(q.caption)))
+        if (AskDestructive(q.shownText(), q.shownCaption()))
             gpio.switchOff();
     });
     connect(&m_page, &UdpPage::sliderMoved, this, [this](int output, int position) {

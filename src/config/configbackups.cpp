@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QCoreApplication>
 
 namespace zel {
 
@@ -70,7 +71,7 @@ ConfigBackups::BackupResult ConfigBackups::save(
     const QString folderPath = QDir(root()).filePath(folderName(mac));
     if (!makeOwnerOnlyFolder(root()) || !makeOwnerOnlyFolder(folderPath))
         return { QString(),
-            QStringLiteral("Cannot make the backup folder %1")
+            QCoreApplication::translate("zel::ConfigBackups", "Cannot make the backup folder %1")
                 .arg(QDir::toNativeSeparators(folderPath)) };
     const QDir folder(folderPath);
     const QString path = folder.filePath(freeName(folder, when));

@@ -101,8 +101,10 @@ QVector<FieldInfo> staFields()
     ipMode.command = QStringLiteral("AT+WANN");
     ipMode.hint = QLatin1String(WannHint);
     ipMode.secondObjectName = "rbSTAstaticIP";
-    ipMode.firstCaption = QStringLiteral("Get IP address from DHCP");
-    ipMode.secondCaption = QStringLiteral("Use static IP address");
+    ipMode.firstCaption
+        = QLatin1String(QT_TRANSLATE_NOOP("zel::ModuleConfig", "Get IP address from DHCP"));
+    ipMode.secondCaption
+        = QLatin1String(QT_TRANSLATE_NOOP("zel::ModuleConfig", "Use static IP address"));
     t << ipMode;
     t << text(Field::edIPadr, Sta, 0, "AT+WANN", QT_TRANSLATE_NOOP("zel::ModuleConfig", "IP Address:"), WannHint, false);
     t << text(Field::edIPmask, Sta, 0, "AT+WANN", QT_TRANSLATE_NOOP("zel::ModuleConfig", "Subnet mask:"), WannHint, false);

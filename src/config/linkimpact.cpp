@@ -3,11 +3,18 @@
 #include "fieldrules.h"
 #include "moduleconfig.h"
 
+#include <QCoreApplication>
+
 namespace zel {
 
 namespace {
 
 using F = Field;
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(zel::LinkImpact)
+};
 
 constexpr Field SerialFields[] = { F::cbxUartBaud, F::cbxUartDataBits, F::cbxUartStopBits,
     F::cbxUartParity, F::cbxUartFlowControl };
@@ -21,9 +28,23 @@ template<size_t N> bool among(const Field (&fields)[N], Field field)
     return std::find(std::begin(fields), std::end(fields), field) != std::end(fields);
 }
 
+// English says "1 stop bit" and "2 stop bits"; other languages choose among their own plural
+// forms of each ("%n stop bit" stands only for one).
 QString plural(const QString &count, const char *one, const char *many)
 {
-    return count + u' ' + QLatin1String(count == u"1" ? one : many);
+    return Texts::tr(count == u"1" ? one : many, nullptr, count.toInt());
+}
+
+QString parityText(const QString &parity)
+{
+    const QString upper = parity.toUpper();
+    if (upper == u"NONE")
+        return Texts::tr("no parity");
+    if (upper == u"EVEN")
+        return Texts::tr("even parity");
+    if (upper == u"ODD")
+        return Texts::tr("odd parity");
+    return Texts::tr("%1 parity").arg(parity.toLower());
 }
 
 QString fieldNames(const QList<Field> &fields)
@@ -45,14 +66,15 @@ SerialLine SerialLine::of(const ModuleConfig &record)
 
 QString SerialLine::text() const
 {
-    const QString parityText = parity.compare(QLatin1String("NONE"), Qt::CaseInsensitive) == 0
-        ? QStringLiteral("no parity")
-        : parity.toLower() + QStringLiteral(" parity");
-    const QString flow = flowControl == u"FC" ? QStringLiteral("hardware flow control")
-                                              : QStringLiteral("no flow control");
-    return QStringLiteral("%1 baud, %2, %3, %4, %5")
-        .arg(baud, plural(dataBits, "data bit", "data bits"),
-            plural(stopBits, "stop bit", "stop bits"), parityText, flow);
+    const QString flow = flowControl == u"FC" ? Texts::tr("hardware flow control")
+                                              : Texts::tr("no flow control");
+    return Texts::tr("%1 baud, %2, %3, %4, %5")
+        .arg(baud,
+            plural(dataBits, QT_TRANSLATE_N_NOOP("zel::LinkImpact", "%n data bit"),
+                QT_TRANSLATE_N_NOOP("zel::LinkImpact", "%n data bits")),
+            plural(stopBits, QT_TRANSLATE_N_NOOP("zel::LinkImpact", "%n stop bit"),
+                QT_TRANSLATE_N_NOOP("zel::LinkImpact", "%n stop bits")),
+            parityText(parity), flow);
 }
 
 QString LinkImpact::text() const
@@ -61,17 +83,17 @@ QString LinkImpact::text() const
     case Follow::None:
         break;
     case Follow::SerialSettings:
-        return QStringLiteral(
+        return Texts::tr(
             "This write changes the module's serial port (%1). The module takes the new "
             "settings when it restarts, and until then it keeps %2. The program can restart it "
             "now, reopen the port with %3 and enter AT command mode again.")
             .arg(fieldNames(fields), serialBefore.text(), serial.text());
     case Follow::FindByMac:
-        return QStringLiteral(
+        return Texts::tr(
             "This write changes what the UDP link relies on (%1). The module takes it when it "
             "restarts, and this link ends then. The program can restart it, find it again on "
             "the network by its MAC %2 and open the link where it is then.")
-            .arg(fieldNames(fields), mac.isEmpty() ? QStringLiteral("(unknown)") : mac);
+            .arg(fieldNames(fields), mac.isEmpty() ? Texts::tr("(unknown)") : mac);
     }
     return QString();
 }

@@ -48,15 +48,15 @@ std::optional<WriteRunner::PreparedWrite> WriteRunner::prepare(
     }
     PreparedWrite prepared { plan.setLines(choice.lines), {}, plan.caption, {} };
     if (prepared.setLines.isEmpty()) {
-        *why = QStringLiteral("Nothing to write: the module already holds these values.");
+        *why = tr("Nothing to write: the module already holds these values.");
         return std::nullopt;
     }
     if (m_lastRead.isValid()) {
         const ConfigBackups::BackupResult saved
             = m_backups.save(m_lastRead.record(), m_lastRead.mac(), m_clock());
         if (!saved.ok()) {
-            *why = QStringLiteral("Nothing was written: the backup of the module's configuration "
-                                  "could not be saved (%1).")
+            *why = tr("Nothing was written: the backup of the module's configuration could not be "
+                      "saved (%1).")
                        .arg(saved.error);
             return std::nullopt;
         }

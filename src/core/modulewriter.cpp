@@ -39,7 +39,7 @@ ModuleWriter::~ModuleWriter() = default;
 bool ModuleWriter::mayWrite(Link link, const QList<WriteGroup> &groups)
 {
     if (following()) {
-        emit informationRequested(QLatin1String(FollowingText), QStringLiteral("Information"));
+        emit informationRequested(tr(FollowingText), tr("Information"));
         return false;
     }
     if (link == Link::Serial)

@@ -53,7 +53,7 @@ public:
     bool following() const;
 
     static constexpr const char *FollowingText
-        = "Please wait: the module is being reached again after its restart.";
+        = QT_TR_NOOP("Please wait: the module is being reached again after its restart.");
 
 signals:
     // A write may not start now (the module is being followed); the front end shows the text.

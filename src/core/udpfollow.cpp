@@ -33,11 +33,11 @@ void UdpFollow::start(const QString &mac, const QString &password)
     m_password = password;
     m_attempt = 0;
     if (m_mac.isEmpty()) {
-        finish(false, QStringLiteral("The module's MAC is not known: find it with \"Refresh\"."));
+        finish(false, tr("The module's MAC is not known: find it with \"Refresh\"."));
         return;
     }
     m_state = State::Waiting;
-    emit progress(QStringLiteral("Waiting for the module to restart ..."));
+    emit progress(tr("Waiting for the module to restart ..."));
     m_timer->start(ModuleRestartTime);
 }
 
@@ -45,7 +45,7 @@ void UdpFollow::search()
 {
     ++m_attempt;
     m_state = State::Searching;
-    emit progress(QStringLiteral("Looking for the module %1 on the network ...").arg(m_mac));
+    emit progress(tr("Looking for the module %1 on the network ...").arg(m_mac));
     qCDebug(lcNetwork) << "looking for" << m_mac << "attempt" << m_attempt;
     m_network.rediscover(m_password);
 }
@@ -65,7 +65,7 @@ void UdpFollow::listReady()
         m_network.openLink(row.ip, m_password);
         emit moved(row.ip, row.mid);
         finish(true,
-            QStringLiteral("The module %1 is now at %2; the link to it is open.")
+            tr("The module %1 is now at %2; the link to it is open.")
                 .arg(m_mac, row.ip));
         return;
     }
@@ -75,7 +75,7 @@ void UdpFollow::listReady()
         return;
     }
     finish(false,
-        QStringLiteral("The module %1 did not answer on the network after its restart.")
+        tr("The module %1 did not answer on the network after its restart.")
             .arg(m_mac));
 }
 

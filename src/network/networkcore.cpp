@@ -112,10 +112,10 @@ void NetworkCore::vxTCPSrv1UDPStatus(bool active, int error, const QString &erro
 {
     QString status;
     if (error != 0) {
-        status = QStringLiteral("UDP #err: %1 - %2").arg(error).arg(errorDesc);
+        status = tr("UDP #err: %1 - %2").arg(error).arg(errorDesc);
         emit udpTerminalLine(status);
     } else {
-        status = active ? QStringLiteral("UDP started properly") : QStringLiteral("UDP stopped");
+        status = active ? tr("UDP started properly") : tr("UDP stopped");
     }
     emit serverStatusChanged(active, status);
 }
@@ -140,7 +140,7 @@ bool NetworkCore::findByAddress(const QString &addresses, const QString &localIt
     QString error;
     const QStringList targets = AddressList::parse(addresses, &error);
     if (targets.isEmpty()) {
-        emit discoveryNoted(QStringLiteral("Find by address: %1.").arg(error), {});
+        emit discoveryNoted(tr("Find by address: %1.").arg(error), {});
         return false;
     }
     startIfStopped(localItem, rxPort, netPort);

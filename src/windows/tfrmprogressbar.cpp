@@ -227,7 +227,7 @@ void TfrmProgressBar::showVerdict(
     constexpr qsizetype MostLines = 12;
     m_verdictLines = details.mid(0, MostLines);
     if (details.size() > MostLines)
-        m_verdictLines << QStringLiteral("... and %1 more").arg(details.size() - MostLines);
+        m_verdictLines << tr("... and %1 more").arg(details.size() - MostLines);
     setStoppable(false);
     setStatus(headline, verified ? statusGreen() : statusRed());
     // The last answer of the read-back says nothing once the verdict is in.

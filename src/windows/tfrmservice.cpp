@@ -128,7 +128,9 @@ void TfrmService::connectSteps()
 void TfrmService::confirmed(
     const char *text, const char *caption, const std::function<void()> &step)
 {
-    if (m_confirm && m_confirm(QLatin1String(text), QLatin1String(caption)))
+    if (m_confirm
+        && m_confirm(QCoreApplication::translate(DestructiveActions::Question::Context, text),
+            QCoreApplication::translate(DestructiveActions::Question::Context, caption)))
         step();
 }
 

@@ -105,10 +105,11 @@ void playSession(zel::TForm1 &window, const QString &portName)
         runFor(600);
     }
     // A whole configuration read, so the STA, AP and Common tabs show a module's values.
+    const QString unnamed = window.networkTime().ntpServerName();
     window.findChild<QPushButton *>(QStringLiteral("Button26"))->click();
     runFor(60000, [&] { return window.link().session().ConfigReadOnce(); });
     // The NTP server's name follows the read.
-    runFor(5000, [&] { return window.networkTime().ntpServerName() != zel::NetworkTime::Unnamed; });
+    runFor(5000, [&] { return window.networkTime().ntpServerName() != unnamed; });
     runFor(300);
 }
 
