@@ -95,8 +95,8 @@ void UdpPage::showWriteGroupSelected(int index, bool selected)
 void UdpPage::setupGpio()
 {
     m_ui->Button43->setToolTip(
-        tr("gpio 11 get\r\ngpio 12 get\r\ngpio 18 get\r\n\r\nModule should be in \"UDP Server "
-           "mode\""));
+        QStringLiteral("gpio 11 get\r\ngpio 12 get\r\ngpio 18 get\r\n\r\n")
+        + tr("Module should be in \"UDP Server mode\""));
     m_ui->Button41->setToolTip(QStringLiteral("GPIO 11 SET\r\nGPIO 12 SET\r\nGPIO 18 SET"));
     m_ui->Button42->setToolTip(QStringLiteral("PWM 11 SET\r\nPWM 12 SET\r\nPWM 18 SET"));
     m_ui->btnGpioON->setToolTip(QStringLiteral("AT+TMODE=pwm\r\nAT+LPTIO=off\r\nAT+Z"));

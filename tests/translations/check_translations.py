@@ -22,13 +22,26 @@ PLACEHOLDER = re.compile(r"%(?:n|L?\d{1,2})")
 MNEMONIC = re.compile(r"(?<!&)&(?!&)\w")
 
 
+def text_of(element):
+    """The text of a .ts element: lupdate writes control characters as <byte value="xd"/>."""
+    if element is None:
+        return ""
+    parts = [element.text or ""]
+    for child in element:
+        if child.tag == "byte":
+            value = child.get("value", "")
+            parts.append(chr(int(value[1:], 16) if value.startswith("x") else int(value)))
+        parts.append(child.tail or "")
+    return "".join(parts)
+
+
 def messages(ts_path):
     """{(context, source, comment): (translation element, numerus)} of a .ts file."""
     found = {}
     for context in ElementTree.parse(ts_path).getroot().iter("context"):
         name = context.findtext("name", "")
         for message in context.iter("message"):
-            key = (name, message.findtext("source", ""), message.findtext("comment", ""))
+            key = (name, text_of(message.find("source")), text_of(message.find("comment")))
             found[key] = (message.find("translation"), message.get("numerus") == "yes")
     return found
 
@@ -40,8 +53,8 @@ def shown(key):
 
 def translations_of(translation, numerus):
     if numerus:
-        return [form.text or "" for form in translation.iter("numerusform")]
-    return [translation.text or ""]
+        return [text_of(form) for form in translation.iter("numerusform")]
+    return [text_of(translation)]
 
 
 def faults_of(key, translation, numerus):
