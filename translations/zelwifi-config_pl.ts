@@ -1009,6 +1009,14 @@
         <source>Load one of the backups taken before each write into the tabs; write it to the module with &quot;WRITE config&quot;</source>
         <translation>Wczytaj do zakładek jedną z kopii zapasowych robionych przed każdym zapisem; zapisz ją w module przyciskiem „ZAPIS konfiguracji”</translation>
     </message>
+    <message>
+        <source>Language:</source>
+        <translation>Język:</translation>
+    </message>
+    <message>
+        <source>The language of the window; the system&apos;s language follows the locale (Polish for a Polish locale, English otherwise). Taken at the next start.</source>
+        <translation>Język okna; język systemu wynika z ustawień regionalnych (polski dla polskich, angielski dla pozostałych). Zmiana działa od następnego uruchomienia.</translation>
+    </message>
 </context>
 <context>
     <name>UdpPage</name>
@@ -3130,6 +3138,10 @@ Osoba instalująca program ustawia jego hasło w wierszu poleceń:
     <message>
         <source>The html2c converter could not be loaded: %1</source>
         <translation>Nie udało się wczytać konwertera html2c: %1</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Język systemu</translation>
     </message>
 </context>
 <context>
