@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Note: case sensitive</source>
-        <translation>Uwaga: wielkość liter ma znaczenie</translation>
+        <translation>Ważna wielkość liter</translation>
     </message>
     <message>
         <source>Authentication:</source>
-        <translation>Uwierzytelnianie:</translation>
+        <translation>Autoryzacja:</translation>
     </message>
     <message>
         <source>IP Address:</source>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>Flow control:</source>
-        <translation>Sterowanie przepływem:</translation>
+        <translation>Kontrola przepływu:</translation>
     </message>
     <message>
         <source>Auto-Frame:</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>Select all shown</source>
-        <translation>Zaznacz wszystkie widoczne</translation>
+        <translation>Zaznacz widoczne</translation>
     </message>
     <message>
         <source>Tick (or untick) every module the filter shows</source>
@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>Find by &amp;address:</source>
-        <translation>Szukaj pod &amp;adresami:</translation>
+        <translation>Pod &amp;adresami:</translation>
     </message>
     <message>
         <source>Ask these addresses directly, for modules behind a router: addresses, ranges (10.0.5.20-10.0.5.80 or 10.0.5.20-80) and networks (10.0.5.0/24)</source>
@@ -401,11 +401,11 @@
     </message>
     <message>
         <source>Note: case sensitive</source>
-        <translation>Uwaga: wielkość liter ma znaczenie</translation>
+        <translation>Ważna wielkość liter</translation>
     </message>
     <message>
         <source>Authentication:</source>
-        <translation>Uwierzytelnianie:</translation>
+        <translation>Autoryzacja:</translation>
     </message>
     <message>
         <source>Encryption:</source>
@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>auto fill</source>
-        <translation>autouzupełnianie</translation>
+        <translation>uzupełniaj</translation>
     </message>
     <message>
         <source>IP Address:</source>
@@ -536,7 +536,7 @@
     </message>
     <message>
         <source>Baud:</source>
-        <translation>Prędkość:</translation>
+        <translation>Baud:</translation>
     </message>
     <message>
         <source>Autostart</source>
@@ -643,7 +643,7 @@
     </message>
     <message>
         <source>Empty the log</source>
-        <translation>Wyczyść dziennik</translation>
+        <translation>Wyczyść log</translation>
     </message>
     <message>
         <source>&amp;READ config</source>
@@ -852,7 +852,7 @@
     </message>
     <message>
         <source>Write VORAN STA Config</source>
-        <translation>Zapisz konfigurację STA VORAN</translation>
+        <translation>Zapisz STA VORAN</translation>
     </message>
     <message>
         <source> Voran STA profile </source>
@@ -880,11 +880,11 @@
     </message>
     <message>
         <source>up cfg</source>
-        <translation>konf. akt.</translation>
+        <translation>up cfg</translation>
     </message>
     <message>
         <source>up start</source>
-        <translation>start akt.</translation>
+        <translation>up start</translation>
     </message>
     <message>
         <source>check firmware</source>
@@ -1597,7 +1597,7 @@ Rozpocząć aktualizację teraz?</translation>
     </message>
     <message>
         <source>%1 answered (%2 new), %3 listed</source>
-        <translation>odpowiedziało: %1 (nowych: %2), na liście: %3</translation>
+        <translation>Odpowiedziało: %1 (nowych: %2), na liście: %3</translation>
     </message>
     <message numerus="yes">
         <source>%n module</source>
@@ -1688,7 +1688,7 @@ Rozpocząć aktualizację teraz?</translation>
     </message>
     <message>
         <source>STA authentication</source>
-        <translation>Uwierzytelnianie STA</translation>
+        <translation>Autoryzacja STA</translation>
     </message>
     <message>
         <source>STA encryption</source>
@@ -1752,7 +1752,7 @@ Rozpocząć aktualizację teraz?</translation>
     </message>
     <message>
         <source>AP authentication</source>
-        <translation>Uwierzytelnianie AP</translation>
+        <translation>Autoryzacja AP</translation>
     </message>
     <message>
         <source>AP encryption</source>
@@ -1804,7 +1804,7 @@ Rozpocząć aktualizację teraz?</translation>
     </message>
     <message>
         <source>Flow control</source>
-        <translation>Sterowanie przepływem</translation>
+        <translation>Kontrola przepływu</translation>
     </message>
     <message>
         <source>Auto-frame</source>
@@ -1965,11 +1965,11 @@ Rozpocząć aktualizację teraz?</translation>
     </message>
     <message>
         <source>hardware flow control</source>
-        <translation>sprzętowe sterowanie przepływem</translation>
+        <translation>sprzętowa kontrola przepływu</translation>
     </message>
     <message>
         <source>no flow control</source>
-        <translation>bez sterowania przepływem</translation>
+        <translation>bez kontroli przepływu</translation>
     </message>
     <message>
         <source>%1 baud, %2, %3, %4, %5</source>
@@ -2098,7 +2098,7 @@ Rozpocząć aktualizację teraz?</translation>
     </message>
     <message>
         <source>Authentication:</source>
-        <translation>Uwierzytelnianie:</translation>
+        <translation>Autoryzacja:</translation>
     </message>
     <message>
         <source>Encryption:</source>
@@ -2138,7 +2138,7 @@ Rozpocząć aktualizację teraz?</translation>
     </message>
     <message>
         <source>auto fill</source>
-        <translation>autouzupełnianie</translation>
+        <translation>uzupełniaj</translation>
     </message>
     <message>
         <source>Protocol:</source>
@@ -2190,7 +2190,7 @@ Rozpocząć aktualizację teraz?</translation>
     </message>
     <message>
         <source>Flow control:</source>
-        <translation>Sterowanie przepływem:</translation>
+        <translation>Kontrola przepływu:</translation>
     </message>
     <message>
         <source>Auto-Frame:</source>
@@ -2336,17 +2336,17 @@ Rozpocząć aktualizację teraz?</translation>
     <message numerus="yes">
         <source>%n module, %1 shown, %2 selected</source>
         <translation>
-            <numerusform>%n moduł, widocznych: %1, zaznaczonych: %2</numerusform>
-            <numerusform>%n moduł, widocznych: %1, zaznaczonych: %2</numerusform>
-            <numerusform>%n moduł, widocznych: %1, zaznaczonych: %2</numerusform>
+            <numerusform>%n moduł, widoczne: %1, wybrane: %2</numerusform>
+            <numerusform>%n moduł, widoczne: %1, wybrane: %2</numerusform>
+            <numerusform>%n moduł, widoczne: %1, wybrane: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n modules, %1 shown, %2 selected</source>
         <translation>
-            <numerusform>%n moduł, widocznych: %1, zaznaczonych: %2</numerusform>
-            <numerusform>%n moduły, widocznych: %1, zaznaczonych: %2</numerusform>
-            <numerusform>%n modułów, widocznych: %1, zaznaczonych: %2</numerusform>
+            <numerusform>%n moduł, widoczne: %1, wybrane: %2</numerusform>
+            <numerusform>%n moduły, widoczne: %1, wybrane: %2</numerusform>
+            <numerusform>%n modułów, widoczne: %1, wybrane: %2</numerusform>
         </translation>
     </message>
     <message>
@@ -2955,7 +2955,7 @@ Osoba instalująca program ustawia jego hasło w wierszu poleceń:
     </message>
     <message>
         <source>Save log...</source>
-        <translation>Zapisz dziennik...</translation>
+        <translation>Zapisz log...</translation>
     </message>
     <message>
         <source>Save the lines shown, with date and time, to a text file</source>
@@ -2963,11 +2963,11 @@ Osoba instalująca program ustawia jego hasło w wierszu poleceń:
     </message>
     <message>
         <source>Log file</source>
-        <translation>Plik dziennika</translation>
+        <translation>Plik logu</translation>
     </message>
     <message>
         <source>Also write every line to a log file of the day</source>
-        <translation>Zapisuj też każdy wiersz do dziennego pliku dziennika</translation>
+        <translation>Zapisuj też każdy wiersz do dziennego pliku logu</translation>
     </message>
     <message>
         <source>Copy all</source>
@@ -2975,7 +2975,7 @@ Osoba instalująca program ustawia jego hasło w wierszu poleceń:
     </message>
     <message>
         <source>Copy the whole log as shown</source>
-        <translation>Kopiuj cały dziennik tak, jak jest pokazany</translation>
+        <translation>Kopiuj cały log tak, jak jest pokazany</translation>
     </message>
     <message>
         <source>Previous match (Shift+Enter)</source>
@@ -2991,7 +2991,7 @@ Osoba instalująca program ustawia jego hasło w wierszu poleceń:
     </message>
     <message>
         <source>Find in the log</source>
-        <translation>Szukaj w dzienniku</translation>
+        <translation>Szukaj w logu</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -3011,27 +3011,27 @@ Osoba instalująca program ustawia jego hasło w wierszu poleceń:
     <message>
         <source>Also write every line, passwords left out, to a log file of the day:
 %1</source>
-        <translation>Zapisuj też każdy wiersz, bez haseł, do dziennego pliku dziennika:
+        <translation>Zapisuj też każdy wiersz, bez haseł, do dziennego pliku logu:
 %1</translation>
     </message>
     <message>
         <source>Save log</source>
-        <translation>Zapisz dziennik</translation>
+        <translation>Zapisz log</translation>
     </message>
     <message>
         <source>Log ( *.log *.txt )</source>
-        <translation>Dziennik ( *.log *.txt )</translation>
+        <translation>Log ( *.log *.txt )</translation>
     </message>
     <message>
         <source>The log was not saved to %1: %2</source>
-        <translation>Dziennik nie został zapisany do %1: %2</translation>
+        <translation>Log nie został zapisany do %1: %2</translation>
     </message>
 </context>
 <context>
     <name>zel::TerminalLogFile</name>
     <message>
         <source>The log file %1 cannot be written: %2</source>
-        <translation>Nie można zapisać pliku dziennika %1: %2</translation>
+        <translation>Nie można zapisać pliku logu %1: %2</translation>
     </message>
 </context>
 <context>
@@ -3279,7 +3279,7 @@ Osoba instalująca program ustawia jego hasło w wierszu poleceń:
     </message>
     <message>
         <source>Please set right &quot;AP Authentication&quot; and/or &quot;Encryption&quot;  </source>
-        <translation>Ustaw poprawnie „Uwierzytelnianie AP” i/lub „Szyfrowanie”  </translation>
+        <translation>Ustaw poprawnie „Autoryzację AP” i/lub „Szyfrowanie”  </translation>
     </message>
     <message>
         <source>Please set &quot;AP DHCP mode&quot;  </source>
@@ -3287,7 +3287,7 @@ Osoba instalująca program ustawia jego hasło w wierszu poleceń:
     </message>
     <message>
         <source>Please set right &quot;STA Authentication&quot; and/or &quot;Encryption&quot;  </source>
-        <translation>Ustaw poprawnie „Uwierzytelnianie STA” i/lub „Szyfrowanie”  </translation>
+        <translation>Ustaw poprawnie „Autoryzację STA” i/lub „Szyfrowanie”  </translation>
     </message>
     <message>
         <source>Please right network &quot;Protocol&quot; and/or &quot;Mode&quot;  </source>
