@@ -244,9 +244,8 @@ void ConfigBinder::showReadGap(Field field)
     const QString hint = ModuleConfig::info(field).hint;
     QString tip = hint;
     if (gap) {
-        const QString answer = gap->answer.isEmpty()
-            ? tr("gave no answer")
-            : tr("answered \"%1\"").arg(gap->answer);
+        const QString answer
+            = gap->answer.isEmpty() ? tr("gave no answer") : tr("answered \"%1\"").arg(gap->answer);
         tip = tr("Not read from this module: %1 %2.").arg(gap->command, answer);
         if (!hint.isEmpty())
             tip += u'\n' + hint;

@@ -1,6 +1,6 @@
 #include "app/commandline.h"
-#include "app/translations.h"
 #include "app/tform1.h"
+#include "app/translations.h"
 #include "app/tvxoneinstance.h"
 #include "common/scheduler.h"
 #include "core/appcore.h"

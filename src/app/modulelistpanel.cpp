@@ -128,8 +128,7 @@ void ModuleListPanel::updateCounts()
 
 void ModuleListPanel::showCollecting(int answered)
 {
-    m_ui->lbDiscoveryStatus->setText(
-        tr("Asking for modules... %1 answered so far.").arg(answered));
+    m_ui->lbDiscoveryStatus->setText(tr("Asking for modules... %1 answered so far.").arg(answered));
 }
 
 void ModuleListPanel::showStatus(const QString &summary, const QStringList &silence)

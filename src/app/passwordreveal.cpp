@@ -39,8 +39,8 @@ QString showPasswordText()
 QAction *addPasswordReveal(QLineEdit *edit)
 {
     edit->setEchoMode(QLineEdit::Password);
-    auto *reveal = new QAction(
-        eyeIcon(edit->palette().color(QPalette::Text)), showPasswordText(), edit);
+    auto *reveal
+        = new QAction(eyeIcon(edit->palette().color(QPalette::Text)), showPasswordText(), edit);
     reveal->setObjectName(edit->objectName() + QStringLiteral("Reveal"));
     reveal->setCheckable(true);
     reveal->setToolTip(showPasswordText());

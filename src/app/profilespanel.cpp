@@ -18,8 +18,7 @@ FileDialogRequest profileDialog(FileDialogRequest::Mode mode, const QString &fol
 {
     const bool save = mode == FileDialogRequest::Mode::Save;
     return { mode, save ? ProfilesPanel::tr("Save profile") : ProfilesPanel::tr("Load profile"),
-        folder,
-        ProfileBackup::tr(ProfileBackup::FileFilter),
+        folder, ProfileBackup::tr(ProfileBackup::FileFilter),
         save ? QLatin1String(ProfileBackup::Extension) : QString() };
 }
 
@@ -142,8 +141,7 @@ bool ProfilesPanel::refusedBeforeRead() const
 {
     if (m_backup.mayRun())
         return false;
-    ShowInfo(
-        ProfileBackup::tr(ProfileBackup::NotReadText),
+    ShowInfo(ProfileBackup::tr(ProfileBackup::NotReadText),
         ProfileBackup::tr(ProfileBackup::InformationTitle));
     return true;
 }

@@ -61,11 +61,10 @@ void ProgressPresenter::ended(TfrmProgressBar *dialog, const SequenceResult &res
         return;
     }
     if (!result.failures.isEmpty()) {
-        dialog->showEnded(
-            (result.writeMode ? tr("Write ended: %1 of %2 lines failed")
-                              : tr("Read ended: %1 of %2 commands failed"))
-                .arg(result.failures.size())
-                .arg(result.commands));
+        dialog->showEnded((result.writeMode ? tr("Write ended: %1 of %2 lines failed")
+                                            : tr("Read ended: %1 of %2 commands failed"))
+                              .arg(result.failures.size())
+                              .arg(result.commands));
     }
 }
 

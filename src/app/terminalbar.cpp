@@ -60,8 +60,7 @@ TerminalBar::TerminalBar(QWidget *parent)
           makeAction(this, "Copyall", tr("Copy all"), tr("Copy the whole log as shown"), false))
     , m_previous(makeAction(
           this, "Previous", QStringLiteral("\u25b2"), tr("Previous match (Shift+Enter)"), false))
-    , m_next(makeAction(
-          this, "Next", QStringLiteral("\u25bc"), tr("Next match (Enter)"), false))
+    , m_next(makeAction(this, "Next", QStringLiteral("\u25bc"), tr("Next match (Enter)"), false))
 {
     setObjectName(QStringLiteral("terminalBar"));
     m_find->setPlaceholderText(tr("Find (Ctrl+F)"));

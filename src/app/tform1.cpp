@@ -243,8 +243,8 @@ void TForm1::refreshQuickHints()
 
 void TForm1::setUdpServerLamp(bool active)
 {
-    m_pnlUdpStat->setState(active ? QColor(Qt::cyan) : QColor(192, 192, 192),
-        active ? tr("running") : tr("stopped"));
+    m_pnlUdpStat->setState(
+        active ? QColor(Qt::cyan) : QColor(192, 192, 192), active ? tr("running") : tr("stopped"));
 }
 
 void TForm1::setScanEnabled(bool enabled)

@@ -85,9 +85,8 @@ void ToolsPage::setupLanguage()
     box->addItem(QStringLiteral("English"), QLatin1String(EnglishLanguageValue));
     box->addItem(QStringLiteral("Polski"), QLatin1String(PolishLanguageValue));
     box->setCurrentIndex(box->findData(languageChoice(UserSettings())));
-    connect(box, &QComboBox::activated, this, [box](int index) {
-        AppSettings::Language.write(box->itemData(index).toString());
-    });
+    connect(box, &QComboBox::activated, this,
+        [box](int index) { AppSettings::Language.write(box->itemData(index).toString()); });
 }
 
 void ToolsPage::setupLinks()

@@ -14,7 +14,8 @@ constexpr const char *ProgramTranslation = ":/i18n/zelwifi-config_%1.qm";
 
 QString languageCode(UiLanguage language)
 {
-    return QLatin1String(language == UiLanguage::Polish ? PolishLanguageValue : EnglishLanguageValue);
+    return QLatin1String(
+        language == UiLanguage::Polish ? PolishLanguageValue : EnglishLanguageValue);
 }
 
 bool install(QObject *owner, const QString &file, const QString &folder = QString())

@@ -94,8 +94,7 @@ void UdpPage::showWriteGroupSelected(int index, bool selected)
 
 void UdpPage::setupGpio()
 {
-    m_ui->Button43->setToolTip(
-        QStringLiteral("gpio 11 get\r\ngpio 12 get\r\ngpio 18 get\r\n\r\n")
+    m_ui->Button43->setToolTip(QStringLiteral("gpio 11 get\r\ngpio 12 get\r\ngpio 18 get\r\n\r\n")
         + tr("Module should be in \"UDP Server mode\""));
     m_ui->Button41->setToolTip(QStringLiteral("GPIO 11 SET\r\nGPIO 12 SET\r\nGPIO 18 SET"));
     m_ui->Button42->setToolTip(QStringLiteral("PWM 11 SET\r\nPWM 12 SET\r\nPWM 18 SET"));

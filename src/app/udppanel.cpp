@@ -1,10 +1,10 @@
 #include "udppanel.h"
 
 #include "common/settingsaccess.h"
+#include "config/destructiveactions.h"
 #include "mainview.h"
 #include "modulelistbinder.h"
 #include "modulelistpanel.h"
-#include "config/destructiveactions.h"
 #include "network/gpiopwmcontrol.h"
 #include "network/networkcore.h"
 #include "network/udpconfiguploader.h"

@@ -38,7 +38,8 @@ UiLanguage chooseUiLanguage(const QString &choice, const QStringList &preferred)
 QString languageChoice(const SettingsAccess &settings)
 {
     const QString stored = settings.read(AppSettings::Language).trimmed().toLower();
-    if (stored == QLatin1String(EnglishLanguageValue) || stored == QLatin1String(PolishLanguageValue))
+    if (stored == QLatin1String(EnglishLanguageValue)
+        || stored == QLatin1String(PolishLanguageValue))
         return stored;
     return QLatin1String(AutoLanguageValue);
 }

@@ -91,7 +91,8 @@ QString openFailureText(OpenFailure failure, const QString &systemText, const QS
 
 QString deviceLostText(const QString &systemText)
 {
-    return QCoreApplication::translate("zel::comerror", "The device is gone (unplugged or closed): %1")
+    return QCoreApplication::translate(
+        "zel::comerror", "The device is gone (unplugged or closed): %1")
         .arg(systemText);
 }
 

@@ -25,12 +25,12 @@ QString busyAdvice(const QString &port)
     const QString held = SerialDevices::holderText(SerialDevices::holders(port));
     if (!held.isEmpty())
         return Texts::tr("Held by %1: close it (or its connection to the port), then press "
-                              "START again.")
+                         "START again.")
             .arg(held);
 #ifdef Q_OS_LINUX
     return Texts::tr("Another program holds it, often ModemManager, which probes new serial "
-                          "ports with AT commands: close that program or make it leave the port "
-                          "alone (sudo systemctl stop ModemManager), then press START again.");
+                     "ports with AT commands: close that program or make it leave the port "
+                     "alone (sudo systemctl stop ModemManager), then press START again.");
 #else
     return Texts::tr("Another program holds it: close that program, then press START again.");
 #endif
@@ -51,8 +51,7 @@ PortOpenAdvice explainOpenFailure(
 {
     if (port.trimmed().isEmpty())
         return { Texts::tr("No port chosen."),
-            Texts::tr("Pick the adapter's port from the list, or type its device path."),
-            desc };
+            Texts::tr("Pick the adapter's port from the list, or type its device path."), desc };
     const auto error = QSerialPort::SerialPortError(code);
     if (error == QSerialPort::DeviceNotFoundError)
         return { headline(port, Texts::tr("no such device")), missingAdvice(available), desc };
@@ -61,7 +60,7 @@ PortOpenAdvice explainOpenFailure(
 #ifdef Q_OS_LINUX
         return { headline(port, Texts::tr("permission denied")),
             Texts::tr("Your user may not use serial ports: join the dialout group (sudo "
-                           "usermod -aG dialout $USER), then log out and in again."),
+                      "usermod -aG dialout $USER), then log out and in again."),
             desc };
 #else
         return { headline(port, Texts::tr("access denied")), busyAdvice(port), desc };
@@ -71,7 +70,7 @@ PortOpenAdvice explainOpenFailure(
     case comerror::OpenFailure::NotSerialPort:
         return { headline(port, Texts::tr("it is not a serial port")),
             Texts::tr("Pick the adapter's device, for example /dev/ttyUSB0 or one under "
-                           "/dev/serial/by-id."),
+                      "/dev/serial/by-id."),
             desc };
     case comerror::OpenFailure::Other:
         break;

@@ -138,7 +138,9 @@ QString holderText(const QList<Holder> &holders)
 {
     QStringList parts;
     for (const Holder &holder : holders) {
-        const QString name = holder.name.isEmpty() ? QCoreApplication::translate("zel::SerialDevices", "a program") : holder.name;
+        const QString name = holder.name.isEmpty()
+            ? QCoreApplication::translate("zel::SerialDevices", "a program")
+            : holder.name;
         parts << QStringLiteral("%1 (pid %2)").arg(name).arg(holder.pid);
     }
     if (parts.size() > 1)

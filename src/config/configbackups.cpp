@@ -3,11 +3,11 @@
 #include "common/logging.h"
 #include "lastread.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QCoreApplication>
 
 namespace zel {
 

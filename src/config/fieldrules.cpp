@@ -48,27 +48,33 @@ QVector<FieldRule> buildTable()
         text(F::edSSID, QT_TRANSLATE_NOOP("zel::FieldRules", "STA SSID"), 1, 32),
         choice(F::cbxAuth, QT_TRANSLATE_NOOP("zel::FieldRules", "STA authentication")),
         choice(F::cbxEncrypt, QT_TRANSLATE_NOOP("zel::FieldRules", "STA encryption")),
-        { F::edSTApass, QT_TRANSLATE_NOOP("zel::FieldRules", "STA password"), V::StaKey, 0, 64, true, S::Exact, false },
-        { F::edWSMAC, QT_TRANSLATE_NOOP("zel::FieldRules", "STA MAC address"), V::Mac, 0, 0, false, S::Mac, false },
+        { F::edSTApass, QT_TRANSLATE_NOOP("zel::FieldRules", "STA password"), V::StaKey, 0, 64,
+            true, S::Exact, false },
+        { F::edWSMAC, QT_TRANSLATE_NOOP("zel::FieldRules", "STA MAC address"), V::Mac, 0, 0, false,
+            S::Mac, false },
         choice(F::rbSTADHCP, QT_TRANSLATE_NOOP("zel::FieldRules", "IP address mode")),
         address(F::edIPadr, QT_TRANSLATE_NOOP("zel::FieldRules", "STA IP address"), V::Ipv4, true),
-        address(F::edIPmask, QT_TRANSLATE_NOOP("zel::FieldRules", "STA subnet mask"), V::Mask, true),
+        address(
+            F::edIPmask, QT_TRANSLATE_NOOP("zel::FieldRules", "STA subnet mask"), V::Mask, true),
         address(F::edGateway, QT_TRANSLATE_NOOP("zel::FieldRules", "Gateway"), V::Ipv4, true),
         address(F::edDNSserver, QT_TRANSLATE_NOOP("zel::FieldRules", "DNS server")),
         choice(F::cbxSTAprotocol, QT_TRANSLATE_NOOP("zel::FieldRules", "Net protocol")),
         choice(F::cbxSTAnetmode, QT_TRANSLATE_NOOP("zel::FieldRules", "Network mode")),
-        { F::edSTANETport, QT_TRANSLATE_NOOP("zel::FieldRules", "Net port"), V::Port, 0, 65535, false, S::Number, false },
-        { F::edSTANETipaddress, QT_TRANSLATE_NOOP("zel::FieldRules", "Destination IP address"), V::Host, 0, 0, false, S::IgnoreCase,
-            false },
+        { F::edSTANETport, QT_TRANSLATE_NOOP("zel::FieldRules", "Net port"), V::Port, 0, 65535,
+            false, S::Number, false },
+        { F::edSTANETipaddress, QT_TRANSLATE_NOOP("zel::FieldRules", "Destination IP address"),
+            V::Host, 0, 0, false, S::IgnoreCase, false },
         choice(F::cbxWiFimode, QT_TRANSLATE_NOOP("zel::FieldRules", "AP WiFi mode")),
         choice(F::cbxChannel, QT_TRANSLATE_NOOP("zel::FieldRules", "AP channel")),
         text(F::edAPssid, QT_TRANSLATE_NOOP("zel::FieldRules", "AP SSID"), 1, 32),
         choice(F::cbxAPauth, QT_TRANSLATE_NOOP("zel::FieldRules", "AP authentication")),
         choice(F::cbxAPencrypt, QT_TRANSLATE_NOOP("zel::FieldRules", "AP encryption")),
-        { F::edAPpass, QT_TRANSLATE_NOOP("zel::FieldRules", "AP password"), V::ApKey, 0, 20, true, S::Exact, false },
+        { F::edAPpass, QT_TRANSLATE_NOOP("zel::FieldRules", "AP password"), V::ApKey, 0, 20, true,
+            S::Exact, false },
         address(F::edAPipaddress, QT_TRANSLATE_NOOP("zel::FieldRules", "AP IP address")),
         address(F::edAPsubnetmask, QT_TRANSLATE_NOOP("zel::FieldRules", "AP subnet mask"), V::Mask),
-        { F::edAPMAC, QT_TRANSLATE_NOOP("zel::FieldRules", "AP MAC address"), V::Derived, 0, 0, false, S::Mac, false },
+        { F::edAPMAC, QT_TRANSLATE_NOOP("zel::FieldRules", "AP MAC address"), V::Derived, 0, 0,
+            false, S::Mac, false },
         choice(F::cbxAPDHCP, QT_TRANSLATE_NOOP("zel::FieldRules", "AP DHCP server")),
         number(F::edAPDHCPfrom, QT_TRANSLATE_NOOP("zel::FieldRules", "DHCP range from"), 1, 254),
         number(F::edAPDHCPto, QT_TRANSLATE_NOOP("zel::FieldRules", "DHCP range to"), 1, 254),
@@ -154,8 +160,7 @@ std::optional<QString> keyProblem(const QString &encryption, const QString &key)
     if (encryption == u"WEP") {
         if (n == 5 || n == 13 || ((n == 10 || n == 26) && isHex(key)))
             return std::nullopt;
-        return Texts::tr(
-            "a WEP key needs 5 or 13 characters, or 10 or 26 hex digits (it has %1)")
+        return Texts::tr("a WEP key needs 5 or 13 characters, or 10 or 26 hex digits (it has %1)")
             .arg(n);
     }
     return std::nullopt; // NONE: the key is not used
@@ -168,9 +173,7 @@ std::optional<QString> textProblem(const FieldRule &rule, const QString &value)
     const bool blanksCount = rule.field == Field::edSSID;
     const qsizetype n = (blanksCount ? value : trimSpaces(value)).size();
     if (n == 0)
-        return Texts::tr("empty; it needs %1 to %2 characters")
-            .arg(rule.minimum)
-            .arg(rule.maximum);
+        return Texts::tr("empty; it needs %1 to %2 characters").arg(rule.minimum).arg(rule.maximum);
     if (n < rule.minimum || value.size() > rule.maximum)
         return Texts::tr("%1 characters; it takes %2 to %3")
             .arg(value.size())
@@ -336,9 +339,9 @@ QString shown(Field field, const QString &value)
     if (value.isEmpty())
         return Texts::tr("(empty)");
     if (ModuleConfig::info(field).kind == FieldKind::RadioPair)
-        return ModuleConfig::tr(qUtf8Printable(value == u"static"
-                ? ModuleConfig::info(field).secondCaption
-                : ModuleConfig::info(field).firstCaption));
+        return ModuleConfig::tr(
+            qUtf8Printable(value == u"static" ? ModuleConfig::info(field).secondCaption
+                                              : ModuleConfig::info(field).firstCaption));
     if (isSecret(field))
         return QStringLiteral("\u25cf\u25cf\u25cf\u25cf");
     return value;

@@ -66,8 +66,8 @@ SerialLine SerialLine::of(const ModuleConfig &record)
 
 QString SerialLine::text() const
 {
-    const QString flow = flowControl == u"FC" ? Texts::tr("hardware flow control")
-                                              : Texts::tr("no flow control");
+    const QString flow
+        = flowControl == u"FC" ? Texts::tr("hardware flow control") : Texts::tr("no flow control");
     return Texts::tr("%1 baud, %2, %3, %4, %5")
         .arg(baud,
             plural(dataBits, QT_TRANSLATE_N_NOOP("zel::LinkImpact", "%n data bit"),

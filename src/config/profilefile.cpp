@@ -6,11 +6,11 @@
 #include "profilelines.h"
 #include "profiletext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <optional>
-#include <QCoreApplication>
 
 namespace zel::ProfileFile {
 
@@ -58,8 +58,9 @@ std::optional<QByteArray> readBytes(const QString &path, ProfileResult &failure)
 // would lose the keys under that line without a word.
 ProfileResult refusedLines(bool saving, const QString &path, const ProfileLines::Check &lines)
 {
-    return { (saving ? Texts::tr("The profile was not saved: %1 of %2. Correct that line and try again.")
-                     : Texts::tr("The profile was not loaded: %1 of %2. Correct that line and try again."))
+    return { (saving
+            ? Texts::tr("The profile was not saved: %1 of %2. Correct that line and try again.")
+            : Texts::tr("The profile was not loaded: %1 of %2. Correct that line and try again."))
                  .arg(lines.problem(), shown(path)) };
 }
 

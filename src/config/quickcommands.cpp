@@ -49,7 +49,8 @@ QString QuickCommand::shownCaption() const
 
 QString QuickCommand::hintText(const QString &pingTarget, const QString &gmtShift) const
 {
-    const QString shown = QCoreApplication::translate("zel::QuickCommand", hint.toUtf8().constData());
+    const QString shown
+        = QCoreApplication::translate("zel::QuickCommand", hint.toUtf8().constData());
     if (command.contains(u"%1"))
         return shown.arg(command.startsWith(AtNames::Ping) ? pingTarget : gmtShift);
     return shown;
@@ -60,14 +61,18 @@ const QVector<QuickCommand> &quickCommands()
     using G = QuickCommand::Group;
     static const QVector<QuickCommand> table = {
         query(G::Common, "AT+WMODE", QT_TRANSLATE_NOOP("zel::QuickCommand", "WIFI mode")),
-        query(G::Common, "AT+TMODE", QT_TRANSLATE_NOOP("zel::QuickCommand", "Set/Query module data transfer mode.")),
-        query(G::Common, "AT+NTPEN", QT_TRANSLATE_NOOP("zel::QuickCommand", "Check if NTP time function is enabled"), ScanMarker),
+        query(G::Common, "AT+TMODE",
+            QT_TRANSLATE_NOOP("zel::QuickCommand", "Set/Query module data transfer mode.")),
+        query(G::Common, "AT+NTPEN",
+            QT_TRANSLATE_NOOP("zel::QuickCommand", "Check if NTP time function is enabled"),
+            ScanMarker),
         query(G::Common, "AT+MID", QT_TRANSLATE_NOOP("zel::QuickCommand", "Module ID")),
-        direct(G::Common, QStringLiteral("btnAtPING"), AtNames::Ping, QT_TRANSLATE_NOOP("zel::QuickCommand", "Ping %1"), AtNames::Ping + PingArgument,
+        direct(G::Common, QStringLiteral("btnAtPING"), AtNames::Ping,
+            QT_TRANSLATE_NOOP("zel::QuickCommand", "Ping %1"), AtNames::Ping + PingArgument,
             QString()),
         query(G::Common, "AT+WSLQ", QT_TRANSLATE_NOOP("zel::QuickCommand", "Signal strength")),
-        direct(G::Common, QStringLiteral("Button17"), AtNames::Gmt, "AT+GMT=%1", AtNames::Gmt + GmtArgument,
-            OkMarker),
+        direct(G::Common, QStringLiteral("Button17"), AtNames::Gmt, "AT+GMT=%1",
+            AtNames::Gmt + GmtArgument, OkMarker),
         query(G::Common, "AT+UART", QT_TRANSLATE_NOOP("zel::QuickCommand", "UART parameters")),
         { G::Sta, QStringLiteral("Button2"),
             QLatin1String(QT_TRANSLATE_NOOP("zel::QuickCommand", "SCAN WiFi")),

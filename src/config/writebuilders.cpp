@@ -11,14 +11,20 @@ namespace {
 
 using F = Field;
 
-constexpr const char *ApWorkModeText = QT_TRANSLATE_NOOP("zel::WriteBuilders", "Please set \"AP Work mode\"  ");
-constexpr const char *ApWifiModeText = QT_TRANSLATE_NOOP("zel::WriteBuilders", "Please set \"AP WiFi mode\"  ");
-constexpr const char *ApChannelText = QT_TRANSLATE_NOOP("zel::WriteBuilders", "Please set \"AP Channel\"  ");
-constexpr const char *ApAuthText = QT_TRANSLATE_NOOP("zel::WriteBuilders", "Please set right \"AP Authentication\" and/or \"Encryption\"  ");
-constexpr const char *ApDhcpText = QT_TRANSLATE_NOOP("zel::WriteBuilders", "Please set \"AP DHCP mode\"  ");
+constexpr const char *ApWorkModeText
+    = QT_TRANSLATE_NOOP("zel::WriteBuilders", "Please set \"AP Work mode\"  ");
+constexpr const char *ApWifiModeText
+    = QT_TRANSLATE_NOOP("zel::WriteBuilders", "Please set \"AP WiFi mode\"  ");
+constexpr const char *ApChannelText
+    = QT_TRANSLATE_NOOP("zel::WriteBuilders", "Please set \"AP Channel\"  ");
+constexpr const char *ApAuthText = QT_TRANSLATE_NOOP(
+    "zel::WriteBuilders", "Please set right \"AP Authentication\" and/or \"Encryption\"  ");
+constexpr const char *ApDhcpText
+    = QT_TRANSLATE_NOOP("zel::WriteBuilders", "Please set \"AP DHCP mode\"  ");
 constexpr const char *StaAuthText = QT_TRANSLATE_NOOP(
     "zel::WriteBuilders", "Please set right \"STA Authentication\" and/or \"Encryption\"  ");
-constexpr const char *NetProtocolText = QT_TRANSLATE_NOOP("zel::WriteBuilders", "Please right network \"Protocol\" and/or \"Mode\"  ");
+constexpr const char *NetProtocolText = QT_TRANSLATE_NOOP(
+    "zel::WriteBuilders", "Please right network \"Protocol\" and/or \"Mode\"  ");
 
 // The work mode line of the STA group when no work mode is chosen.
 constexpr QLatin1String FallbackWorkMode("AP");
@@ -180,8 +186,7 @@ bool WriteBuilders::refuseControlCharacters(WriteGroup group)
         if (!holdsControlCharacter(m_config.text(field)))
             continue;
         Build(*this).mark(field);
-        emit warningRequested(
-            tr(ControlCharacterText).arg(labelOf(field)), tr(WarningCaption));
+        emit warningRequested(tr(ControlCharacterText).arg(labelOf(field)), tr(WarningCaption));
         return true;
     }
     return false;

@@ -51,8 +51,7 @@ std::optional<FieldProblem> rangeProblem(const ModuleConfig &record)
     if (!fromOk || !toOk || from <= to)
         return std::nullopt;
     return FieldProblem { F::edAPDHCPto,
-        Texts::tr("the range ends before it begins (%1 to %2)").arg(from).arg(to),
-        WriteGroup::Ap };
+        Texts::tr("the range ends before it begins (%1 to %2)").arg(from).arg(to), WriteGroup::Ap };
 }
 
 } // namespace

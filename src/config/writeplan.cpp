@@ -50,8 +50,8 @@ bool buildLines(const ModuleConfig &record, const SettingsAccess &settings, Writ
         const qsizetype before = builders.WriteList().size();
         if (!builders.BuildUdpWriteList(int(group))) {
             if (plan.buildWarning.isEmpty())
-                plan.buildWarning
-                    = QCoreApplication::translate("zel::WritePlanner", "The %1 group could not be built.")
+                plan.buildWarning = QCoreApplication::translate(
+                    "zel::WritePlanner", "The %1 group could not be built.")
                                         .arg(ConfigDiff::groupName(group));
             return false;
         }

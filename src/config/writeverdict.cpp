@@ -41,19 +41,28 @@ QString WriteVerdict::headline() const
 {
     if (verified())
         return Texts::tr("Written and verified: %1, %2")
-            .arg(count(lines, QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n line"), QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n lines")),
-                count(checkedFields, QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n setting"), QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n settings")));
+            .arg(count(lines, QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n line"),
+                     QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n lines")),
+                count(checkedFields, QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n setting"),
+                    QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n settings")));
     if (moduleSilent)
         return Texts::tr("Not verified: the module did not answer");
     QStringList parts;
     if (!differences.isEmpty())
-        parts << count(differences.size(), QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n difference"), QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n differences"));
+        parts << count(differences.size(),
+            QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n difference"),
+            QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n differences"));
     if (!refused.isEmpty())
-        parts << count(refused.size(), QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n line not taken"), QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n lines not taken"));
+        parts << count(refused.size(),
+            QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n line not taken"),
+            QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n lines not taken"));
     if (!unverified.isEmpty())
-        parts << count(unverified.size(), QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n query unanswered"), QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n queries unanswered"));
+        parts << count(unverified.size(),
+            QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n query unanswered"),
+            QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n queries unanswered"));
     if (stopped)
-        parts << (stopReason.isEmpty() ? Texts::tr("stopped") : SequenceRun::shownReason(stopReason));
+        parts << (stopReason.isEmpty() ? Texts::tr("stopped")
+                                       : SequenceRun::shownReason(stopReason));
     return Texts::tr("Not verified: %1").arg(parts.join(QStringLiteral(", ")));
 }
 

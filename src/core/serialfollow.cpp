@@ -109,7 +109,7 @@ void SerialFollow::finish(bool reached)
     const QString text = reached
         ? tr("The module is in AT command mode again, at %1.").arg(m_line.text())
         : tr("The module did not answer at %1. The port stays open with these "
-                         "settings; check the module, or set its old settings and press START.")
+             "settings; check the module, or set its old settings and press START.")
               .arg(m_line.text());
     qCDebug(lcLink) << (reached ? "followed the module" : "lost the module");
     emit finished(reached, text);

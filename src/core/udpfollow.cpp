@@ -64,9 +64,7 @@ void UdpFollow::listReady()
         m_network.link().setActiveModuleIP(row.ip);
         m_network.openLink(row.ip, m_password);
         emit moved(row.ip, row.mid);
-        finish(true,
-            tr("The module %1 is now at %2; the link to it is open.")
-                .arg(m_mac, row.ip));
+        finish(true, tr("The module %1 is now at %2; the link to it is open.").arg(m_mac, row.ip));
         return;
     }
     if (m_attempt < Attempts) {
@@ -74,9 +72,7 @@ void UdpFollow::listReady()
         m_timer->start(RetryInterval);
         return;
     }
-    finish(false,
-        tr("The module %1 did not answer on the network after its restart.")
-            .arg(m_mac));
+    finish(false, tr("The module %1 did not answer on the network after its restart.").arg(m_mac));
 }
 
 void UdpFollow::finish(bool reached, const QString &text)

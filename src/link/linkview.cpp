@@ -63,8 +63,9 @@ void LinkView::portClosed(const QString &portError)
     commandGroupsEnabled = false;
     scanEnabled = false;
     atPanel = { false, QStringLiteral("AT"), false, StatusIcon::Inactive };
-    statusText = portError.isEmpty() ? Texts::tr("RS232 connection closed")
-                                     : Texts::tr("RS232 connection closed - error %1").arg(portError);
+    statusText = portError.isEmpty()
+        ? Texts::tr("RS232 connection closed")
+        : Texts::tr("RS232 connection closed - error %1").arg(portError);
 }
 
 void LinkView::atModeConfirmed()
@@ -90,8 +91,10 @@ void LinkView::atModeEnded(bool leftByEntm)
 
 void LinkView::setDiagnostics(bool retryTimerActive, bool timeoutTimerActive, bool portAutoCR)
 {
-    retryTimerText = timerText(QT_TRANSLATE_NOOP("zel::LinkView", "Timer RETRT AT = %1"), retryTimerActive);
-    timeoutTimerText = timerText(QT_TRANSLATE_NOOP("zel::LinkView", "Timer TimeOUT = %1"), timeoutTimerActive);
+    retryTimerText
+        = timerText(QT_TRANSLATE_NOOP("zel::LinkView", "Timer RETRT AT = %1"), retryTimerActive);
+    timeoutTimerText
+        = timerText(QT_TRANSLATE_NOOP("zel::LinkView", "Timer TimeOUT = %1"), timeoutTimerActive);
     autoCR = portAutoCR;
 }
 

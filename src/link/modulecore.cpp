@@ -8,8 +8,8 @@
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
 #include "config/scanresults.h"
-#include "escapemessages.h"
 #include "config/writerunner.h"
+#include "escapemessages.h"
 #include "rs232link.h"
 
 namespace zel {
@@ -56,8 +56,7 @@ WriteBuilders &ModuleCore::writeBuilders() const
 void ModuleCore::scanNetworks()
 {
     if (!m_link->InATMode()) {
-        emit warningRequested(
-            tr("Set AT command mode, first!"), tr("Warning"));
+        emit warningRequested(tr("Set AT command mode, first!"), tr("Warning"));
         return;
     }
     m_link->RS232SendString(AtNames::Scan, EndMarkers::ListEnd, true);

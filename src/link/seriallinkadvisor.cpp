@@ -63,18 +63,14 @@ void SerialLinkAdvisor::connectFinder()
     });
     connect(&m_finder, &BaudFinder::found, this, [this](const QString &rate) {
         m_baud = rate;
-        show({ Kind::Found,
-            tr("The module answers at %1 baud on %2.").arg(rate, m_portName),
-            tr("The baud rate box is set to %1.").arg(rate), QString(),
-            LinkNotice::NoAction });
+        show({ Kind::Found, tr("The module answers at %1 baud on %2.").arg(rate, m_portName),
+            tr("The baud rate box is set to %1.").arg(rate), QString(), LinkNotice::NoAction });
         m_foundTimer->start(FoundShown);
         emit baudFound(rate);
     });
     connect(&m_finder, &BaudFinder::notFound, this, [this](int tried) {
         show({ Kind::NotFound,
-            tr("No module answered on %1 at any of the %2 baud rates.")
-                .arg(m_portName)
-                .arg(tried),
+            tr("No module answered on %1 at any of the %2 baud rates.").arg(m_portName).arg(tried),
             tr("Check its power and wiring (its TX to the adapter's RX, RX to TX, a common "
                "ground), and that nothing else drives its serial line."),
             QString(), LinkNotice::FindBaudRate });
@@ -161,8 +157,7 @@ void SerialLinkAdvisor::linkNote(const QString &text)
     if (text != QString(LinkCommands::Probe) + TimeoutSuffix || !m_opened || m_link.InATMode()
         || m_finder.running())
         return;
-    show({ Kind::NoModule,
-        tr("No module answered at %1 baud on %2.").arg(m_baud, m_portName),
+    show({ Kind::NoModule, tr("No module answered at %1 baud on %2.").arg(m_baud, m_portName),
         tr("Is it powered and wired? It may be set to another baud rate."), QString(),
         LinkNotice::FindBaudRate });
 }
@@ -177,8 +172,8 @@ void SerialLinkAdvisor::deviceBack(const QString &path)
 {
     m_returnedPath = path;
     if (autoReconnect()) {
-        show({ Kind::Back, tr("%1 is back: reconnecting...").arg(path), QString(),
-            QString(), LinkNotice::AutoReconnectChoice });
+        show({ Kind::Back, tr("%1 is back: reconnecting...").arg(path), QString(), QString(),
+            LinkNotice::AutoReconnectChoice });
         m_scheduler.singleShot(SettleTime, this, [this, path] {
             if (m_notice.kind == Kind::Back)
                 reconnectTo(path);
@@ -186,8 +181,8 @@ void SerialLinkAdvisor::deviceBack(const QString &path)
         return;
     }
     show({ Kind::Back, tr("%1 is back.").arg(path),
-        tr("Reconnect to open it again at %1 baud and enter AT mode.").arg(m_baud),
-        QString(), LinkNotice::Reconnect | LinkNotice::AutoReconnectChoice });
+        tr("Reconnect to open it again at %1 baud and enter AT mode.").arg(m_baud), QString(),
+        LinkNotice::Reconnect | LinkNotice::AutoReconnectChoice });
 }
 
 void SerialLinkAdvisor::reconnect()

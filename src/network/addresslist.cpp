@@ -1,10 +1,10 @@
 #include "addresslist.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QSet>
 #include <optional>
-#include <QCoreApplication>
 
 namespace zel {
 
@@ -67,8 +67,8 @@ std::optional<Span> range(const QString &item, qsizetype dash, QString *error)
     if (first && !last && ok && lastNumber < 256)
         last = (*first & 0xFFFFFF00u) | lastNumber;
     if (!first || !last) {
-        *error = Texts::tr("\"%1\" is not a range (as 10.0.5.20-10.0.5.80 or 10.0.5.20-80)")
-                     .arg(item);
+        *error
+            = Texts::tr("\"%1\" is not a range (as 10.0.5.20-10.0.5.80 or 10.0.5.20-80)").arg(item);
         return std::nullopt;
     }
     if (*last < *first) {

@@ -66,17 +66,23 @@ QList<LocalAddress> localAddresses()
 
 QString summary(const Facts &facts)
 {
-    QString text = Texts::tr("%1 answered (%2 new), %3 listed")
-                       .arg(plural(facts.answered, QT_TRANSLATE_N_NOOP("zel::DiscoveryNote", "%n module"), QT_TRANSLATE_N_NOOP("zel::DiscoveryNote", "%n modules")))
-                       .arg(facts.added)
-                       .arg(facts.known);
+    QString text
+        = Texts::tr("%1 answered (%2 new), %3 listed")
+              .arg(plural(facts.answered, QT_TRANSLATE_N_NOOP("zel::DiscoveryNote", "%n module"),
+                  QT_TRANSLATE_N_NOOP("zel::DiscoveryNote", "%n modules")))
+              .arg(facts.added)
+              .arg(facts.known);
     if (facts.overCap > 0)
-        text += Texts::tr("; the list is full at %1 modules: %2 not listed")
-                    .arg(facts.cap)
-                    .arg(plural(facts.overCap, QT_TRANSLATE_N_NOOP("zel::DiscoveryNote", "%n reply"), QT_TRANSLATE_N_NOOP("zel::DiscoveryNote", "%n replies")));
+        text
+            += Texts::tr("; the list is full at %1 modules: %2 not listed")
+                   .arg(facts.cap)
+                   .arg(plural(facts.overCap, QT_TRANSLATE_N_NOOP("zel::DiscoveryNote", "%n reply"),
+                       QT_TRANSLATE_N_NOOP("zel::DiscoveryNote", "%n replies")));
     if (facts.systemDrops > 0)
         text += Texts::tr("; the system dropped %1 (receive buffer %2 KB): Refresh again")
-                    .arg(plural(int(facts.systemDrops), QT_TRANSLATE_N_NOOP("zel::DiscoveryNote", "%n reply"), QT_TRANSLATE_N_NOOP("zel::DiscoveryNote", "%n replies")))
+                    .arg(plural(int(facts.systemDrops),
+                        QT_TRANSLATE_N_NOOP("zel::DiscoveryNote", "%n reply"),
+                        QT_TRANSLATE_N_NOOP("zel::DiscoveryNote", "%n replies")))
                     .arg(facts.receiveBuffer / 1024);
     return text + u'.';
 }
@@ -88,8 +94,7 @@ QStringList silence(const Facts &facts)
     if (!facts.serverActive)
         return { Texts::tr("No module answered: the UDP server is not running (see the status "
                            "bar for why it did not start).") };
-    QStringList lines { Texts::tr("No module answered."), askedText(facts),
-        addressesText(facts) };
+    QStringList lines { Texts::tr("No module answered."), askedText(facts), addressesText(facts) };
     if (facts.bindAddress.startsWith(QLatin1String("127.")))
         lines << Texts::tr("The server is bound to %1: only modules simulated on this PC can "
                            "answer. Choose the address of the adapter the modules are on as "

@@ -16,7 +16,6 @@
 #include "udpprotocol.h"
 
 #include <QRegularExpression>
-
 #include <QScopeGuard>
 
 namespace zel {

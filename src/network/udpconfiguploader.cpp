@@ -68,8 +68,7 @@ bool UdpConfigUploader::mayStart()
     }
     // One write at a time: they share the module's attention and the progress dialog.
     if (m_session.busy()) {
-        emit informationRequested(
-            ModuleSession::tr(ModuleSession::BusyText), tr(InformationTitle));
+        emit informationRequested(ModuleSession::tr(ModuleSession::BusyText), tr(InformationTitle));
         return false;
     }
     return true;

@@ -183,7 +183,8 @@ private slots:
         rig.window.showTab(tab);
         QTest::keyClick(&rig.window, Qt::Key_F5);
         QVERIFY(rig.window.link().session().ReadStep() > 0);
-        QVERIFY(rig.advanceUntil([&] { return rig.window.link().session().ConfigReadOnce(); }, 60s));
+        QVERIFY(
+            rig.advanceUntil([&] { return rig.window.link().session().ConfigReadOnce(); }, 60s));
     }
 
     void tabFollowsTheLayout_data()

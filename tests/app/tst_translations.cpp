@@ -63,19 +63,26 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("polish");
-        QTest::newRow("READ on the Terminal tab")
-            << int(TForm1::TabTerminal) << "Button26" << "&READ config" << "&ODCZYT konfiguracji";
-        QTest::newRow("the Tools tab") << int(TForm1::TabUdp) << "#5" << "Tools / settings"
+        QTest::newRow("READ on the Terminal tab") << int(TForm1::TabTerminal) << "Button26"
+                                                  << "&READ config"
+                                                  << "&ODCZYT konfiguracji";
+        QTest::newRow("the Tools tab") << int(TForm1::TabUdp) << "#5"
+                                       << "Tools / settings"
                                        << "Narzędzia / ustawienia";
-        QTest::newRow("a label of the header")
-            << int(TForm1::TabUdp) << "lbLocalIp" << "Local IP:" << "Lokalny IP:";
-        QTest::newRow("the terminal bar's time switch")
-            << int(TForm1::TabTerminal) << "tbTime" << "Time" << "Czas";
+        QTest::newRow("a label of the header") << int(TForm1::TabUdp) << "lbLocalIp"
+                                               << "Local IP:"
+                                               << "Lokalny IP:";
+        QTest::newRow("the terminal bar's time switch") << int(TForm1::TabTerminal) << "tbTime"
+                                                        << "Time"
+                                                        << "Czas";
         // A tool button shows its action's text without the ellipsis.
-        QTest::newRow("the terminal bar's save button")
-            << int(TForm1::TabTerminal) << "tbSavelog" << "Save log" << "Zapisz dziennik";
+        QTest::newRow("the terminal bar's save button") << int(TForm1::TabTerminal) << "tbSavelog"
+                                                        << "Save log"
+                                                        << "Zapisz dziennik";
         QTest::newRow("a quick command from the core's table")
-            << int(TForm1::TabTerminal) << "Button2" << "SCAN WiFi" << "SKANUJ WiFi";
+            << int(TForm1::TabTerminal) << "Button2"
+            << "SCAN WiFi"
+            << "SKANUJ WiFi";
     }
     void captions()
     {
@@ -129,8 +136,8 @@ private slots:
             QStringLiteral("Cancel"));
         const Translations translations(UiLanguage::Polish);
         QDialogButtonBox polish(QDialogButtonBox::Cancel);
-        QCOMPARE(polish.button(QDialogButtonBox::Cancel)->text().remove(u'&'),
-            QStringLiteral("Anuluj"));
+        QCOMPARE(
+            polish.button(QDialogButtonBox::Cancel)->text().remove(u'&'), QStringLiteral("Anuluj"));
     }
 
     // The language box of " Options " shows the stored choice and stores the one picked.

@@ -57,11 +57,16 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("auto") << "auto" << "auto";
-        QTest::newRow("en") << "en" << "en";
-        QTest::newRow("pl, upper case") << "PL" << "pl";
-        QTest::newRow("unknown") << "de" << "auto";
-        QTest::newRow("empty") << "" << "auto";
+        QTest::newRow("auto") << "auto"
+                              << "auto";
+        QTest::newRow("en") << "en"
+                            << "en";
+        QTest::newRow("pl, upper case") << "PL"
+                                        << "pl";
+        QTest::newRow("unknown") << "de"
+                                 << "auto";
+        QTest::newRow("empty") << ""
+                               << "auto";
     }
     void storedChoice()
     {

@@ -237,9 +237,8 @@ void describe(QCommandLineParser &parser, const OptionSet &options)
         "Writes one PNG of the main window per tab and size into OUTDIR (created if needed)."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions(
-        { options.play, options.dark, options.highContrast, options.scale, options.port,
-            options.language });
+    parser.addOptions({ options.play, options.dark, options.highContrast, options.scale,
+        options.port, options.language });
     parser.addPositionalArgument(QStringLiteral("OUTDIR"), QStringLiteral("Folder for the PNGs."));
     parser.addPositionalArgument(QStringLiteral("WIDTHxHEIGHT"),
         QStringLiteral("Window sizes (default 800x628 1280x800)."),
@@ -297,10 +296,10 @@ Options parseOptions(int argc, char *argv[])
     QStringList args = parser.positionalArguments();
     if (args.isEmpty())
         fail(QStringLiteral("OUTDIR is missing."));
-    Options options { args.takeFirst(), parser.isSet(set.play), {}, {}, {},
-        parser.value(set.port), {} };
-    for (const QString &wrong : { readLook(parser, set, options),
-             readLanguage(parser, set, options) }) {
+    Options options { args.takeFirst(), parser.isSet(set.play), {}, {}, {}, parser.value(set.port),
+        {} };
+    for (const QString &wrong :
+        { readLook(parser, set, options), readLanguage(parser, set, options) }) {
         if (!wrong.isEmpty())
             fail(wrong);
     }
