@@ -78,7 +78,7 @@ private slots:
         // A tool button shows its action's text without the ellipsis.
         QTest::newRow("the terminal bar's save button") << int(TForm1::TabTerminal) << "tbSavelog"
                                                         << "Save log"
-                                                        << "Zapisz dziennik";
+                                                        << "Zapisz log";
         QTest::newRow("a quick command from the core's table")
             << int(TForm1::TabTerminal) << "Button2"
             << "SCAN WiFi"
