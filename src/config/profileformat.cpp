@@ -1,5 +1,6 @@
 #include "profileformat.h"
 
+#include "common/fetch.h"
 #include "moduleconfig.h"
 #include "profilelines.h"
 
@@ -156,8 +157,18 @@ void readKey(const ProfileKey &key, const QString &value, ModuleConfig &config)
                                               : ModuleConfig::Radio::First);
         break;
     case Role::StaticAddress:
-        // A DHCP profile empties the address fields, whatever the file still holds for them.
-        config.setText(key.field, isStatic(config) ? value : QString());
+        if (isStatic(config)) {
+            config.setText(key.field, value);
+        } else if (key.field == Field::edDNSserver) {
+            // The module needs a DNS server with DHCP as well (the STA group always sends it):
+            // a DHCP profile, which holds none, keeps the one the tabs have, so that a profile
+            // saved from a module can be written back.
+            if (!trimSpaces(value).isEmpty())
+                config.setText(key.field, value);
+        } else {
+            // A DHCP profile empties the address fields, whatever the file still holds for them.
+            config.setText(key.field, QString());
+        }
         break;
     case Role::WrittenOnly:
         break;
