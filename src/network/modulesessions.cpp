@@ -24,6 +24,7 @@ UdpModuleSession *ModuleSessions::open(const QString &ip)
         return nullptr;
     auto *session = new UdpModuleSession(ip, m_server, m_scheduler, m_settings);
     m_sessions.insert(ip, session);
+    emit opened(session);
     return session;
 }
 

@@ -39,6 +39,10 @@ public:
     // Takes the datagram when it is a session's: true when it was.
     bool route(const QString &text, const QString &peerIP, bool discoveryCollecting);
 
+signals:
+    // A session was opened (its link not yet): watchers of one module's traffic connect here.
+    void opened(zel::UdpModuleSession *session);
+
 private:
     TvxTCPSrv &m_server;
     Scheduler &m_scheduler;
