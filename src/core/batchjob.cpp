@@ -71,12 +71,21 @@ void BatchJob::start()
         fail(QStringLiteral("not found on the network (it did not answer the search)"), true);
         return;
     }
+    m_deadline->start(Deadline);
+    m_attempt = 0;
+    attempt();
+}
+
+void BatchJob::attempt()
+{
+    ++m_attempt;
+    m_restarted = false;
+    m_refusal.clear();
     m_session = m_network.sessions().open(m_module.ip);
     if (!m_session) {
         fail(QStringLiteral("another module of the batch is linked at %1").arg(m_module.ip));
         return;
     }
-    m_deadline->start(Deadline);
     m_session->settings().write(AppSettings::AutoRestartAferUdpUpload, m_options.restart);
     setState(BatchState::Reading);
     // The read starts once the module has had the whole handshake (the countdown starts then).
@@ -92,6 +101,18 @@ void BatchJob::cancel()
     m_module.state = BatchState::Cancelled;
     m_module.reason = QStringLiteral("cancelled before anything was written");
     end();
+}
+
+void BatchJob::tryAgain(const QString &reason)
+{
+    if (m_attempt >= Attempts) {
+        fail(QStringLiteral("%1 (%2 attempts)").arg(reason).arg(m_attempt));
+        return;
+    }
+    qCDebug(lcNetwork) << "batch:" << m_module.mac << "once more after" << reason;
+    closeSession();
+    m_module.state = BatchState::Queued;
+    attempt();
 }
 
 void BatchJob::setState(BatchState state)
@@ -118,13 +139,20 @@ void BatchJob::readEnded(const SequenceResult &result)
 {
     if (!m_session || m_module.state != BatchState::Reading)
         return;
-    if (result.outcome == SequenceResult::Outcome::Stopped) {
+    const bool answeredNothing = result.errors() >= result.sent;
+    if (result.outcome == SequenceResult::Outcome::Stopped && answeredNothing) {
         fail(QStringLiteral("did not answer on its link (%1)").arg(failuresText(result)), true);
         return;
     }
     if (result.errors() > 0) {
-        fail(QStringLiteral("the read was incomplete, nothing was written: %1")
-                 .arg(failuresText(result)));
+        const QString reason = QStringLiteral("the read was incomplete, nothing was written: %1")
+                                   .arg(failuresText(result));
+        const bool refused = std::any_of(result.failures.cbegin(), result.failures.cend(),
+            [](const FailedCommand &failure) { return !failure.answer.isEmpty(); });
+        if (refused)
+            fail(reason);
+        else
+            tryAgain(reason);
         return;
     }
     const QString mac = canonicalMac(m_session->core().lastRead().mac());
@@ -197,8 +225,12 @@ void BatchJob::writeEnded(const SequenceResult &result)
     m_module.verified = result.verdict && result.verdict->verified();
     if (!m_module.verified) {
         const QString text = result.verdict ? result.verdict->text() : result.summary();
-        fail(text.split(u'\n', Qt::SkipEmptyParts).join(QLatin1String("; ")),
-            result.verdict && result.verdict->moduleSilent);
+        const QString reason = text.split(u'\n', Qt::SkipEmptyParts).join(QLatin1String("; "));
+        // A refusal stays a refusal; anything else may be a datagram lost on the way.
+        if (result.verdict && !result.verdict->refused.isEmpty())
+            fail(reason);
+        else
+            tryAgain(reason);
         return;
     }
     if (m_options.restart && m_restarted) {

@@ -31,14 +31,18 @@ struct BatchOptions
 // One module of a batch, from its link to its verdict, over a session of its own: link, read,
 // the template and its CSV values set into the module's record, the plan checked, the lines
 // that change written (after the backup), read back and judged, then when asked the restart
-// and the module found again by its MAC. Bounded in time: a module silent on its link fails
-// by the read's time-outs, and whatever happens the job ends within Deadline.
+// and the module found again by its MAC. A datagram lost on the way (a query or a set line
+// unanswered) makes the module start over, up to Attempts times: the write sends only what
+// still differs, so trying again never writes twice what took. Bounded in time: a module silent
+// on its link fails by the first read's time-outs, and whatever happens the job ends within
+// Deadline.
 class BatchJob : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr Millis Deadline { 60000 };
+    static constexpr int Attempts = 3;
 
     // Everything passed in must outlive the job.
     BatchJob(NetworkCore &network, Scheduler &scheduler, const BatchOptions &options,
@@ -55,6 +59,9 @@ signals:
     void finished();
 
 private:
+    void attempt();
+    // Once more from the link when attempts are left, else fail.
+    void tryAgain(const QString &reason);
     void setState(BatchState state);
     void readNow();
     void readEnded(const SequenceResult &result);
@@ -79,6 +86,7 @@ private:
     QString m_refusal;
     QString m_nextPassword;
     bool m_restarted = false;
+    int m_attempt = 0;
 };
 
 } // namespace zel

@@ -30,6 +30,8 @@ struct FakeModule
     bool silent = false;
     // A set of this command is answered "+ok" and changes nothing.
     QString keeps;
+    // The first datagram with this command is lost on its way to the module.
+    QString loseOnce;
     QStringList heard;
 };
 
@@ -80,6 +82,10 @@ struct BatchRig
     // What the module answers to one command line; nothing for a restart or when silent.
     std::optional<QString> answer(FakeModule &module, const QString &command)
     {
+        if (!module.loseOnce.isEmpty() && command.startsWith(module.loseOnce)) {
+            module.loseOnce.clear();
+            return std::nullopt;
+        }
         module.heard << command;
         if (module.silent || command == u"AT+Z")
             return std::nullopt;

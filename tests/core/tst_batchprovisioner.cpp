@@ -188,6 +188,29 @@ private slots:
         QCOMPARE(batch.summary().done, 2);
     }
 
+    void lostDatagramTriedAgain_data()
+    {
+        QTest::addColumn<QString>("lost");
+        QTest::newRow("a query of the read") << "AT+WAKEY";
+        QTest::newRow("a set line") << "AT+WSSSID=";
+    }
+    void lostDatagramTriedAgain()
+    {
+        QFETCH(QString, lost);
+        BatchRig rig(2);
+        rig.fleet[0].loseOnce = lost;
+        BatchProvisioner batch(rig.network(), rig.time.scheduler());
+        QVERIFY(batch.start(BatchRig::options(Template), rig.targets()));
+        QVERIFY(rig.runToEnd(batch));
+        QCOMPARE(batch.summary().done, 2);
+        QVERIFY(batch.modules().at(0).verified);
+        // Once more from the read, and each set line that took is not sent again.
+        const QStringList lines = setLines(rig.fleet[0]);
+        QCOMPARE(lines.count(u"AT+WSSSID=Factory"), 1);
+        QCOMPARE(lines.count(u"AT+NTPSER=192.0.2.50"), 1);
+        QCOMPARE(rig.fleet[0].heard.count(u"AT+WMODE"), 2);
+    }
+
     void notFoundFailsAtOnce()
     {
         BatchRig rig(2);
