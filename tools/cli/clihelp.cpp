@@ -146,8 +146,8 @@ QList<OptionHelp> optionsOf(Subcommand subcommand)
     case Subcommand::At:
         return options << linkOptions();
     case Subcommand::Batch:
-        return options << linkOptions().mid(4, 4) << profile
-                       << opt({ "csv" }, "FILE", "Per-module values by MAC (see below).")
+        return options << linkOptions().mid(4, 3) << profile
+                       << opt({ "csv" }, "FILE", "Per-module values by MAC (see above).")
                        << opt({ "select" }, "MACS", "Only these modules, comma-separated.")
                        << opt({ "all" }, nullptr, "Every module that answers the search.")
                        << opt({ "parallel" }, "N", "How many modules at once (default 8).")
