@@ -29,6 +29,7 @@ UdpModuleSession::UdpModuleSession(const QString &ip, TvxTCPSrv &server, Schedul
     // The keep-alive is the window's habit for a link a user watches; a batch keeps the link
     // alive by its own commands and leaves the module's command mode to lapse.
     m_link->setMaintainUdp(false);
+    m_link->setQueryResends(QueryResends);
 }
 
 UdpModuleSession::~UdpModuleSession()

@@ -29,6 +29,9 @@ class UdpModuleSession : public QObject
     Q_OBJECT
 
 public:
+    // A query whose answer does not come is sent again this often before it counts as failed.
+    static constexpr int QueryResends = 2;
+
     // Everything passed in must outlive the session.
     UdpModuleSession(const QString &ip, TvxTCPSrv &server, Scheduler &scheduler,
         const SettingsAccess &settings, QObject *parent = nullptr);

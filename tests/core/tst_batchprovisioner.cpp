@@ -191,12 +191,15 @@ private slots:
     void lostDatagramTriedAgain_data()
     {
         QTest::addColumn<QString>("lost");
-        QTest::newRow("a query of the read") << "AT+WAKEY";
-        QTest::newRow("a set line") << "AT+WSSSID=";
+        QTest::addColumn<int>("reads");
+        // A query is sent again after the reply watchdog; a set line makes the module start over.
+        QTest::newRow("a query of the read") << "AT+WAKEY" << 1;
+        QTest::newRow("a set line") << "AT+WSSSID=" << 2;
     }
     void lostDatagramTriedAgain()
     {
         QFETCH(QString, lost);
+        QFETCH(int, reads);
         BatchRig rig(2);
         rig.fleet[0].loseOnce = lost;
         BatchProvisioner batch(rig.network(), rig.time.scheduler());
@@ -204,11 +207,13 @@ private slots:
         QVERIFY(rig.runToEnd(batch));
         QCOMPARE(batch.summary().done, 2);
         QVERIFY(batch.modules().at(0).verified);
-        // Once more from the read, and each set line that took is not sent again.
+        // Each set line that took is not sent again.
         const QStringList lines = setLines(rig.fleet[0]);
         QCOMPARE(lines.count(u"AT+WSSSID=Factory"), 1);
         QCOMPARE(lines.count(u"AT+NTPSER=192.0.2.50"), 1);
-        QCOMPARE(rig.fleet[0].heard.count(u"AT+WMODE"), 2);
+        QCOMPARE(rig.fleet[0].heard.count(u"AT+WMODE"), reads);
+        if (reads == 1)
+            QCOMPARE(rig.fleet[0].heard.count(lost), 1);
     }
 
     void notFoundFailsAtOnce()
