@@ -1,5 +1,6 @@
 #include "linkimpact.h"
 
+#include "common/fetch.h"
 #include "fieldrules.h"
 #include "moduleconfig.h"
 
@@ -11,14 +12,46 @@ using F = Field;
 
 constexpr Field SerialFields[] = { F::cbxUartBaud, F::cbxUartDataBits, F::cbxUartStopBits,
     F::cbxUartParity, F::cbxUartFlowControl };
-// What a link over UDP relies on: where the module is, that it answers there, its password and
-// its data port.
-constexpr Field UdpFields[] = { F::cbxWorkMode, F::rbSTADHCP, F::edIPadr, F::edIPmask,
-    F::edAPipaddress, F::edWiFiPassword, F::edSTANETport };
+// What a link over UDP relies on, whichever side of the module it reaches: the work mode, the
+// UDP password and the data port.
+constexpr Field UdpFields[] = { F::cbxWorkMode, F::edWiFiPassword, F::edSTANETport };
+// Reached on the station side: the network the module joins and its address there.
+constexpr Field StationFields[] = { F::edSSID, F::cbxAuth, F::cbxEncrypt, F::edSTApass,
+    F::rbSTADHCP, F::edIPadr, F::edIPmask, F::edGateway };
+// Reached on its access point: the network it offers and its address there.
+constexpr Field AccessPointFields[] = { F::cbxWiFimode, F::cbxChannel, F::edAPssid, F::cbxAPauth,
+    F::cbxAPencrypt, F::edAPpass, F::edAPipaddress, F::edAPsubnetmask };
+constexpr Field NotKnownFields[] = { F::rbSTADHCP, F::edIPadr, F::edIPmask, F::edAPipaddress };
 
 template<size_t N> bool among(const Field (&fields)[N], Field field)
 {
     return std::find(std::begin(fields), std::end(fields), field) != std::end(fields);
+}
+
+// The module's access point address before the write: the change's "from", else the record's.
+bool reachedOnAccessPoint(
+    const QString &reachedAt, const QList<FieldChange> &changes, const ModuleConfig &record)
+{
+    if (reachedAt.isEmpty())
+        return false;
+    QString apAddress = record.text(F::edAPipaddress);
+    for (const FieldChange &change : changes) {
+        if (change.field == F::edAPipaddress && !change.fromUnknown)
+            apAddress = change.from;
+    }
+    return trimSpaces(apAddress) == trimSpaces(reachedAt);
+}
+
+bool cutsUdp(Field field, bool onAccessPoint, bool sideKnown)
+{
+    if (among(UdpFields, field))
+        return true;
+    if (onAccessPoint)
+        return among(AccessPointFields, field);
+    if (sideKnown)
+        return among(StationFields, field);
+    // Not knowing the side: the addresses of both.
+    return among(NotKnownFields, field);
 }
 
 QString plural(const QString &count, const char *one, const char *many)
@@ -77,13 +110,14 @@ QString LinkImpact::text() const
 }
 
 LinkImpact LinkImpact::assess(const QList<FieldChange> &changes, SequenceRun::Channel channel,
-    const ModuleConfig &record, const QString &mac)
+    const ModuleConfig &record, const QString &mac, const QString &reachedAt)
 {
     LinkImpact impact;
     const bool serial = channel == SequenceRun::Channel::Serial;
+    const bool onAccessPoint = reachedOnAccessPoint(reachedAt, changes, record);
     for (const FieldChange &change : changes) {
-        const bool cuts
-            = serial ? among(SerialFields, change.field) : among(UdpFields, change.field);
+        const bool cuts = serial ? among(SerialFields, change.field)
+                                 : cutsUdp(change.field, onAccessPoint, !reachedAt.isEmpty());
         if (cuts && !impact.fields.contains(change.field))
             impact.fields << change.field;
     }

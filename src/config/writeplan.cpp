@@ -117,7 +117,8 @@ QStringList WritePlan::changeText() const
 namespace WritePlanner {
 
 WritePlan plan(const ModuleConfig &record, const LastRead &lastRead, const SettingsAccess &settings,
-    QList<WriteGroup> groups, SequenceRun::Channel channel, const QString &targetMac)
+    QList<WriteGroup> groups, SequenceRun::Channel channel, const QString &targetMac,
+    const QString &reachedAt)
 {
     sortGroups(groups);
     WritePlan plan;
@@ -130,7 +131,7 @@ WritePlan plan(const ModuleConfig &record, const LastRead &lastRead, const Setti
     if (!plan.problems.isEmpty() || !buildLines(record, settings, plan, lastRead))
         return plan;
     const QString mac = plan.targetMac.isEmpty() ? plan.lastReadMac : plan.targetMac;
-    plan.impact = LinkImpact::assess(plan.changes(), channel, record, mac);
+    plan.impact = LinkImpact::assess(plan.changes(), channel, record, mac, reachedAt);
     return plan;
 }
 

@@ -28,10 +28,10 @@ WriteRunner::WriteRunner(ModuleConfig &live, LastRead &lastRead, ConfigBackups &
 
 WriteRunner::~WriteRunner() = default;
 
-WritePlan WriteRunner::plan(
-    const QList<WriteGroup> &groups, SequenceRun::Channel channel, const QString &targetMac) const
+WritePlan WriteRunner::plan(const QList<WriteGroup> &groups, SequenceRun::Channel channel,
+    const QString &targetMac, const QString &reachedAt) const
 {
-    return WritePlanner::plan(m_live, m_lastRead, m_settings, groups, channel, targetMac);
+    return WritePlanner::plan(m_live, m_lastRead, m_settings, groups, channel, targetMac, reachedAt);
 }
 
 void WriteRunner::markProblems(const WritePlan &plan) const
@@ -68,7 +68,8 @@ std::optional<WriteRunner::PreparedWrite> WriteRunner::prepare(
         if (CommandName(line) == MacChange)
             m_live.setEnabled(Field::edWSMAC, false);
     }
-    prepared.readBack = LineReading::readBackQueries(prepared.setLines);
+    if (choice.readBack)
+        prepared.readBack = LineReading::readBackQueries(prepared.setLines);
     return prepared;
 }
 

@@ -87,7 +87,8 @@ QList<WriteGroup> UdpConfigUploader::selectedGroups() const
 
 WritePlan UdpConfigUploader::planWrite(const QString &targetMac) const
 {
-    return m_runner.plan(selectedGroups(), SequenceRun::Channel::Udp, targetMac);
+    return m_runner.plan(
+        selectedGroups(), SequenceRun::Channel::Udp, targetMac, m_link.ActiveModuleIP());
 }
 
 bool UdpConfigUploader::btnWriteUdpConfigClick()

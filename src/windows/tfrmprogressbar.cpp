@@ -230,8 +230,11 @@ void TfrmProgressBar::showVerdict(
         m_verdictLines << QStringLiteral("... and %1 more").arg(details.size() - MostLines);
     setStoppable(false);
     setStatus(headline, verified ? statusGreen() : statusRed());
-    // The last answer of the read-back says nothing once the verdict is in.
+    // The last answer of the read-back says nothing once the verdict is in, and a count of no
+    // errors beside a verdict that names a difference would only puzzle.
     m_ui->Label2->clear();
+    if (errors == 0)
+        m_ui->Label3->hide();
     m_ui->btnClose->show();
     showVerdictLines();
 }

@@ -20,7 +20,9 @@
 #include "common/appsettings.h"
 #include "common/scheduler.h"
 #include "config/modulesession.h"
+#include "config/sequencerun.h"
 #include "core/networktime.h"
+#include "link/modulecore.h"
 #include "link/rs232link.h"
 #include "modulesimulator.h"
 #include "network/modulediscovery.h"
@@ -30,6 +32,7 @@
 #include "udphost.h"
 #include "udpresponder.h"
 #include "windows/palettes.h"
+#include "windows/tfrmprogressbar.h"
 #include "windows/tfrmservice.h"
 
 #include <QApplication>
@@ -46,6 +49,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 #include <cstdlib>
 
 namespace {
@@ -150,6 +154,50 @@ bool playUdpSession(zel::TForm1 &window, zel::ModuleSimulator &module)
     runFor(600);
     control<QTabWidget>(window, "pcUdp")->setCurrentIndex(0);
     return true;
+}
+
+// A write as the user sees it: the change list before it, then the verdict in the progress
+// dialog. The module keeps its old SSID after "+ok", so that the verdict has a difference to
+// name. Both dialogs are windows of their own: they are taken from the screen.
+void shootWrite(zel::TForm1 &window, zel::ModuleSimulator &module, const QDir &out)
+{
+    zel::SimFaults habits = module.faults();
+    habits.keepCommands = { QStringLiteral("AT+WSSSID") };
+    module.setFaults(habits);
+    control<QTabWidget>(window, "PC")->setCurrentIndex(zel::TForm1::TabSta);
+    control<QLineEdit>(window, "edSSID")->setText(QStringLiteral("Workshop-2"));
+    const auto save = [&out](QWidget *dialog, const char *name) {
+        dialog->screen()
+            ->grabWindow(0, dialog->frameGeometry().x(), dialog->frameGeometry().y(),
+                dialog->frameGeometry().width(), dialog->frameGeometry().height())
+            .save(out.filePath(QLatin1String(name)));
+        QTextStream(stdout) << out.filePath(QLatin1String(name)) << Qt::endl;
+    };
+    // The change list is modal: it is taken and answered from the event loop it runs.
+    QTimer answer;
+    answer.setInterval(100);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        auto *changed = dialog ? dialog->findChild<QPushButton *>(QStringLiteral("btnChanged"))
+                               : nullptr;
+        if (!changed)
+            return;
+        answer.stop();
+        save(dialog, "write-changes.png");
+        changed->click();
+    });
+    answer.start();
+    control<QPushButton>(window, "Button28")->click();
+    runFor(30000, [&] {
+        const zel::SequenceRun *run = window.core().session().run();
+        return run && !run->running() && run->writeMode();
+    });
+    runFor(300);
+    if (zel::TfrmProgressBar *dialog = zel::TfrmProgressBar::current())
+        save(dialog, "write-verdict.png");
+    if (zel::SequenceRun *run = window.core().session().run(); run && run->isOpen())
+        run->dismiss();
+    module.setFaults(zel::SimFaults {});
 }
 
 // The UDP tab's second page, which the tab-by-tab shots never show.
@@ -314,6 +362,7 @@ void shootAll(const Options &options)
     if (options.session) {
         playSession(window, options.portName);
         playUdpSession(window, module);
+        shootWrite(window, module, out);
     }
     for (const QSize &size : options.sizes) {
         shoot(window, out, size, QString());
