@@ -96,7 +96,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 4) {
-        std::fprintf(stderr, "usage: bench-batch NAMESPACES PER_NAMESPACE PARALLEL [fleet options]\n");
+        std::fprintf(
+            stderr, "usage: bench-batch NAMESPACES PER_NAMESPACE PARALLEL [fleet options]\n");
         return 2;
     }
     NetworkLab lab;

@@ -98,9 +98,8 @@ void BatchPresenter::start()
     BatchOptions options;
     QString why;
     std::optional<QList<BatchModule>> earlier = QList<BatchModule> {};
-    const std::optional<BatchTemplate> profile = choice.profile.isEmpty()
-        ? std::nullopt
-        : BatchTemplate::load(choice.profile, &why);
+    const std::optional<BatchTemplate> profile
+        = choice.profile.isEmpty() ? std::nullopt : BatchTemplate::load(choice.profile, &why);
     if (choice.profile.isEmpty())
         why = QStringLiteral("choose the template profile.");
     if (profile && !choice.csv.isEmpty())
@@ -128,8 +127,9 @@ void BatchPresenter::start()
         return;
     }
     m_reportPath = newReportPath();
-    m_dialog->showNotes(BatchProvisioner::planNotes(options)
-            << QStringLiteral("The report is kept in %1.").arg(QDir::toNativeSeparators(m_reportPath)),
+    m_dialog->showNotes(
+        BatchProvisioner::planNotes(options) << QStringLiteral("The report is kept in %1.")
+                                                    .arg(QDir::toNativeSeparators(m_reportPath)),
         false);
     m_dialog->setRunning(m_batch.running(), false);
     for (int index = 0; index < m_batch.modules().size(); ++index)
@@ -165,10 +165,10 @@ void BatchPresenter::saveReport()
     if (path.isEmpty())
         return;
     const QString error = BatchReport::save(m_batch.modules(), path);
-    m_dialog->showNotes({ error.isEmpty() ? QStringLiteral("The report was saved in %1.")
-                                                .arg(QDir::toNativeSeparators(path))
-                                          : QStringLiteral("The report could not be saved: %1")
-                                                .arg(error) },
+    m_dialog->showNotes(
+        { error.isEmpty()
+                ? QStringLiteral("The report was saved in %1.").arg(QDir::toNativeSeparators(path))
+                : QStringLiteral("The report could not be saved: %1").arg(error) },
         !error.isEmpty());
 }
 

@@ -65,8 +65,8 @@ bool split(const QString &line, QStringList *cells)
 QList<Line> parse(const QString &text, QString *error)
 {
     QList<Line> lines;
-    const QStringList raw = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n"))
-                                .split(u'\n');
+    const QStringList raw
+        = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n');
     for (qsizetype index = 0; index < raw.size(); ++index) {
         const QString &line = raw.at(index);
         if (line.trimmed().isEmpty() || line.trimmed().startsWith(u'#'))

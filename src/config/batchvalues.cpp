@@ -1,10 +1,11 @@
 #include "batchvalues.h"
 
 #include "common/csvtext.h"
-#include <QFile>
 #include "lastread.h"
 #include "profilelines.h"
 #include "profiletext.h"
+
+#include <QFile>
 
 namespace zel {
 
@@ -140,8 +141,9 @@ std::optional<ModuleValuesTable> ModuleValuesTable::parse(const QString &text, Q
             continue;
         }
         const std::optional<ProfileKey> key = columnKey(header.at(column));
-        const bool twice = key && std::any_of(table.columns.cbegin(), table.columns.cend(),
-            [&key](const ProfileKey &other) { return sameKey(other, *key); });
+        const bool twice = key
+            && std::any_of(table.columns.cbegin(), table.columns.cend(),
+                [&key](const ProfileKey &other) { return sameKey(other, *key); });
         if (!key || twice) {
             *error = QStringLiteral("column %1 \"%2\": %3")
                          .arg(column + 1)

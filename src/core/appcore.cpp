@@ -1,7 +1,6 @@
 #include "appcore.h"
 
 #include "batchprovisioner.h"
-
 #include "common/scheduler.h"
 #include "components/tvxcomport.h"
 #include "components/tvxtcpsrv.h"

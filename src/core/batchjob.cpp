@@ -3,10 +3,10 @@
 #include "common/logging.h"
 #include "common/settingsaccess.h"
 #include "config/configcore.h"
+#include "config/configsequencer.h"
 #include "config/lastread.h"
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
-#include "config/configsequencer.h"
 #include "config/writerunner.h"
 #include "network/modulesessions.h"
 #include "network/networkcore.h"
@@ -23,9 +23,9 @@ QString failuresText(const SequenceResult &result)
 {
     QStringList parts;
     for (const FailedCommand &failure : result.failures) {
-        parts << (failure.answer.isEmpty() ? failure.command + QLatin1String(" (no answer)")
-                                           : failure.command + QLatin1String(" (")
-                        + failure.answer + u')');
+        parts << (failure.answer.isEmpty()
+                ? failure.command + QLatin1String(" (no answer)")
+                : failure.command + QLatin1String(" (") + failure.answer + u')');
     }
     parts.removeDuplicates();
     return parts.join(QLatin1String(", "));
@@ -44,8 +44,8 @@ BatchJob::BatchJob(NetworkCore &network, Scheduler &scheduler, const BatchOption
 {
     m_deadline->setSingleShot(true);
     m_deadline->setCallback([this] {
-        const bool writing = m_module.state == BatchState::Writing
-            || m_module.state == BatchState::Verifying;
+        const bool writing
+            = m_module.state == BatchState::Writing || m_module.state == BatchState::Verifying;
         fail(writing ? QStringLiteral("gave up after %1 s while writing: the module may hold a "
                                       "part of the new values (a backup was saved before)")
                            .arg(Deadline.count() / 1000)
@@ -174,8 +174,7 @@ void BatchJob::writeModule()
     const WritePlan plan
         = core.writeRunner().plan(m_options.groups, SequenceRun::Channel::Udp, m_module.mac);
     if (!plan.ok()) {
-        fail(QStringLiteral("refused before sending: %1")
-                 .arg(plan.refusal().simplified()));
+        fail(QStringLiteral("refused before sending: %1").arg(plan.refusal().simplified()));
         return;
     }
     if (plan.nothingChanges()) {
@@ -197,8 +196,8 @@ bool BatchJob::startWrite(const WritePlan &plan)
     connect(&uploader, &UdpConfigUploader::warningRequested, this, refused);
     connect(&uploader, &UdpConfigUploader::informationRequested, this, refused);
     connect(&uploader, &UdpConfigUploader::restarted, this, [this] { m_restarted = true; });
-    connect(&m_session->core().writeRunner(), &WriteRunner::writeEnded, this,
-        &BatchJob::writeEnded, Qt::SingleShotConnection);
+    connect(&m_session->core().writeRunner(), &WriteRunner::writeEnded, this, &BatchJob::writeEnded,
+        Qt::SingleShotConnection);
     const bool follow = m_options.restart && plan.impact.cutsLink();
     if (!uploader.write(plan, { WriteLines::Changed, follow }))
         return false;

@@ -20,10 +20,10 @@ UdpModuleSession::UdpModuleSession(const QString &ip, TvxTCPSrv &server, Schedul
     , m_core(std::make_unique<ConfigCore>(m_settings))
     , m_link(std::make_unique<UdpLink>(server, m_core->session(), m_core->config(),
           m_core->scanResults(), scheduler, m_settings))
-    , m_reader(std::make_unique<ConfigSequencer>(m_core->session(), *m_link,
-          SequenceRun::Channel::Udp, m_core->scanResults(), scheduler))
-    , m_uploader(std::make_unique<UdpConfigUploader>(m_core->session(), m_core->writeRunner(),
-          *m_link, *m_reader, scheduler, m_settings))
+    , m_reader(std::make_unique<ConfigSequencer>(
+          m_core->session(), *m_link, SequenceRun::Channel::Udp, m_core->scanResults(), scheduler))
+    , m_uploader(std::make_unique<UdpConfigUploader>(
+          m_core->session(), m_core->writeRunner(), *m_link, *m_reader, scheduler, m_settings))
 {
     m_link->setActiveModuleIP(ip);
     // The keep-alive is the window's habit for a link a user watches; a batch keeps the link

@@ -62,10 +62,10 @@ class TstCliBatchE2e : public QObject
     QStringList batch(const QStringList &rest) const
     {
         return QStringList { QStringLiteral("batch"), QStringLiteral("--profile"),
-                   file(QStringLiteral("template.ini")), QStringLiteral("--csv"),
-                   file(QStringLiteral("modules.csv")), QStringLiteral("--local-ip"),
-                   NetworkLab::address(NetworkLab::Pc), QStringLiteral("--json") }
-            + rest;
+            file(QStringLiteral("template.ini")), QStringLiteral("--csv"),
+            file(QStringLiteral("modules.csv")), QStringLiteral("--local-ip"),
+            NetworkLab::address(NetworkLab::Pc), QStringLiteral("--json") }
+        + rest;
     }
 
 private slots:

@@ -42,7 +42,9 @@ struct BatchRig
         for (int index = 0; index < modules; ++index) {
             FakeModule module;
             module.ip = QStringLiteral("198.51.100.%1").arg(11 + index);
-            module.mac = QStringLiteral("02:5A:45:4C:00:%1").arg(index + 1, 2, 16, QLatin1Char('0')).toUpper();
+            module.mac = QStringLiteral("02:5A:45:4C:00:%1")
+                             .arg(index + 1, 2, 16, QLatin1Char('0'))
+                             .toUpper();
             module.held = WriteExpect::presetAnswers(QString(module.mac).remove(u':'));
             module.held.insert(QStringLiteral("AT+MID"), QStringLiteral("MOD-%1").arg(index + 1));
             fleet << module;
@@ -52,7 +54,9 @@ struct BatchRig
                 ++opened;
                 const QString ip = session->address();
                 QObject::connect(&session->link(), &zel::UdpLink::commandSent, &core,
-                    [this, ip](const QString &command) { queue << std::pair { ip, command }; });
+                    [this, ip](const QString &command) {
+                        queue << std::pair { ip, command };
+                    });
             });
     }
 

@@ -50,21 +50,22 @@ private slots:
             << "# per line\nSTA SSID,MAC,COMMON moduleid\n\"Hall, east\",ACCF23000001,\n"
             << QString() << QStringList { "AC:CF:23:00:00:01 STA SSID=Hall, east" };
         QTest::newRow("formula guard taken off")
-            << "MAC,COMMON moduleid\nACCF23000001,'=1+1\n" << QString()
-            << QStringList { "AC:CF:23:00:00:01 COMMON moduleid==1+1" };
-        QTest::newRow("no MAC column") << "COMMON moduleid\nX\n" << "no \"MAC\" column"
-                                       << QStringList {};
-        QTest::newRow("unknown key") << "MAC,STA colour\nACCF23000001,red\n"
-                                     << "column 2 \"STA colour\": not a profile key"
-                                     << QStringList {};
-        QTest::newRow("key twice") << "MAC,STA SSID,sta.ssid\n" << "named twice" << QStringList {};
+            << "MAC,COMMON moduleid\nACCF23000001,'=1+1\n"
+            << QString() << QStringList { "AC:CF:23:00:00:01 COMMON moduleid==1+1" };
+        QTest::newRow("no MAC column") << "COMMON moduleid\nX\n"
+                                       << "no \"MAC\" column" << QStringList {};
+        QTest::newRow("unknown key")
+            << "MAC,STA colour\nACCF23000001,red\n"
+            << "column 2 \"STA colour\": not a profile key" << QStringList {};
+        QTest::newRow("key twice") << "MAC,STA SSID,sta.ssid\n"
+                                   << "named twice" << QStringList {};
         QTest::newRow("bad MAC") << "MAC,STA SSID\nnot-a-mac,x\n"
                                  << "line 2: \"not-a-mac\" is not a MAC address" << QStringList {};
         QTest::newRow("MAC twice") << "MAC,STA SSID\nACCF23000001,a\nAC:CF:23:00:00:01,b\n"
                                    << "line 3: \"AC:CF:23:00:00:01\" comes twice" << QStringList {};
-        QTest::newRow("quote left open") << "MAC,STA SSID\nACCF23000001,\"open\n"
-                                         << "line 2: a quoted value is not closed"
-                                         << QStringList {};
+        QTest::newRow("quote left open")
+            << "MAC,STA SSID\nACCF23000001,\"open\n"
+            << "line 2: a quoted value is not closed" << QStringList {};
         QTest::newRow("too many cells") << "MAC,STA SSID\nACCF23000001,a,b\n"
                                         << "line 2: more cells" << QStringList {};
     }
@@ -142,7 +143,8 @@ private slots:
         QCOMPARE(rig.network().sessions().count(), 0);
         QVERIFY2(batch.summaryText().startsWith(u"10 of 10 done and verified in "),
             qPrintable(batch.summaryText()));
-        const QStringList report = BatchReport::toCsv(batch.modules()).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList report
+            = BatchReport::toCsv(batch.modules()).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(report.size(), 11);
         QCOMPARE(report.first(),
             QStringLiteral("MAC,Address,Module ID,Result,Fields changed,Verified,Time (s),Reason"));
@@ -155,7 +157,8 @@ private slots:
         QTest::addColumn<bool>("silent");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("silent") << true << "no answer" << "did not answer on its link";
+        QTest::newRow("silent") << true << "no answer"
+                                << "did not answer on its link";
         QTest::newRow("keeps its SSID")
             << false << "failed"
             << "STA SSID: written \"Factory\", the module reports \"Office\"";

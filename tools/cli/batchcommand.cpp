@@ -22,7 +22,7 @@ QList<WriteGroup> groupsOf(const QStringList &names)
 {
     QList<WriteGroup> groups;
     for (const QString &name : names) {
-        groups << (name == QLatin1String("AP")           ? WriteGroup::Ap
+        groups << (name == QLatin1String("AP")    ? WriteGroup::Ap
                 : name == QLatin1String("COMMON") ? WriteGroup::Common
                                                   : WriteGroup::Sta);
     }
@@ -101,8 +101,8 @@ Outcome BatchCommand::load()
     m_options.groups = groupsOf(options.groups);
     m_options.parallel = options.parallel;
     m_options.restart = options.restart;
-    m_options.password = udpPassword(
-        options.link, m_context.cli.settings().read(AppSettings::UdpDefaultPassword));
+    m_options.password
+        = udpPassword(options.link, m_context.cli.settings().read(AppSettings::UdpDefaultPassword));
     return Outcome::done();
 }
 
@@ -112,7 +112,8 @@ Outcome BatchCommand::findModules()
     const Outcome started = finder.startServer(m_context.options.link);
     if (!started.ok())
         return started;
-    const QList<UdpProtocol::DiscoveryReply> found = finder.discover(m_options.password, SearchTime);
+    const QList<UdpProtocol::DiscoveryReply> found
+        = finder.discover(m_options.password, SearchTime);
     m_context.output.note(QStringLiteral("%1 modules answered the search.").arg(found.size()));
     QHash<QString, BatchModule> byMac;
     for (const UdpProtocol::DiscoveryReply &reply : found) {
@@ -177,9 +178,10 @@ Outcome BatchCommand::finish()
     if (summary.done == summary.total)
         return Outcome::done();
     if (summary.silent == summary.total)
-        return Outcome::failed(ExitStatus::Unreachable, QStringLiteral("batch: no module answered"));
-    return Outcome::failed(ExitStatus::Refused,
-        QStringLiteral("batch: %1").arg(m_batch.summaryText()));
+        return Outcome::failed(
+            ExitStatus::Unreachable, QStringLiteral("batch: no module answered"));
+    return Outcome::failed(
+        ExitStatus::Refused, QStringLiteral("batch: %1").arg(m_batch.summaryText()));
 }
 
 QJsonObject BatchCommand::json() const
@@ -203,12 +205,12 @@ QJsonObject BatchCommand::json() const
         { QStringLiteral("subcommand"), QStringLiteral("batch") },
         { QStringLiteral("summary"),
             QJsonObject { { QStringLiteral("total"), s.total }, { QStringLiteral("done"), s.done },
-                { QStringLiteral("failed"), s.failed },
-                { QStringLiteral("noAnswer"), s.silent },
+                { QStringLiteral("failed"), s.failed }, { QStringLiteral("noAnswer"), s.silent },
                 { QStringLiteral("cancelled"), s.cancelled },
                 { QStringLiteral("seconds"), double(s.elapsedMs) / 1000.0 },
                 { QStringLiteral("text"), m_batch.summaryText() } } },
-        { QStringLiteral("notes"), QJsonArray::fromStringList(BatchProvisioner::planNotes(m_options)) },
+        { QStringLiteral("notes"),
+            QJsonArray::fromStringList(BatchProvisioner::planNotes(m_options)) },
         { QStringLiteral("modules"), modules },
     };
 }
