@@ -1,5 +1,6 @@
 #include "modulelistmodel.h"
 
+#include "config/lastread.h"
 #include "network/modulediscovery.h"
 
 #include <QHostAddress>
@@ -135,8 +136,31 @@ int ModuleListModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+void ModuleListModel::setBatchState(const QString &mac, const QString &text)
+{
+    const QString key = canonicalMac(mac);
+    if (text.isEmpty())
+        m_batchStates.remove(key);
+    else
+        m_batchStates.insert(key, text);
+    if (m_rows > 0)
+        emit dataChanged(index(0, ColumnState), index(m_rows - 1, ColumnState));
+}
+
+void ModuleListModel::clearBatchStates()
+{
+    m_batchStates.clear();
+    if (m_rows > 0)
+        emit dataChanged(index(0, ColumnState), index(m_rows - 1, ColumnState));
+}
+
 QString ModuleListModel::stateText(const KnownModule &module) const
 {
+    if (!m_batchStates.isEmpty()) {
+        const auto found = m_batchStates.constFind(canonicalMac(module.mac));
+        if (found != m_batchStates.cend())
+            return *found;
+    }
     if (module.lastRefresh == m_discovery.refreshNumber())
         return tr("answered");
     return m_discovery.collecting() ? tr("asked") : tr("no answer");

@@ -24,6 +24,8 @@ ModuleListPanel::ModuleListPanel(QWidget *parent)
         emit findRequested(m_ui->edFindAddresses->text());
     };
     connect(m_ui->btnFindByAddress, &QPushButton::clicked, this, find);
+    connect(m_ui->btnApplyProfile, &QPushButton::clicked, this,
+        &ModuleListPanel::applyProfileRequested);
     connect(m_ui->edFindAddresses, &QLineEdit::returnPressed, this, find);
     for (const auto signal :
         { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
@@ -124,6 +126,7 @@ void ModuleListPanel::updateCounts()
                                                    : Qt::PartiallyChecked;
     m_ui->cbxSelectShown->setCheckState(state);
     m_ui->cbxSelectShown->setEnabled(shown > 0);
+    m_ui->btnApplyProfile->setEnabled(checkedCount() > 0);
 }
 
 void ModuleListPanel::showCollecting(int answered)

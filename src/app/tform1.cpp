@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "appage.h"
+#include "batchpresenter.h"
 #include "common/appsettings.h"
 #include "common/logging.h"
 #include "common/scheduler.h"
@@ -24,6 +25,7 @@
 #include "link/rs232link.h"
 #include "linkgroup.h"
 #include "linknoticebar.h"
+#include "modulelistbinder.h"
 #include "network/networkcore.h"
 #include "pagetabbar.h"
 #include "portcombobox.h"
@@ -156,6 +158,8 @@ void TForm1::createComponents()
     bindConfigModel();
     m_udpPanel = new UdpPanel(*m_network, *this, *m_udpPage, settings(),
         { m_ui->btnUdpStartStop, m_ui->cbxUDPIPs, m_ui->edUDPRxPort });
+    m_batch = new BatchPresenter(app.batch(), *m_network, m_udpPanel->moduleList().model(),
+        *m_udpPage->moduleList(), this, [this] { return m_udpPage->password(); });
     // "Write config" shows the change list first, as the tabs' WRITE config does.
     connect(m_udpPage, &UdpPage::writeConfigClicked, m_writes, [this] { m_writes->writeUdp(); });
     // F5 reads the configuration from any tab, as "READ config" does.

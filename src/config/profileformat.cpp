@@ -224,6 +224,30 @@ void read(const QString &text, ModuleConfig &config)
         readKey(key, ini.value(key), config);
 }
 
+void applyValues(const QVector<std::pair<ProfileKey, QString>> &values, ModuleConfig &config)
+{
+    for (const ProfileKey &key : keys()) {
+        for (const auto &[given, value] : values) {
+            if (qstrcmp(given.section, key.section) != 0 || qstrcmp(given.key, key.key) != 0)
+                continue;
+            if (key.role == Role::StaticAddress && !isStatic(config))
+                continue;
+            readKey(key, value, config);
+            config.setReadGap(key.field, std::nullopt);
+        }
+    }
+}
+
+std::optional<ProfileKey> keyNamed(const QString &section, const QString &name)
+{
+    for (const ProfileKey &key : keys()) {
+        if (section.compare(QLatin1String(key.section), Qt::CaseInsensitive) == 0
+            && name.compare(QLatin1String(key.key), Qt::CaseInsensitive) == 0)
+            return key;
+    }
+    return std::nullopt;
+}
+
 QStringList keysThatCannotBeWritten(const ModuleConfig &config)
 {
     QStringList bad;

@@ -47,6 +47,8 @@ void UdpFollow::search()
     m_state = State::Searching;
     emit progress(tr("Looking for the module %1 on the network ...").arg(m_mac));
     qCDebug(lcNetwork) << "looking for" << m_mac << "attempt" << m_attempt;
+    if (!m_opensLink && m_network.discovery().collecting())
+        return;
     m_network.rediscover(m_password);
 }
 
@@ -61,6 +63,11 @@ void UdpFollow::listReady()
         const KnownModule &row = table.at(index);
         if (row.lastRefresh != discovery.refreshNumber() || canonicalMac(row.mac) != m_mac)
             continue;
+        if (!m_opensLink) {
+            emit moved(row.ip, row.mid);
+            finish(true, QStringLiteral("The module %1 is at %2.").arg(m_mac, row.ip));
+            return;
+        }
         m_network.link().setActiveModuleIP(row.ip);
         m_network.openLink(row.ip, m_password);
         emit moved(row.ip, row.mid);

@@ -11,6 +11,7 @@
 #include "config/writerunner.h"
 #include "gpiopwmcontrol.h"
 #include "modulediscovery.h"
+#include "modulesessions.h"
 #include "udpconfiguploader.h"
 #include "udplink.h"
 #include "udpprotocol.h"
@@ -34,6 +35,7 @@ NetworkCore::NetworkCore(ConfigCore &shared, Scheduler &scheduler, SettingsAcces
     , m_uploader(std::make_unique<UdpConfigUploader>(
           shared.session(), shared.writeRunner(), *m_link, *m_reader, scheduler, settings))
     , m_gpio(std::make_unique<GpioPwmControl>(*m_server, *m_link, scheduler))
+    , m_sessions(std::make_unique<ModuleSessions>(*m_server, scheduler, settings))
     , m_storedNetPort(settings.read(AppSettings::UdpTxPort))
     , m_storedRxPort(settings.read(AppSettings::UdpRxPort))
 {
@@ -261,6 +263,8 @@ void NetworkCore::vxTCPSrv1GetPacketUDP(
 {
     emit activityTick();
     const QString text = UdpProtocol::cleanDatagram(packet);
+    if (m_sessions->route(text, peerIP, m_discovery->collecting()))
+        return;
     if (m_discovery->collecting() && takenByDiscovery(text, peerIP)) {
         collectReply(text, peerIP);
         return;
