@@ -380,6 +380,14 @@
         <source>Ask the listed addresses directly</source>
         <translation>Zapytaj bezpośrednio podane adresy</translation>
     </message>
+    <message>
+        <source>Apply &amp;profile to selected...</source>
+        <translation>Zastosuj &amp;profil do zaznaczonych...</translation>
+    </message>
+    <message>
+        <source>Write a profile to every ticked module, several at once, each read, backed up and verified</source>
+        <translation>Zapisz profil w każdym zaznaczonym module, w kilku naraz; każdy zostaje odczytany, zarchiwizowany i sprawdzony</translation>
+    </message>
 </context>
 <context>
     <name>StaPage</name>

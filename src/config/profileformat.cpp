@@ -1,6 +1,5 @@
 #include "profileformat.h"
 
-#include "common/fetch.h"
 #include "moduleconfig.h"
 #include "profilelines.h"
 
@@ -159,14 +158,11 @@ void readKey(const ProfileKey &key, const QString &value, ModuleConfig &config)
     case Role::StaticAddress:
         if (isStatic(config)) {
             config.setText(key.field, value);
-        } else if (key.field == Field::edDNSserver) {
-            // The module needs a DNS server with DHCP as well (the STA group always sends it):
-            // a DHCP profile, which holds none, keeps the one the tabs have, so that a profile
-            // saved from a module can be written back.
-            if (!trimSpaces(value).isEmpty())
-                config.setText(key.field, value);
-        } else {
-            // A DHCP profile empties the address fields, whatever the file still holds for them.
+        } else if (key.field != Field::edDNSserver) {
+            // A DHCP profile empties the address fields, whatever the file still holds for them;
+            // the DNS server, which the module needs with DHCP as well (the STA group always
+            // sends it), stays as the tabs have it, so that a profile saved from a module can
+            // be written back.
             config.setText(key.field, QString());
         }
         break;

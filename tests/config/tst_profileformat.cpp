@@ -252,13 +252,13 @@ private slots:
         QVERIFY(text.indexOf(QLatin1String("[Other]")) < text.indexOf(QLatin1String("[AP]")));
 
         // Loading it ignores the old address keys; the DNS server, which the module needs with
-        // DHCP too, is taken when the file has one.
+        // DHCP too, stays as it was.
         ModuleConfig loaded(settings);
         presetFields(loaded, { "rbSTADHCP=static", "edIPadr=1.1.1.1", "edDNSserver=1.1.1.1" });
         ProfileFormat::read(text, loaded);
         QString problems = checkFields(loaded,
             { "rbSTADHCP=dhcp", "edIPadr=", "edIPmask=", "edGateway=",
-                "edDNSserver=192.168.1.1", "edSSID=new" });
+                "edDNSserver=1.1.1.1", "edSSID=new" });
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
         // A DHCP profile as the program saves it (no address keys) keeps the DNS server the
         // tabs hold, so that the STA group it was saved from can be written back.
