@@ -13,9 +13,8 @@ GpioPage::GpioPage(QWidget *parent)
     , m_ui(std::make_unique<Ui::GpioPage>())
 {
     m_ui->setupUi(this);
-    m_ui->Button43->setToolTip(
-        QStringLiteral("gpio 11 get\r\ngpio 12 get\r\ngpio 18 get\r\n\r\nModule should be in \"UDP "
-                       "Server mode\""));
+    m_ui->Button43->setToolTip(QStringLiteral("gpio 11 get\r\ngpio 12 get\r\ngpio 18 get\r\n\r\n")
+        + tr("Module should be in \"UDP Server mode\""));
     m_ui->Button41->setToolTip(QStringLiteral("GPIO 11 SET\r\nGPIO 12 SET\r\nGPIO 18 SET"));
     m_ui->Button42->setToolTip(QStringLiteral("PWM 11 SET\r\nPWM 12 SET\r\nPWM 18 SET"));
     m_ui->btnGpioON->setToolTip(QStringLiteral("AT+TMODE=pwm\r\nAT+LPTIO=off\r\nAT+Z"));
@@ -33,7 +32,7 @@ void GpioPage::addPwmSwitch()
     // The PWM switch sits in the blank start of its group's caption.
     m_pwmSwitch = new QCheckBox(m_ui->grGpioPwm);
     m_pwmSwitch->setObjectName(QStringLiteral("cbxGpioPWM"));
-    m_pwmSwitch->setAccessibleName(QStringLiteral("enable GPIO PWM"));
+    m_pwmSwitch->setAccessibleName(tr("enable GPIO PWM"));
     m_pwmSwitch->setEnabled(false);
     m_pwmSwitch->adjustSize();
     QStyleOptionGroupBox option;

@@ -41,10 +41,10 @@ LinkNoticeBar::LinkNoticeBar(QWidget *parent)
     : QFrame(parent)
     , m_icon(new QLabel(this))
     , m_text(new QLabel(this))
-    , m_findBaud(button(QStringLiteral("Find baud rate"), "btnFindBaud"))
-    , m_cancel(button(QStringLiteral("Cancel"), "btnCancelSearch"))
-    , m_reconnect(button(QStringLiteral("Reconnect"), "btnReconnect"))
-    , m_auto(new QCheckBox(QStringLiteral("Reconnect by itself"), this))
+    , m_findBaud(button(tr("Find baud rate"), "btnFindBaud"))
+    , m_cancel(button(tr("Cancel"), "btnCancelSearch"))
+    , m_reconnect(button(tr("Reconnect"), "btnReconnect"))
+    , m_auto(new QCheckBox(tr("Reconnect by itself"), this))
     , m_close(new QToolButton(this))
 {
     setObjectName(QStringLiteral("linkNotice"));
@@ -59,13 +59,13 @@ LinkNoticeBar::LinkNoticeBar(QWidget *parent)
     m_text->setMinimumHeight(2 * m_text->fontMetrics().lineSpacing());
     m_icon->setAlignment(Qt::AlignTop);
     m_auto->setObjectName(QStringLiteral("cbReconnectByItself"));
-    m_auto->setToolTip(QStringLiteral("Open an adapter again as soon as it is back, without "
-                                      "asking (the setting ComAutoReconnect)"));
+    m_auto->setToolTip(tr("Open an adapter again as soon as it is back, without asking (the "
+                          "setting ComAutoReconnect)"));
     m_close->setObjectName(QStringLiteral("btnDismissNotice"));
     m_close->setText(QStringLiteral("\u2715"));
     m_close->setAutoRaise(true);
-    m_close->setToolTip(QStringLiteral("Dismiss"));
-    m_close->setAccessibleName(QStringLiteral("Dismiss the message"));
+    m_close->setToolTip(tr("Dismiss"));
+    m_close->setAccessibleName(tr("Dismiss the message"));
 
     // One row: the sign, the words (wrapped), the actions, the close button.
     auto *layout = new QHBoxLayout(this);

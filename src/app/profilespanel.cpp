@@ -17,8 +17,8 @@ namespace {
 FileDialogRequest profileDialog(FileDialogRequest::Mode mode, const QString &folder)
 {
     const bool save = mode == FileDialogRequest::Mode::Save;
-    return { mode, save ? QStringLiteral("Save profile") : QStringLiteral("Load profile"), folder,
-        QLatin1String(ProfileBackup::FileFilter),
+    return { mode, save ? ProfilesPanel::tr("Save profile") : ProfilesPanel::tr("Load profile"),
+        folder, ProfileBackup::tr(ProfileBackup::FileFilter),
         save ? QLatin1String(ProfileBackup::Extension) : QString() };
 }
 
@@ -40,9 +40,9 @@ ChangeListRequest profileRequest(const ProfilePreview &preview, const QString &t
     request.kind = ChangeListRequest::Kind::Profile;
     request.title = title;
     request.intro = preview.diff().isEmpty()
-        ? QStringLiteral("The profile holds what the tabs show already.")
-        : QStringLiteral("Loading changes these settings in the tabs (nothing is written to the "
-                         "module until \"WRITE config\"):");
+        ? ProfilesPanel::tr("The profile holds what the tabs show already.")
+        : ProfilesPanel::tr("Loading changes these settings in the tabs (nothing is written to "
+                            "the module until \"WRITE config\"):");
     for (const FieldChange &change : preview.diff().changes()) {
         request.rows << ChangeListRow { ConfigDiff::groupName(change.group),
             FieldRules::name(change.field), FieldRules::shown(change.field, change.from),
@@ -90,22 +90,21 @@ void ProfilesPanel::LoadProfile()
     const QString path = AskFileName(
         m_dialogParent, profileDialog(FileDialogRequest::Mode::Open, m_backup.loadFolder()));
     if (!path.isEmpty())
-        review(m_backup.previewProfile(path), QStringLiteral("Load profile"));
+        review(m_backup.previewProfile(path), tr("Load profile"));
 }
 
 void ProfilesPanel::RestoreBackup()
 {
     const QList<BackupEntry> entries = m_backup.backups();
     if (entries.isEmpty()) {
-        ShowInfo(QStringLiteral("No backup yet: one is taken before every write."),
-            QStringLiteral("Information"));
+        ShowInfo(tr("No backup yet: one is taken before every write."), tr("Information"));
         return;
     }
     const int index = chooseBackup(entries);
     if (index < 0 || index >= entries.size())
         return;
     review(m_backup.previewBackup(entries.at(index)),
-        QStringLiteral("Restore backup ") + entryText(entries.at(index)));
+        tr("Restore backup %1").arg(entryText(entries.at(index))));
 }
 
 int ProfilesPanel::chooseBackup(const QList<BackupEntry> &entries) const
@@ -116,8 +115,8 @@ int ProfilesPanel::chooseBackup(const QList<BackupEntry> &entries) const
     for (const BackupEntry &entry : entries)
         items << entryText(entry);
     bool ok = false;
-    const QString item = QInputDialog::getItem(m_dialogParent, QStringLiteral("Restore a backup"),
-        QStringLiteral("Backups by module (MAC) and time, newest first:"), items, 0, false, &ok);
+    const QString item = QInputDialog::getItem(m_dialogParent, tr("Restore a backup"),
+        tr("Backups by module (MAC) and time, newest first:"), items, 0, false, &ok);
     return ok ? int(items.indexOf(item)) : -1;
 }
 
@@ -142,15 +141,15 @@ bool ProfilesPanel::refusedBeforeRead() const
 {
     if (m_backup.mayRun())
         return false;
-    ShowInfo(
-        QLatin1String(ProfileBackup::NotReadText), QLatin1String(ProfileBackup::InformationTitle));
+    ShowInfo(ProfileBackup::tr(ProfileBackup::NotReadText),
+        ProfileBackup::tr(ProfileBackup::InformationTitle));
     return true;
 }
 
 void ProfilesPanel::report(const ProfileResult &result) const
 {
     if (!result.ok())
-        ShowError(result.error, QStringLiteral("Error"));
+        ShowError(result.error, tr("Error"));
 }
 
 } // namespace zel

@@ -86,8 +86,8 @@ void UdpPage::setupWriteGroups()
 {
     m_ComboBox2 = new GroupChoiceBox(this);
     m_ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    m_ComboBox2->setAccessibleName(QStringLiteral("Groups to write"));
-    m_ComboBox2->setToolTip(QStringLiteral("Tick the groups that \"Write config\" sends"));
+    m_ComboBox2->setAccessibleName(tr("Groups to write"));
+    m_ComboBox2->setToolTip(tr("Tick the groups that \"Write config\" sends"));
     m_ComboBox2->setMinimumWidth(96);
     m_ComboBox2->setEnabled(false);
     m_ui->layUdpConfig->insertWidget(
@@ -229,7 +229,7 @@ void UdpPage::showCountdown(int seconds)
     const int shown = qMax(0, seconds);
     m_ui->Gauge1->setProgress(shown);
     holdCountdownLabelSize();
-    m_ui->lbUdpTimeout->setText(QString::number(shown) + QStringLiteral(" sec"));
+    m_ui->lbUdpTimeout->setText(tr("%1 sec").arg(shown));
     setTextColour(m_ui->lbUdpTimeout, seconds > 0 && seconds < 16 ? QColor(Qt::red) : QColor());
 }
 
@@ -243,7 +243,7 @@ void UdpPage::holdCountdownLabelSize()
         return;
     m_countdownFont = label->font();
     // Room for three digits, more than any count needs.
-    const int width = label->fontMetrics().horizontalAdvance(QStringLiteral("888 sec"))
+    const int width = label->fontMetrics().horizontalAdvance(tr("%1 sec").arg(888))
         + 2 * (label->margin() + label->frameWidth());
     label->setFixedSize(width, label->sizeHint().height());
 }
@@ -256,7 +256,7 @@ void UdpPage::markNetPortMissing()
 
 void UdpPage::showSentTo(const QString &ip)
 {
-    m_ui->lbSendTo->setText(QStringLiteral("send to: ") + ip);
+    m_ui->lbSendTo->setText(tr("send to: %1").arg(ip));
 }
 
 void UdpPage::showGpioState(int index, bool high)

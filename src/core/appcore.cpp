@@ -1,5 +1,6 @@
 #include "appcore.h"
 
+#include "batchprovisioner.h"
 #include "common/scheduler.h"
 #include "components/tvxcomport.h"
 #include "components/tvxtcpsrv.h"
@@ -27,6 +28,7 @@ AppCore::AppCore(SettingsAccess &settings, Scheduler &scheduler, Seams seams, QO
     , m_time(new NetworkTime(m_shared->config(), std::move(seams.ntpNameResolver), scheduler, this))
     , m_terminals(new Terminals(*m_module, *m_network, settings, scheduler, this))
     , m_writer(new ModuleWriter(*m_shared, *m_module, *m_network, scheduler, this))
+    , m_batch(new BatchProvisioner(*m_network, scheduler, this))
 {
     m_comPort->setParent(this);
 }
@@ -40,6 +42,7 @@ AppCore::~AppCore()
     // The serial side's link and sequencer go before the port they drive, and both sides before
     // the configuration core they share.
     delete m_terminals;
+    delete m_batch;
     delete m_writer;
     delete m_network;
     delete m_module;
