@@ -14,7 +14,7 @@ namespace zel {
 
 // The "GPIO & PWM mode" page of the UDP tab: the switch into and out of the mode, the three
 // outputs, and their PWM. A view, as the UDP page is; the UDP page builds it when it is first
-// shown or first needed, and forwards what it says.
+// shown or first needed, and the UDP panel binds it to the core then.
 class GpioPage : public QWidget
 {
     Q_OBJECT

@@ -165,13 +165,7 @@ void UdpPage::buildGpioPage()
     if (QWidget *before = focusableBefore(m_ui->tsGpio); before && !stops.isEmpty())
         setTabOrder(before, stops.first());
     SetTabChain(stops);
-    connect(m_gpio, &GpioPage::gpioClicked, this, &UdpPage::gpioClicked);
-    connect(m_gpio, &GpioPage::readAllClicked, this, &UdpPage::readAllClicked);
-    connect(m_gpio, &GpioPage::saveGpioClicked, this, &UdpPage::saveGpioClicked);
-    connect(m_gpio, &GpioPage::savePwmClicked, this, &UdpPage::savePwmClicked);
-    connect(m_gpio, &GpioPage::sliderMoved, this, &UdpPage::sliderMoved);
-    connect(m_gpio, &GpioPage::switchOnClicked, this, &UdpPage::switchOnClicked);
-    connect(m_gpio, &GpioPage::switchOffClicked, this, &UdpPage::switchOffClicked);
+    emit gpioPageBuilt(m_gpio);
 }
 
 void UdpPage::activeIpTextChanged(const QString &text)
@@ -257,31 +251,6 @@ void UdpPage::markNetPortMissing()
 void UdpPage::showSentTo(const QString &ip)
 {
     m_ui->lbSendTo->setText(tr("send to: %1").arg(ip));
-}
-
-void UdpPage::showGpioState(int index, bool high)
-{
-    gpioPage()->showGpioState(index, high);
-}
-
-void UdpPage::showPwmCommand(const QString &command)
-{
-    gpioPage()->showPwmCommand(command);
-}
-
-void UdpPage::showPercentage(int output, int percentage)
-{
-    gpioPage()->showPercentage(output, percentage);
-}
-
-bool UdpPage::reversePhase()
-{
-    return gpioPage()->reversePhase();
-}
-
-int UdpPage::frequencyIndex()
-{
-    return gpioPage()->frequencyIndex();
 }
 
 } // namespace zel

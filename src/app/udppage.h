@@ -55,12 +55,6 @@ public:
     void showSentTo(const QString &ip);
     // The GPIO/PWM page, built now if it was not yet: the one way to its controls.
     GpioPage *gpioPage();
-    void showGpioState(int index, bool high);
-    void showPwmCommand(const QString &command);
-    // The output number and position of a PWM slider, the percentage its label shows.
-    void showPercentage(int output, int percentage);
-    bool reversePhase();
-    int frequencyIndex();
     // The group choice (ComboBox2): its items, and the flag an item shows.
     void setWriteGroups(const QStringList &names);
     void showWriteGroupSelected(int index, bool selected);
@@ -76,13 +70,8 @@ signals:
     void maintainUdpClicked(bool maintain);
     void activeIpChanged(const QString &text);
     void netPortChanged(const QString &text);
-    void gpioClicked(int output, bool on);
-    void readAllClicked();
-    void saveGpioClicked();
-    void savePwmClicked();
-    void sliderMoved(int output, int position);
-    void switchOnClicked();
-    void switchOffClicked();
+    // The GPIO/PWM page has just been built: its binder takes it from here.
+    void gpioPageBuilt(zel::GpioPage *page);
 
 private:
     void setupModuleList();

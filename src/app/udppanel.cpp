@@ -2,6 +2,7 @@
 
 #include "common/settingsaccess.h"
 #include "config/destructiveactions.h"
+#include "gpiopage.h"
 #include "mainview.h"
 #include "modulelistbinder.h"
 #include "modulelistpanel.h"
@@ -124,34 +125,40 @@ void UdpPanel::connectGpio()
     gpio.setNetPort(m_page.netPort());
     connect(&m_page, &UdpPage::activeIpChanged, &gpio, &GpioPwmControl::setTargetAddress);
     connect(&m_page, &UdpPage::netPortChanged, &gpio, &GpioPwmControl::setNetPort);
-    connect(&m_page, &UdpPage::gpioClicked, this, [this](int output, bool on) {
+    connect(&m_page, &UdpPage::gpioPageBuilt, this, &UdpPanel::bindGpioPage);
+}
+
+void UdpPanel::bindGpioPage(GpioPage *page)
+{
+    GpioPwmControl &gpio = m_network.gpio();
+    connect(page, &GpioPage::gpioClicked, this, [this](int output, bool on) {
         if (m_network.gpio().SendGpioOut(output, on))
             return;
         m_page.markNetPortMissing();
         ShowError(tr("Bad UDP port (Net Port) "), tr(" Error   "));
         m_page.markNetPortMissing(); // the box took the focus away
     });
-    connect(&m_page, &UdpPage::readAllClicked, &gpio, &GpioPwmControl::readAll);
-    connect(&m_page, &UdpPage::saveGpioClicked, &gpio, &GpioPwmControl::saveGpioState);
-    connect(&m_page, &UdpPage::savePwmClicked, &gpio, &GpioPwmControl::savePwmState);
+    connect(page, &GpioPage::readAllClicked, &gpio, &GpioPwmControl::readAll);
+    connect(page, &GpioPage::saveGpioClicked, &gpio, &GpioPwmControl::saveGpioState);
+    connect(page, &GpioPage::savePwmClicked, &gpio, &GpioPwmControl::savePwmState);
     // Both restart the module: asked first, "No" the default.
-    connect(&m_page, &UdpPage::switchOnClicked, &gpio, [&gpio] {
+    connect(page, &GpioPage::switchOnClicked, &gpio, [&gpio] {
         const DestructiveActions::Question &q = DestructiveActions::SwitchOn;
         if (AskDestructive(q.shownText(), q.shownCaption()))
             gpio.switchOn();
     });
-    connect(&m_page, &UdpPage::switchOffClicked, &gpio, [&gpio] {
+    connect(page, &GpioPage::switchOffClicked, &gpio, [&gpio] {
         const DestructiveActions::Question &q = DestructiveActions::SwitchOff;
         if (AskDestructive(q.shownText(), q.shownCaption()))
             gpio.switchOff();
     });
-    connect(&m_page, &UdpPage::sliderMoved, this, [this](int output, int position) {
+    connect(page, &GpioPage::sliderMoved, this, [this, page](int output, int position) {
         const int percentage = m_network.gpio().sliderMoved(
-            output, position, m_page.reversePhase(), m_page.frequencyIndex());
-        m_page.showPercentage(output, percentage);
+            output, position, page->reversePhase(), page->frequencyIndex());
+        page->showPercentage(output, percentage);
     });
-    connect(&gpio, &GpioPwmControl::pwmSent, &m_page, &UdpPage::showPwmCommand);
-    connect(&m_network, &NetworkCore::gpioStateRead, &m_page, &UdpPage::showGpioState);
+    connect(&gpio, &GpioPwmControl::pwmSent, page, &GpioPage::showPwmCommand);
+    connect(&m_network, &NetworkCore::gpioStateRead, page, &GpioPage::showGpioState);
 }
 
 void UdpPanel::connectWrite()

@@ -8,6 +8,7 @@ class QPushButton;
 
 namespace zel {
 
+class GpioPage;
 class ModuleListBinder;
 class NetworkCore;
 class SettingsAccess;
@@ -44,6 +45,8 @@ private:
     void connectModuleList();
     void connectLink();
     void connectGpio();
+    // The GPIO/PWM page, once the UDP page has built it.
+    void bindGpioPage(GpioPage *page);
     void connectWrite();
     void showStatus(bool active, const QString &statusText);
     void openLink(const QString &ip, const QString &name);
