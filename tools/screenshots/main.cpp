@@ -16,7 +16,10 @@
 // The window runs as on a first start, in a temporary folder of its own: the user's
 // settings, window positions and running copy of the program are neither read nor touched, and
 // it asks no server off the PC (no network time, names from the hosts file only).
+#include "app/batchdialog.h"
+#include "app/batchpresenter.h"
 #include "app/groupchoicebox.h"
+#include "app/modulelistmodel.h"
 #include "app/tform1.h"
 #include "app/translations.h"
 #include "app/userfolders.h"
@@ -24,6 +27,8 @@
 #include "common/scheduler.h"
 #include "config/modulesession.h"
 #include "config/sequencerun.h"
+#include "core/appcore.h"
+#include "core/batchprovisioner.h"
 #include "core/networktime.h"
 #include "link/modulecore.h"
 #include "link/rs232link.h"
@@ -44,6 +49,7 @@
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -117,14 +123,58 @@ void playSession(zel::TForm1 &window, const QString &portName)
     runFor(300);
 }
 
-template<typename T> T *control(zel::TForm1 &window, const char *name)
+template<typename T> T *control(QWidget &window, const char *name)
 {
     return window.findChild<T *>(QString::fromLatin1(name));
 }
 
 // The module on loopback only: nothing leaves this machine. Returns false (and the UDP tab
 // keeps its first-start look) when another program holds the module's port.
-bool playUdpSession(zel::TForm1 &window, zel::ModuleSimulator &module)
+void saveFromScreen(QWidget *dialog, const QDir &out, const char *name)
+{
+    dialog->screen()
+        ->grabWindow(0, dialog->frameGeometry().x(), dialog->frameGeometry().y(),
+            dialog->frameGeometry().width(), dialog->frameGeometry().height())
+        .save(out.filePath(QLatin1String(name)));
+    QTextStream(stdout) << out.filePath(QLatin1String(name)) << Qt::endl;
+}
+
+// "Apply profile to selected..." over the module found by UDP: the dialog with its notes and
+// summary after the batch, and the list with the module's state.
+void shootBatch(zel::TForm1 &window, const QDir &out)
+{
+    QTemporaryDir folder;
+    const QString profile = folder.filePath(QStringLiteral("template.ini"));
+    QFile file(profile);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write("[COMMON]\nmoduleid=TEMPLATE\nntpser=192.0.2.50\n");
+    file.close();
+    auto *model = window.findChild<zel::ModuleListModel *>();
+    auto *presenter = window.findChild<zel::BatchPresenter *>();
+    if (!model || !presenter || model->rowCount() == 0)
+        return;
+    model->setChecked(0, true);
+    presenter->open();
+    zel::BatchDialog *dialog = presenter->dialog();
+    dialog->move(window.frameGeometry().topLeft() + QPoint(60, 120));
+    control<QLineEdit>(*dialog, "edBatchProfile")->setText(profile);
+    control<QPushButton>(*dialog, "btnBatchStart")->click();
+    runFor(30000, [&] { return !window.appCore().batch().running(); });
+    runFor(300);
+    saveFromScreen(dialog, out, "batch-dialog.png");
+    dialog->hide();
+    // The state column is the list's last: scrolled to, as the user would.
+    auto *list = control<QTableView>(window, "lvUDP");
+    list->scrollTo(list->model()->index(0, zel::ModuleListModel::ColumnState));
+    runFor(100);
+    window.grab().save(out.filePath(QStringLiteral("batch-list.png")));
+    QTextStream(stdout) << out.filePath(QStringLiteral("batch-list.png")) << Qt::endl;
+    model->setChecked(0, false);
+    QFile::remove(presenter->reportPath());
+}
+
+bool playUdpSession(zel::TForm1 &window, zel::ModuleSimulator &module, const QDir &out)
 {
     zel::UdpResponder responder(module);
     zel::UdpHost host(module, responder, {});
@@ -157,6 +207,7 @@ bool playUdpSession(zel::TForm1 &window, zel::ModuleSimulator &module)
     control<QSlider>(window, "TrackBar1")->setValue(30);
     runFor(600);
     control<QTabWidget>(window, "pcUdp")->setCurrentIndex(0);
+    shootBatch(window, out);
     return true;
 }
 
@@ -171,19 +222,15 @@ void shootWrite(zel::TForm1 &window, zel::ModuleSimulator &module, const QDir &o
     control<QTabWidget>(window, "PC")->setCurrentIndex(zel::TForm1::TabSta);
     control<QLineEdit>(window, "edSSID")->setText(QStringLiteral("Workshop-2"));
     const auto save = [&out](QWidget *dialog, const char *name) {
-        dialog->screen()
-            ->grabWindow(0, dialog->frameGeometry().x(), dialog->frameGeometry().y(),
-                dialog->frameGeometry().width(), dialog->frameGeometry().height())
-            .save(out.filePath(QLatin1String(name)));
-        QTextStream(stdout) << out.filePath(QLatin1String(name)) << Qt::endl;
+        saveFromScreen(dialog, out, name);
     };
     // The change list is modal: it is taken and answered from the event loop it runs.
     QTimer answer;
     answer.setInterval(100);
     QObject::connect(&answer, &QTimer::timeout, [&] {
         QWidget *dialog = QApplication::activeModalWidget();
-        auto *changed = dialog ? dialog->findChild<QPushButton *>(QStringLiteral("btnChanged"))
-                               : nullptr;
+        auto *changed
+            = dialog ? dialog->findChild<QPushButton *>(QStringLiteral("btnChanged")) : nullptr;
         if (!changed)
             return;
         answer.stop();
@@ -381,7 +428,7 @@ void shootAll(const Options &options)
     QApplication::processEvents();
     if (options.session) {
         playSession(window, options.portName);
-        playUdpSession(window, module);
+        playUdpSession(window, module, out);
         shootWrite(window, module, out);
     }
     for (const QSize &size : options.sizes) {
