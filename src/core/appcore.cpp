@@ -9,6 +9,7 @@
 #include "link/modulecore.h"
 #include "network/networkcore.h"
 #include "networktime.h"
+#include "restartrelay.h"
 #include "terminals.h"
 
 namespace zel {
@@ -23,6 +24,7 @@ AppCore::AppCore(SettingsAccess &settings, Scheduler &scheduler, Seams seams, QO
     , m_profiles(new ProfileBackup(m_shared->session(), m_shared->config(), settings, this))
     , m_time(new NetworkTime(m_shared->config(), std::move(seams.ntpNameResolver), scheduler, this))
     , m_terminals(new Terminals(*m_module, *m_network, settings, scheduler, this))
+    , m_restarts(new RestartRelay(*m_module, *m_network, this))
 {
     m_comPort->setParent(this);
 }
@@ -35,6 +37,7 @@ AppCore::~AppCore()
 {
     // The serial side's link and sequencer go before the port they drive, and both sides before
     // the configuration core they share.
+    delete m_restarts;
     delete m_terminals;
     delete m_network;
     delete m_module;

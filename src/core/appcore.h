@@ -17,6 +17,7 @@ class ModuleSession;
 class NetworkCore;
 class NetworkTime;
 class ProfileBackup;
+class RestartRelay;
 class Scheduler;
 class Terminals;
 class TvxTCPSrv;
@@ -65,6 +66,7 @@ private:
     ProfileBackup *m_profiles;
     NetworkTime *m_time;
     Terminals *m_terminals;
+    RestartRelay *m_restarts;
 };
 
 } // namespace zel

@@ -5,8 +5,10 @@
 #include "common/settingsaccess.h"
 #include "components/tvxtcpsrv.h"
 #include "components/udpsupport.h"
+#include "config/atnames.h"
 #include "config/configcore.h"
 #include "config/configsequencer.h"
+#include "config/modulemac.h"
 #include "config/modulesession.h"
 #include "gpiopwmcontrol.h"
 #include "modulediscovery.h"
@@ -15,7 +17,6 @@
 #include "udpprotocol.h"
 
 #include <QRegularExpression>
-
 #include <QScopeGuard>
 
 namespace zel {
@@ -52,6 +53,7 @@ NetworkCore::NetworkCore(ConfigCore &shared, Scheduler &scheduler, SettingsAcces
     connect(m_discovery.get(), &ModuleDiscovery::requestDue, this,
         [this](int, const QStringList &targets) { sendRequest(targets); });
     connect(m_link.get(), &UdpLink::serviceEcho, this, &NetworkCore::udpTerminalLine);
+    connect(m_link.get(), &UdpLink::commandSent, this, &NetworkCore::commandSent);
 }
 
 void NetworkCore::btnReadConfigByUDPClick()
@@ -213,8 +215,44 @@ void NetworkCore::openLink(const QString &ip, const QString &password)
 
 void NetworkCore::sendResetRequest(const QString &ip, const QString &netPort)
 {
-    m_server->SrvUdpSendTo(
-        ip, netPort.trimmed(), UdpProtocol::frameCommand(QLatin1String(UdpProtocol::ResetRequest)));
+    const QString request = QLatin1String(UdpProtocol::ResetRequest);
+    m_server->SrvUdpSendTo(ip, netPort.trimmed(), UdpProtocol::frameCommand(request));
+    emit restartSent(macAt(m_discovery->table().indexOfIp(ip)), request, ip);
+}
+
+QString NetworkCore::macAt(int tableIndex) const
+{
+    const ModuleTable &table = m_discovery->table();
+    if (tableIndex < 0 || tableIndex >= table.size())
+        return QString();
+    return ModuleMac::normalised(table.at(tableIndex).mac);
+}
+
+QString NetworkCore::activeModuleMac() const
+{
+    return m_activeKey.isEmpty() ? QString() : macAt(m_discovery->table().indexOfKey(m_activeKey));
+}
+
+void NetworkCore::commandSent(const QString &command)
+{
+    const QString name = CommandName(command).toUpper();
+    if (name != AtNames::Restart && name != AtNames::FactoryDefaults)
+        return;
+    // A module takes AT commands over UDP only while its command mode lasts.
+    if (m_link->UdpLinkCountdown() < 0)
+        return;
+    emit restartSent(activeModuleMac(), name, m_link->ActiveModuleIP());
+}
+
+bool NetworkCore::endLinkAfterRestart(const QString &command, const QString &portName)
+{
+    if (!m_link->countdownRunning())
+        return false;
+    m_link->endLink();
+    emit udpTerminalNote(tr("%1 sent over RS232 (%2) restarted the module %3, so its UDP command "
+                            "mode has ended. Double-click it in the list to open the link again.")
+                             .arg(command, portName, m_link->ActiveModuleIP()));
+    return true;
 }
 
 bool NetworkCore::fromActiveModule(const QString &peerIP) const

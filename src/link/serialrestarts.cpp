@@ -1,0 +1,67 @@
+#include "serialrestarts.h"
+
+#include "common/logging.h"
+#include "components/abstractcomport.h"
+#include "config/atnames.h"
+#include "config/modulemac.h"
+#include "config/modulesession.h"
+#include "config/replyparser.h"
+#include "rs232link.h"
+
+namespace zel {
+
+SerialRestarts::SerialRestarts(Rs232Link &link, QObject *parent)
+    : QObject(parent)
+    , m_link(link)
+{
+    ReplyParser &parser = link.replyParser();
+    const ReplyParser::Row fill = parser.row(AtNames::StaMac);
+    parser.addRow(AtNames::StaMac, [this, fill](ReplyContext &reply) {
+        learnMac(reply);
+        if (fill)
+            fill(reply);
+    });
+    AbstractComPort &port = link.port();
+    connect(&port, &AbstractComPort::OnSendStr, this, &SerialRestarts::sent);
+    // Another module may be plugged in before the port opens again.
+    connect(&port, &AbstractComPort::OnDisconnected, this, [this] { m_mac.clear(); });
+}
+
+SerialRestarts::~SerialRestarts() = default;
+
+void SerialRestarts::learnMac(const ReplyContext &reply)
+{
+    // "+ok=ACCF23112233" to the query, the same to a set line that changed it.
+    if (!reply.upper.startsWith(QLatin1String("+OK=")))
+        return;
+    const QString mac = ModuleMac::normalised(reply.line.mid(4));
+    if (!mac.isEmpty())
+        m_mac = mac;
+}
+
+void SerialRestarts::sent(const QString &line)
+{
+    // In transparent mode the line is data for the module's network side, not a command.
+    if (!m_link.InATMode())
+        return;
+    const QString name = CommandName(line.trimmed()).toUpper();
+    if (name != AtNames::Restart && name != AtNames::FactoryDefaults)
+        return;
+    qCDebug(lcLink) << "restart sent over the serial link" << name;
+    emit restartSent(m_mac, name);
+}
+
+bool SerialRestarts::restartedOverUdp(const QString &command, const QString &address)
+{
+    const QString reason = tr("Not in AT mode: the module was restarted over UDP");
+    if (!m_link.leaveAtModeAfterRestart(reason))
+        return false;
+    m_link.appendToTerminal(
+        tr("%1 sent over UDP to %2 restarted the module, so it has left AT mode on this port "
+           "too. Press \"Set AT mode\" to enter it again once the module is back (or STOP and "
+           "START).")
+            .arg(command, address));
+    return true;
+}
+
+} // namespace zel
