@@ -83,6 +83,10 @@ LinkNoticeBar::LinkNoticeBar(QWidget *parent)
     connect(m_reconnect, &QPushButton::clicked, this, &LinkNoticeBar::reconnectClicked);
     connect(m_auto, &QCheckBox::clicked, this, &LinkNoticeBar::autoReconnectClicked);
     connect(m_close, &QToolButton::clicked, this, &LinkNoticeBar::dismissClicked);
+    // Only a notice of the link asks for them.
+    for (QWidget *w :
+        std::initializer_list<QWidget *> { m_findBaud, m_cancel, m_reconnect, m_auto })
+        w->hide();
     hide();
 }
 
@@ -104,28 +108,34 @@ void LinkNoticeBar::showNotice(const LinkNotice &notice, bool autoReconnect)
         hide();
         return;
     }
-    const Colours colours = coloursFor(notice.warning());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colours.background);
-    pal.setColor(QPalette::WindowText, colours.text);
-    pal.setColor(QPalette::Text, colours.text);
-    setPalette(pal);
-    setStyleSheet(QStringLiteral("#linkNotice { background: %1; border: 1px solid %2; "
-                                 "border-radius: 3px; } #lbLinkNotice { color: %3; }")
-                      .arg(colours.background.name(), colours.border.name(), colours.text.name()));
-    const QStyle::StandardPixmap sign
-        = notice.warning() ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation;
-    m_icon->setPixmap(style()->standardIcon(sign).pixmap(IconSize, IconSize));
     QString text = QStringLiteral("<b>%1</b>").arg(notice.headline.toHtmlEscaped());
     if (!notice.advice.isEmpty())
         text += QStringLiteral("<br>") + notice.advice.toHtmlEscaped();
-    m_text->setText(text);
+    showMessage(notice.warning(), text);
     setToolTip(notice.detail);
     m_findBaud->setVisible(notice.actions & LinkNotice::FindBaudRate);
     m_cancel->setVisible(notice.actions & LinkNotice::CancelSearch);
     m_reconnect->setVisible(notice.actions & LinkNotice::Reconnect);
     m_auto->setVisible(notice.actions & LinkNotice::AutoReconnectChoice);
     m_auto->setChecked(autoReconnect);
+}
+
+void LinkNoticeBar::showMessage(bool warning, const QString &text)
+{
+    const Colours colours = coloursFor(warning);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colours.background);
+    pal.setColor(QPalette::WindowText, colours.text);
+    pal.setColor(QPalette::Text, colours.text);
+    setPalette(pal);
+    setStyleSheet(QStringLiteral("#%4 { background: %1; border: 1px solid %2; "
+                                 "border-radius: 3px; } #lbLinkNotice { color: %3; }")
+                      .arg(colours.background.name(), colours.border.name(), colours.text.name(),
+                          objectName()));
+    const QStyle::StandardPixmap sign
+        = warning ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation;
+    m_icon->setPixmap(style()->standardIcon(sign).pixmap(IconSize, IconSize));
+    m_text->setText(text);
     show();
 }
 

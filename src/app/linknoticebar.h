@@ -28,6 +28,9 @@ public:
     ~LinkNoticeBar() override;
 
     void showNotice(const LinkNotice &notice, bool autoReconnect);
+    // A message of another part of the window in the same dress, without the link's buttons:
+    // `text` is rich text.
+    void showMessage(bool warning, const QString &text);
     const LinkNotice &notice() const { return m_notice; }
     QLabel *textLabel() const { return m_text; }
 

@@ -299,9 +299,8 @@ void NetworkCore::vxTCPSrv1GetPacketUDP(
     });
     // A read or a read-back takes its answers from the selected module only: anyone else on the
     // network could otherwise write the tabs or the output boxes.
-    const bool readBackAnswer = m_gpio->GpioReadBackIndex() > 0 && fromNetPort(peerIP, peerPort);
-    if (readBackAnswer) {
-        if (const auto state = m_gpio->takeReadBack(text))
+    if (fromNetPort(peerIP, peerPort)) {
+        if (const auto state = m_gpio->takeNetPortAnswer(text))
             emit gpioStateRead(state->boxIndex, state->high);
     }
     if (m_link->readRunning()) {
