@@ -5,6 +5,7 @@
 #include "windows/owncolours.h"
 #include "windows/palettes.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QStyle>
 
 namespace zel {
 
@@ -55,6 +57,7 @@ ConfigBinder::ConfigBinder(ModuleConfig *config, QObject *parent)
     connect(m_config, &ModuleConfig::entriesChanged, this, &ConfigBinder::showEntries);
     connect(m_config, &ModuleConfig::enabledChanged, this, &ConfigBinder::showEnabled);
     connect(m_config, &ModuleConfig::warningChanged, this, &ConfigBinder::showWarning);
+    connect(m_config, &ModuleConfig::readGapChanged, this, &ConfigBinder::showReadGap);
 }
 
 ConfigBinder::~ConfigBinder() = default;
@@ -162,6 +165,7 @@ void ConfigBinder::showAll(Field field)
     showValue(field);
     showEnabled(field);
     showWarning(field);
+    showReadGap(field);
 }
 
 void ConfigBinder::showValue(Field field)
@@ -200,6 +204,7 @@ void ConfigBinder::showEntries(Field field)
     box->clear();
     box->addItems(m_config->entries(field));
     box->setCurrentIndex(m_config->choiceIndex(field));
+    showReadGap(field);
 }
 
 void ConfigBinder::showEnabled(Field field)
@@ -228,6 +233,59 @@ void ConfigBinder::showWarning(Field field)
     setTint(control, QPalette::Base, warning ? WarningColour : QColor());
     if (warning)
         control->setFocus(Qt::OtherFocusReason);
+}
+
+void ConfigBinder::showReadGap(Field field)
+{
+    const Binding binding = m_bindings.value(int(field));
+    if (!binding.control)
+        return;
+    const std::optional<ModuleConfig::ReadGap> gap = m_config->readGap(field);
+    const QString hint = ModuleConfig::info(field).hint;
+    QString tip = hint;
+    if (gap) {
+        const QString answer = gap->answer.isEmpty()
+            ? QStringLiteral("gave no answer")
+            : QStringLiteral("answered \"%1\"").arg(gap->answer);
+        tip = QStringLiteral("Not read from this module: %1 %2.").arg(gap->command, answer);
+        if (!hint.isEmpty())
+            tip += u'\n' + hint;
+    }
+    // The mark is a shape, not a colour alone: a warning sign in or beside the control.
+    const QIcon mark
+        = gap ? QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning) : QIcon();
+    for (QWidget *control : { binding.control.data(), binding.second.data() }) {
+        if (!control)
+            continue;
+        control->setToolTip(tip);
+        control->setAccessibleDescription(gap ? tip : QString());
+        if (auto *box = qobject_cast<QComboBox *>(control)) {
+            for (int i = 0; i < box->count(); ++i)
+                box->setItemIcon(i, mark);
+            box->setPlaceholderText(gap ? QStringLiteral("not read") : QString());
+        } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+            button->setIcon(mark);
+        }
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(binding.control.data()))
+        showReadGapAction(field, edit, mark, tip);
+}
+
+void ConfigBinder::showReadGapAction(
+    Field field, QLineEdit *edit, const QIcon &mark, const QString &tip)
+{
+    QPointer<QAction> &action = m_gapActions[int(field)];
+    if (mark.isNull()) {
+        delete action.data();
+        return;
+    }
+    if (!action) {
+        action = new QAction(edit);
+        action->setObjectName(QStringLiteral("notReadMark"));
+        edit->addAction(action, QLineEdit::TrailingPosition);
+    }
+    action->setIcon(mark);
+    action->setToolTip(tip);
 }
 
 void ConfigBinder::userEdited(Field field)

@@ -8,7 +8,9 @@
 #include <QPointer>
 
 class QAbstractButton;
+class QAction;
 class QComboBox;
+class QIcon;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -25,7 +27,9 @@ class ModuleConfig;
 // echo loops and an edit keeps its cursor.
 //
 // Labels whose buddy is a control, and widgets whose property "enabledWith" names it, are
-// enabled and disabled with it. The hint (tool tip) and typing limit come from the record's
+// enabled and disabled with it. A field not read from this module carries a warning sign (in a
+// line edit, on the entries of a list, on radio buttons) and a tool tip naming the command and
+// the module's answer. The hint (tool tip) and typing limit come from the record's
 // field table.
 class ConfigBinder : public QObject
 {
@@ -69,6 +73,8 @@ private:
     void showEntries(Field field);
     void showEnabled(Field field);
     void showWarning(Field field);
+    void showReadGap(Field field);
+    void showReadGapAction(Field field, QLineEdit *edit, const QIcon &mark, const QString &tip);
     void showAll(Field field);
 
     void userEdited(Field field);
@@ -80,6 +86,8 @@ private:
     QHash<int, Binding> m_bindings;
     // Widgets enabled together with a control: its buddy labels and declared companions.
     QMultiHash<const QWidget *, QPointer<QWidget>> m_companions;
+    // The not-read marks of line edits.
+    QHash<int, QPointer<QAction>> m_gapActions;
     // Set while the record's value is being shown, so that the control's signals are ignored.
     bool m_showing = false;
 };

@@ -36,6 +36,7 @@ void ProgressPresenter::show(SequenceRun *run)
         [dialog](const QString &text) { dialog->setStatus(text, TfrmProgressBar::statusRed()); });
     connect(run, &SequenceRun::ended, dialog,
         [this, dialog](const SequenceResult &result) { ended(dialog, result); });
+    connect(run, &SequenceRun::noteChanged, dialog, &TfrmProgressBar::setNote);
     connect(run, &SequenceRun::closed, dialog, &QWidget::close);
     connect(dialog, &TfrmProgressBar::closedByUser, run, &SequenceRun::dismiss);
     connect(dialog, &TfrmProgressBar::stopRequested, run, &SequenceRun::dismiss);
@@ -43,9 +44,15 @@ void ProgressPresenter::show(SequenceRun *run)
 
 void ProgressPresenter::ended(TfrmProgressBar *dialog, const SequenceResult &result)
 {
-    const QString summary = result.summary();
+    // A write ends with its verdict instead of "Please wait"; the status bar says it too.
+    const QString summary = result.verdict ? result.verdict->headline() : result.summary();
     m_view.statusText()->setText(summary);
     m_view.statusText()->setToolTip(summary);
+    if (result.verdict) {
+        dialog->showVerdict(
+            result.verdict->headline(), result.verdict->details(), result.verdict->verified());
+        return;
+    }
     if (result.outcome == SequenceResult::Outcome::Stopped) {
         if (result.reason == QLatin1String(SequenceRun::StoppedText))
             dialog->showStopped();

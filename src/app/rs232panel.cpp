@@ -1,6 +1,7 @@
 #include "rs232panel.h"
 
 #include "components/tvxcomport.h"
+#include "config/destructiveactions.h"
 #include "config/modulesession.h"
 #include "config/quickcommands.h"
 #include "lamp.h"
@@ -114,9 +115,8 @@ void Rs232Panel::quickCommand(const QuickCommand &command)
 
 void Rs232Panel::factoryDefaults()
 {
-    if (AskYesNo(QStringLiteral("Are you sure ?"),
-            QStringLiteral("Reset WIFI module to factory defaults"))
-        == QMessageBox::Yes)
+    const DestructiveActions::Question &question = DestructiveActions::FactoryDefaults;
+    if (AskDestructive(QLatin1String(question.text), QLatin1String(question.caption)))
         m_core.restoreFactoryDefaults();
 }
 

@@ -160,6 +160,7 @@ void ServiceGate::ShowServiceWindow()
     auto *window = new TfrmService(
         m_core, Scheduler::instance(), m_settings, [this] { m_window.startSerialLink(); });
     m_serviceWindow = window;
+    window->setConfirm(&AskDestructive);
     connect(&window->steps(), &ServiceSteps::pageRequested, m_window.widget(),
         [this](ServiceSteps::Page page) { m_window.showTab(tabFor(page)); });
     connect(window, &TfrmService::informationRequested, this,

@@ -42,6 +42,7 @@
 #include "ui_tform1.h"
 #include "uihelpers.h"
 #include "windows/tfrmads.h"
+#include "writepresenter.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -145,6 +146,7 @@ void TForm1::createComponents()
     m_network = &app.network();
     m_time = &app.time();
     m_progress = new ProgressPresenter(app.session(), *this, this);
+    m_writes = new WritePresenter(app, *this);
     m_rs232Panel = new Rs232Panel(*m_core, *this,
         { m_ui->btnStart, m_ui->ComboBox1, m_ui->ComboBox4, m_ui->CheckBox4, m_ui->lbDiag1,
             m_ui->lbDiag2 });
@@ -154,6 +156,8 @@ void TForm1::createComponents()
     bindConfigModel();
     m_udpPanel = new UdpPanel(*m_network, *this, *m_udpPage, settings(),
         { m_ui->btnUdpStartStop, m_ui->cbxUDPIPs, m_ui->edUDPRxPort });
+    // "Write config" shows the change list first, as the tabs' WRITE config does.
+    connect(m_udpPage, &UdpPage::writeConfigClicked, m_writes, [this] { m_writes->writeUdp(); });
     // F5 reads the configuration from any tab, as "READ config" does.
     connect(new QShortcut(QKeySequence(Qt::Key_F5), this), &QShortcut::activated, m_serialReader,
         &ConfigSequencer::Button26Click);
@@ -201,6 +205,11 @@ int TForm1::currentTab() const
 void TForm1::startSerialLink()
 {
     m_rs232Panel->start();
+}
+
+void TForm1::showSerialBaud(const QString &baud)
+{
+    m_ui->ComboBox4->setCurrentText(baud);
 }
 
 void TForm1::handleMessage(const QString &verb)
@@ -461,12 +470,12 @@ void TForm1::buildConfigPages()
     connect(m_commonPage, &CommonPage::readConfigClicked, m_serialReader,
         &ConfigSequencer::Button26Click);
 
-    connect(m_staPage, &StaPage::writeConfigClicked, m_core,
-        [this] { m_core->writeGroup(WriteGroup::Sta); });
-    connect(m_apPage, &ApPage::writeConfigClicked, m_core,
-        [this] { m_core->writeGroup(WriteGroup::Ap); });
-    connect(m_commonPage, &CommonPage::writeConfigClicked, m_core,
-        [this] { m_core->writeGroup(WriteGroup::Common); });
+    connect(m_staPage, &StaPage::writeConfigClicked, m_writes,
+        [this] { m_writes->writeSerial(WriteGroup::Sta); });
+    connect(m_apPage, &ApPage::writeConfigClicked, m_writes,
+        [this] { m_writes->writeSerial(WriteGroup::Ap); });
+    connect(m_commonPage, &CommonPage::writeConfigClicked, m_writes,
+        [this] { m_writes->writeSerial(WriteGroup::Common); });
 
     connect(m_staPage, &StaPage::scanClicked, m_core, &ModuleCore::scanNetworks);
     connect(m_apPage, &ApPage::refreshClientsClicked, m_core, &ModuleCore::refreshClients);

@@ -30,6 +30,7 @@ class ConfigSequencer;
 class StaPage;
 class LinkGroup;
 class ProgressPresenter;
+class WritePresenter;
 class Rs232Link;
 class Rs232Panel;
 class TVxFormStorage;
@@ -117,7 +118,11 @@ public:
     NetworkTime &networkTime() const { return *m_time; }
     TVxTimeSync &VxTimeSync1a() const;
     int currentTab() const;
+    // The baud box shows the rate the port was reopened at (after a write changed the module's).
+    void showSerialBaud(const QString &baud);
     ServiceGate *serviceGate() const { return m_serviceGate; }
+    // "WRITE config" and the UDP "Write config": the change list, then the write.
+    WritePresenter &writes() const { return *m_writes; }
     // The ads window; null when no loadable "AdsPageAddress" is set.
     TfrmAds *adsWindow() const { return m_ads; }
 
@@ -169,6 +174,7 @@ private:
     AppCore *m_appCore = nullptr;
     AbstractComPort *m_comPort = nullptr;
     ProgressPresenter *m_progress = nullptr;
+    WritePresenter *m_writes = nullptr;
     ModuleCore *m_core = nullptr;
     // The core's parts, for short.
     Rs232Link *m_link = nullptr;

@@ -35,6 +35,9 @@ ToolsPage::ToolsPage(QWidget *parent)
 
     // Not stored: every start shows the system's tabs.
     connect(m_ui->cbWinTabsStyle, &QCheckBox::toggled, this, &ToolsPage::winTabsStyleChanged);
+    m_ui->cbxShowChangesBeforeWrite->setChecked(AppSettings::ShowChangesBeforeWrite.read());
+    connect(m_ui->cbxShowChangesBeforeWrite, &QCheckBox::clicked, this,
+        [](bool checked) { AppSettings::ShowChangesBeforeWrite.write(checked); });
     m_ui->cbxAutoRestartAferUdpUpload->setChecked(AppSettings::AutoRestartAferUdpUpload.read());
     connect(m_ui->cbxAutoRestartAferUdpUpload, &QCheckBox::clicked, this,
         [](bool checked) { AppSettings::AutoRestartAferUdpUpload.write(checked); });
@@ -54,7 +57,8 @@ ToolsPage::ToolsPage(QWidget *parent)
 void ToolsPage::bindProfiles(ProfileBackup &backup)
 {
     delete m_profiles;
-    m_profiles = new ProfilesPanel(backup, m_ui->BitBtn7, m_ui->BitBtn8, this);
+    m_profiles
+        = new ProfilesPanel(backup, { m_ui->BitBtn7, m_ui->BitBtn8, m_ui->btnRestoreBackup }, this);
 }
 
 ToolsPage::~ToolsPage() = default;

@@ -6,8 +6,8 @@
 #include "core/terminals.h"
 #include "fonts.h"
 #include "groupchoicebox.h"
-#include "linknoticebar.h"
 #include "modulelistpanel.h"
+#include "noticebar.h"
 #include "terminalbar.h"
 #include "terminalbinding.h"
 #include "terminalview.h"
@@ -132,10 +132,10 @@ void UdpPage::setupGpio()
             [this, output](int position) { emit sliderMoved(output, position); });
     }
     // Under the two groups, where the eye is after a click in them.
-    m_gpioNotice = new LinkNoticeBar(m_ui->grGpioMode);
-    m_gpioNotice->setObjectName(QStringLiteral("gpioNotice"));
+    m_gpioNotice = new NoticeBar(
+        QStringLiteral("gpioNotice"), QStringLiteral("lbGpioNotice"), m_ui->grGpioMode);
     m_ui->layGpioMode->insertWidget(m_ui->layGpioMode->indexOf(m_ui->grGpioPwm) + 1, m_gpioNotice);
-    connect(m_gpioNotice, &LinkNoticeBar::dismissClicked, m_gpioNotice, &QWidget::hide);
+    connect(m_gpioNotice, &NoticeBar::dismissClicked, m_gpioNotice, &QWidget::hide);
     connect(m_ui->Button43, &QPushButton::clicked, this, &UdpPage::readAllClicked);
     connect(m_ui->Button41, &QPushButton::clicked, this, &UdpPage::saveGpioClicked);
     connect(m_ui->Button42, &QPushButton::clicked, this, &UdpPage::savePwmClicked);

@@ -19,7 +19,7 @@ class QSlider;
 namespace zel {
 
 class GroupChoiceBox;
-class LinkNoticeBar;
+class NoticeBar;
 class ModuleListPanel;
 class Terminals;
 class TerminalView;
@@ -102,7 +102,7 @@ private:
     std::unique_ptr<Ui::UdpPage> m_ui;
     std::optional<QFont> m_countdownFont; // the font the countdown's label was sized for
     GroupChoiceBox *m_ComboBox2 = nullptr;
-    LinkNoticeBar *m_gpioNotice = nullptr;
+    NoticeBar *m_gpioNotice = nullptr;
 };
 
 } // namespace zel

@@ -1,6 +1,7 @@
 #include "udppanel.h"
 
 #include "common/settingsaccess.h"
+#include "config/destructiveactions.h"
 #include "mainview.h"
 #include "modulelistbinder.h"
 #include "modulelistpanel.h"
@@ -14,6 +15,7 @@
 #include "terminalview.h"
 #include "udppage.h"
 #include "uihelpers.h"
+#include "writepresenter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,8 +135,17 @@ void UdpPanel::connectGpio()
     connect(&m_page, &UdpPage::readAllClicked, &gpio, &GpioPwmControl::readAll);
     connect(&m_page, &UdpPage::saveGpioClicked, &gpio, &GpioPwmControl::saveGpioState);
     connect(&m_page, &UdpPage::savePwmClicked, &gpio, &GpioPwmControl::savePwmState);
-    connect(&m_page, &UdpPage::switchOnClicked, &gpio, &GpioPwmControl::switchOn);
-    connect(&m_page, &UdpPage::switchOffClicked, &gpio, &GpioPwmControl::switchOff);
+    // Both restart the module: asked first, "No" the default.
+    connect(&m_page, &UdpPage::switchOnClicked, &gpio, [&gpio] {
+        const DestructiveActions::Question &q = DestructiveActions::SwitchOn;
+        if (AskDestructive(QLatin1String(q.text), QLatin1String(q.caption)))
+            gpio.switchOn();
+    });
+    connect(&m_page, &UdpPage::switchOffClicked, &gpio, [&gpio] {
+        const DestructiveActions::Question &q = DestructiveActions::SwitchOff;
+        if (AskDestructive(QLatin1String(q.text), QLatin1String(q.caption)))
+            gpio.switchOff();
+    });
     connect(&m_page, &UdpPage::sliderMoved, this, [this](int output, int position) {
         const int percentage = m_network.gpio().sliderMoved(
             output, position, m_page.reversePhase(), m_page.frequencyIndex());
@@ -156,8 +167,6 @@ void UdpPanel::connectWrite()
     connect(&m_page, &UdpPage::writeGroupPicked, &uploader, &UdpConfigUploader::toggleSelected);
     connect(
         &uploader, &UdpConfigUploader::selectedChanged, &m_page, &UdpPage::showWriteGroupSelected);
-    connect(&m_page, &UdpPage::writeConfigClicked, &uploader,
-        &UdpConfigUploader::btnWriteUdpConfigClick);
     connect(&uploader, &UdpConfigUploader::informationRequested, this,
         [](const QString &text, const QString &title) { ShowInfo(text, title); });
     connect(&uploader, &UdpConfigUploader::errorRequested, this,

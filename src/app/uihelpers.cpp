@@ -163,17 +163,19 @@ void EnableChildren(QWidget *container, bool enabled)
 
 QMessageBox::StandardButton ShowError(const QString &text, const QString &caption)
 {
-    return present({ QMessageBox::Critical, text, caption, QMessageBox::Ok });
+    return present(
+        { QMessageBox::Critical, text, caption, QMessageBox::Ok, QMessageBox::NoButton });
 }
 
 QMessageBox::StandardButton ShowInfo(const QString &text, const QString &caption)
 {
-    return present({ QMessageBox::Information, text, caption, QMessageBox::Ok });
+    return present(
+        { QMessageBox::Information, text, caption, QMessageBox::Ok, QMessageBox::NoButton });
 }
 
 QMessageBox::StandardButton ShowWarning(const QString &text, const QString &caption)
 {
-    return present({ QMessageBox::Warning, text, caption, QMessageBox::Ok });
+    return present({ QMessageBox::Warning, text, caption, QMessageBox::Ok, QMessageBox::NoButton });
 }
 
 QMessageBox::StandardButton AskYesNo(const QString &text, const QString &caption)
@@ -181,6 +183,14 @@ QMessageBox::StandardButton AskYesNo(const QString &text, const QString &caption
     // The questions ask before something that cannot be undone: Enter and Escape say No.
     return present({ QMessageBox::Question, text, caption, QMessageBox::Yes | QMessageBox::No,
         QMessageBox::No });
+}
+
+bool AskDestructive(const QString &text, const QString &caption)
+{
+    // A warning, not a question: the module restarts or loses its settings.
+    return present({ QMessageBox::Warning, text, caption, QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::No })
+        == QMessageBox::Yes;
 }
 
 void setMessagePresenter(MessagePresenter p)

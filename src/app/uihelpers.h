@@ -43,6 +43,9 @@ QMessageBox::StandardButton ShowInfo(const QString &text, const QString &caption
 QMessageBox::StandardButton ShowWarning(const QString &text, const QString &caption);
 // The caller tests for QMessageBox::Yes. No is the default: Enter does not confirm.
 QMessageBox::StandardButton AskYesNo(const QString &text, const QString &caption);
+// A question before an action that restarts or resets the module: "No" is the default button,
+// so that Enter or a hurried click changes nothing. True for "Yes".
+bool AskDestructive(const QString &text, const QString &caption);
 
 struct MessageRequest
 {

@@ -72,6 +72,9 @@ inline constexpr BoolSetting AutoFill { "AutoFill", true };
 // "classic" keeps the fixed rhythm of the timers for modules or adapters that need it; anything
 // else sends each command as soon as the previous one is answered.
 inline constexpr TextSetting SequencePacing { "SequencePacing", "answers" };
+// A write first lists what it changes in the module and asks; off for bench work, where it then
+// asks only about fields not read from the module and about a write that cuts the link.
+inline constexpr BoolSetting ShowChangesBeforeWrite { "ShowChangesBeforeWrite", true };
 // The module's four-digit code that a MAC address change (AT+WSMAC) must quote. Modules differ,
 // so it is a setting rather than a constant; the default is the code of a module as it leaves
 // the factory, and the simulated module's factory code matches it.

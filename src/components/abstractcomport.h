@@ -1,10 +1,23 @@
 #pragma once
 
+#include "components/comsettings.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 namespace zel {
+
+// The character format of a serial line besides its baud rate.
+struct LineFormat
+{
+    QString dataBits = QStringLiteral("8");
+    TParityBits parity = prNone;
+    TStopBits stopBits = sbOneStopBit;
+    // RTS/CTS handshake.
+    bool hardwareFlow = false;
+    bool operator==(const LineFormat &) const = default;
+};
 
 // What the RS232 link controller needs of a serial port: the real TVxComPort, or a simulated
 // module driven in virtual time by tests. Events are delivered on the main thread.
@@ -26,6 +39,10 @@ public:
     virtual void setComPort(const QString &port) = 0;
     virtual QString BaudRate() const = 0;
     virtual void setBaudRate(const QString &baud) = 0;
+    // The format the next opening of the port uses (8 data bits, no parity, 1 stop bit and no
+    // handshake unless set).
+    virtual LineFormat lineFormat() const { return m_lineFormat; }
+    virtual void setLineFormat(const LineFormat &format) { m_lineFormat = format; }
 
     // Line mode (cut at CR, append CR) or packet mode, both directions.
     virtual bool AutoCR() const = 0;
@@ -49,6 +66,9 @@ signals:
     void OnComError(int error, const QString &desc);
     void OnRxString(const QString &line);
     void OnSendStr(const QString &line);
+
+private:
+    LineFormat m_lineFormat;
 };
 
 } // namespace zel

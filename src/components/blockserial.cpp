@@ -65,7 +65,7 @@ bool BlockSerial::config(const PortConfig &config)
     const bool ok = m_port.setBaudRate(config.baudRate)
         && m_port.setDataBits(QSerialPort::DataBits(config.dataBits))
         && m_port.setParity(config.parity) && m_port.setStopBits(config.stopBits)
-        && m_port.setFlowControl(QSerialPort::NoFlowControl);
+        && m_port.setFlowControl(config.flowControl);
     if (!ok)
         setError(m_port.error(), m_port.errorString());
     return ok;

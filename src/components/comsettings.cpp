@@ -38,6 +38,8 @@ PortConfig portConfig(const ComSettings &settings)
     config.parity = parity(settings.parityBits);
     config.stopBits
         = settings.stopBits == sbTwoStopBits ? QSerialPort::TwoStop : QSerialPort::OneStop;
+    config.flowControl
+        = settings.hardwareFlow ? QSerialPort::HardwareControl : QSerialPort::NoFlowControl;
     return config;
 }
 

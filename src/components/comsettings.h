@@ -19,6 +19,8 @@ struct ComSettings
     QString dataBits = QStringLiteral("8");
     TParityBits parityBits = prNone;
     TStopBits stopBits = sbOneStopBit;
+    // RTS/CTS handshake instead of none.
+    bool hardwareFlow = false;
     // Line mode (cut received data at CR, append CR to sent lines) or packet mode.
     bool autoCR = true;
     bool checkDoubleCRend = false;
@@ -72,6 +74,7 @@ struct PortConfig
     int dataBits = 8;
     QSerialPort::Parity parity = QSerialPort::NoParity;
     QSerialPort::StopBits stopBits = QSerialPort::OneStop;
+    QSerialPort::FlowControl flowControl = QSerialPort::NoFlowControl;
 };
 
 // A baud rate or data bits text that is not a number counts as 9600 or 8. Rates that

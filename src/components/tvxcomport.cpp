@@ -181,6 +181,22 @@ void TVxComPort::setAutoCR(bool autoCR)
     changeSettings([&](ComSettings &s) { s.autoCR = autoCR; });
 }
 
+LineFormat TVxComPort::lineFormat() const
+{
+    const ComSettings s = settings();
+    return { s.dataBits, s.parityBits, s.stopBits, s.hardwareFlow };
+}
+
+void TVxComPort::setLineFormat(const LineFormat &format)
+{
+    changeSettings([&](ComSettings &s) {
+        s.dataBits = format.dataBits;
+        s.parityBits = format.parity;
+        s.stopBits = format.stopBits;
+        s.hardwareFlow = format.hardwareFlow;
+    });
+}
+
 QString TVxComPort::DataBits() const
 {
     return settings().dataBits;

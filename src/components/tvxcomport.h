@@ -69,6 +69,10 @@ public:
     bool AutoCR() const override;
     void setAutoCR(bool autoCR) override;
 
+    // The format as DataBits, ParityBits and StopBits hold it, with the handshake.
+    LineFormat lineFormat() const override;
+    void setLineFormat(const LineFormat &format) override;
+
     QString DataBits() const;
     void setDataBits(const QString &bits);
     TParityBits ParityBits() const;

@@ -35,7 +35,7 @@ QVector<ProfileValue> snapshot(const ModuleConfig &config)
     return values;
 }
 
-QVector<FieldDifference> between(const QVector<ProfileValue> &module,
+QVector<ProfileDifference> between(const QVector<ProfileValue> &module,
     const QVector<ProfileValue> &profile, const QSet<QString> &sections)
 {
     QHash<QString, QString> held;
@@ -45,7 +45,7 @@ QVector<FieldDifference> between(const QVector<ProfileValue> &module,
     for (const ProfileValue &value : profile)
         wanted.insert(identity(value.section, value.key), value.value);
 
-    QVector<FieldDifference> differences;
+    QVector<ProfileDifference> differences;
     for (const ProfileKey &key : ProfileFormat::keys()) {
         const QString section = QLatin1String(key.section);
         if (!compared(key) || (!sections.isEmpty() && !sections.contains(section)))

@@ -26,7 +26,7 @@ struct ProfileValue
 
 // One key whose value differs between the module (as read) and a profile. A key one side
 // leaves out (the static address of a DHCP record) has an empty value there.
-struct FieldDifference
+struct ProfileDifference
 {
     QString section;
     QString key;
@@ -52,7 +52,7 @@ inline const QStringList &sections()
 QVector<ProfileValue> snapshot(const ModuleConfig &config);
 
 // The keys of `sections` (all when empty) whose values differ, in the profile's key order.
-QVector<FieldDifference> between(const QVector<ProfileValue> &module,
+QVector<ProfileDifference> between(const QVector<ProfileValue> &module,
     const QVector<ProfileValue> &profile, const QSet<QString> &sections = {});
 
 // The fields that hold a password or a key; reports show them only when asked to.

@@ -42,14 +42,18 @@ public:
 
     void sequenceQuery(ReplyContext &reply)
     {
+        if (refusedDatagram(reply))
+            return;
         if (isAnswer(reply)) {
             reply.outcomes.acceptReply();
             if (reply.session.sequenceRunning()) {
+                noteAnswer(reply);
                 if (isPlainQuery(reply.session))
                     fill(reply);
                 reply.outcomes.nextStep();
             }
         } else if (isError(reply)) {
+            noteRefusal(reply);
             reply.outcomes.refuseReply();
         }
     }
@@ -93,12 +97,16 @@ public:
     // AT+NTPTM, AT+NTPSER: filled whenever the command was a plain query, sequence or not.
     void clockQuery(ReplyContext &reply)
     {
+        if (refusedDatagram(reply))
+            return;
         if (isAnswer(reply)) {
             reply.outcomes.acceptReply();
+            noteAnswer(reply);
             if (isPlainQuery(reply.session))
                 fill(reply);
             reply.outcomes.nextStep();
         } else if (isError(reply)) {
+            noteRefusal(reply);
             reply.outcomes.refuseReply();
         }
     }
@@ -119,9 +127,35 @@ public:
     }
 
 private:
+    // A write's read-back is compared with what was written; the tabs keep what they show.
     void fill(const ReplyContext &reply)
     {
-        fillFromReply(m_config, m_scan, reply.session.PendingCommandName(), reply.line);
+        if (reply.session.answersFillRecord())
+            fillFromReply(m_config, m_scan, reply.session.PendingCommandName(), reply.line);
+    }
+
+    static void noteAnswer(const ReplyContext &reply)
+    {
+        if (SequenceRun *run = reply.session.openRun(); run && reply.session.sequenceRunning())
+            run->noteAnswer(reply.line);
+    }
+
+    static void noteRefusal(const ReplyContext &reply)
+    {
+        if (SequenceRun *run = reply.session.openRun(); run && reply.session.sequenceRunning())
+            run->noteRefusal(reply.line);
+    }
+
+    // Over UDP nothing is sent again: an error answer of a running sequence is the refusal of
+    // its command, counted as failed and never taken as the field's value.
+    static bool refusedDatagram(ReplyContext &reply)
+    {
+        if (!reply.anyTextAnswers || !isError(reply) || !reply.session.sequenceRunning())
+            return false;
+        noteRefusal(reply);
+        reply.session.countFailure(reply.session.PendingCommandName());
+        reply.outcomes.nextStep();
+        return true;
     }
 
     ModuleConfig &m_config;

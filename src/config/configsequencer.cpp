@@ -42,18 +42,34 @@ SequenceRun *ConfigSequencer::beginRead()
     return &begin(SequenceRun::Mode::Read, ModuleSession::ReadList());
 }
 
-SequenceRun *ConfigSequencer::startWrite(const QStringList &lines, const QString &caption)
+SequenceRun *ConfigSequencer::startWrite(
+    const QStringList &lines, const QString &caption, const QStringList &readBack)
 {
-    qCDebug(lcConfig) << "write started:" << lines.size() << "lines";
-    return &begin(SequenceRun::Mode::Write, lines, caption);
+    qCDebug(lcConfig) << "write started:" << lines.size() << "lines," << readBack.size()
+                      << "read back";
+    return &begin(SequenceRun::Mode::Write, lines, caption, readBack);
 }
 
-SequenceRun &ConfigSequencer::begin(
-    SequenceRun::Mode mode, const QStringList &list, const QString &caption)
+void ConfigSequencer::resume(SequenceRun &run)
+{
+    qCDebug(lcConfig) << "read-back started:" << run.list().size() - run.readBackFrom()
+                      << "queries";
+    m_channel.beginAfresh();
+    walk(run);
+}
+
+SequenceRun &ConfigSequencer::begin(SequenceRun::Mode mode, const QStringList &list,
+    const QString &caption, const QStringList &readBack)
 {
     m_channel.beginAfresh();
-    SequenceRun &run = m_session.beginRun(mode, m_link, list, caption);
+    SequenceRun &run = m_session.beginRun(mode, m_link, list, caption, -1, readBack);
     run.setClock([this] { return qint64(m_scheduler.now().count()); });
+    walk(run);
+    return run;
+}
+
+void ConfigSequencer::walk(SequenceRun &run)
+{
     m_run = &run;
     connect(&run, &SequenceRun::stepWanted, this, [this] {
         m_tmrGetConfig->stop();
@@ -64,7 +80,6 @@ SequenceRun &ConfigSequencer::begin(
     if (m_link == SequenceRun::Channel::Serial)
         m_session.setModuleBusy(true);
     m_tmrGetConfig->start(m_channel.stepPolicy().firstInterval);
-    return run;
 }
 
 void ConfigSequencer::tmrGetConfigTimer()
@@ -84,7 +99,9 @@ void ConfigSequencer::tmrGetConfigTimer()
         m_scan.clearRows(); // a scan started by the read empties the scan view at once
     if (!trimSpaces(line).isEmpty()) {
         qCDebug(lcConfig) << "step" << step << CommandName(line);
-        m_channel.sendCommand(line, m_channel.endMarkerFor(line, run->writeMode()));
+        // The queries of a write's read-back are answered as those of a read.
+        const bool setLine = run->writeMode() && line.contains(u'=');
+        m_channel.sendCommand(line, m_channel.endMarkerFor(line, setLine));
     } else {
         m_tmrGetConfig->start(m_channel.stepPolicy().interval);
     }

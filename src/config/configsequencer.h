@@ -42,8 +42,13 @@ public:
     void Button26Click() { startRead(); }
     // The read without asking the link first (over UDP a silent module ends it by time-outs).
     SequenceRun *beginRead();
-    // Sends `lines` one by one, each completed by its answer; the run's dialog shows `caption`.
-    SequenceRun *startWrite(const QStringList &lines, const QString &caption);
+    // Sends `lines` one by one, each completed by its answer, then asks the `readBack` queries
+    // in the same run; the run's dialog shows `caption`.
+    SequenceRun *startWrite(
+        const QStringList &lines, const QString &caption, const QStringList &readBack = {});
+    // Walks the rest of a run begun elsewhere: an upload's read-back, after the upload sent its
+    // lines at its own pace (SequenceRun::enterReadBack()).
+    void resume(SequenceRun &run);
 
     // One step (tmrGetConfigTimer).
     void tmrGetConfigTimer();
@@ -57,8 +62,9 @@ signals:
     void sequenceEnded(const zel::SequenceResult &result);
 
 private:
-    SequenceRun &begin(
-        SequenceRun::Mode mode, const QStringList &list, const QString &caption = QString());
+    SequenceRun &begin(SequenceRun::Mode mode, const QStringList &list,
+        const QString &caption = QString(), const QStringList &readBack = {});
+    void walk(SequenceRun &run);
     void endOfList();
     void runEnded();
 

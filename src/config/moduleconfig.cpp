@@ -248,6 +248,8 @@ void ModuleConfig::cbxUartAutoFrameChange()
 
 void ModuleConfig::userEdited(Field field)
 {
+    // What the user chose is no longer a leftover of another module.
+    setReadGap(field, std::nullopt);
     switch (field) {
     case Field::edIPadr:
         // Auto fill follows the user's edits of the address only: moving through it with Tab
@@ -323,6 +325,8 @@ QString ModuleConfig::apPrefixFrom(const QString &address)
 
 void ModuleConfig::takeScannedNetwork(const ScanRow &row)
 {
+    for (Field chosen : { Field::edSSID, Field::cbxAuth, Field::cbxEncrypt })
+        setReadGap(chosen, std::nullopt);
     setText(Field::edSSID, row.ssid);
     QString encryption = row.security;
     QString auth = Fetch(encryption, u"/");

@@ -80,6 +80,28 @@ public:
     bool hasWarning(Field field) const;
     void setWarning(Field field, bool warning);
 
+    // A field whose query failed in the last read: the command and the module's answer to it
+    // (empty when it did not answer). The mark stays until the field is read again, the user
+    // changes it, or a profile sets it.
+    struct ReadGap
+    {
+        QString command;
+        QString answer;
+        bool operator==(const ReadGap &) const = default;
+    };
+    std::optional<ReadGap> readGap(Field field) const;
+    void setReadGap(Field field, const std::optional<ReadGap> &gap);
+    bool hasReadGaps() const;
+
+    // Back to the value of the table (and its initial entries), as at start; the enable state
+    // and the marks stay.
+    void resetField(Field field);
+    // Every value of `other` (texts, entries, selections, radio and check states, enable states);
+    // no marks. Emits the changes it makes.
+    void copyValuesFrom(const ModuleConfig &other);
+    // The same for one field.
+    void copyFieldFrom(const ModuleConfig &other, Field field);
+
     // While the signals of a change run: the source passed to the setter (else nullptr).
     const void *changeSource() const { return m_changeSource; }
 
@@ -131,6 +153,7 @@ signals:
     void entriesChanged(zel::Field field);
     void enabledChanged(zel::Field field);
     void warningChanged(zel::Field field);
+    void readGapChanged(zel::Field field);
 
 private:
     struct Value
@@ -142,6 +165,7 @@ private:
         bool checked = false;
         bool enabled = true;
         bool warning = false;
+        std::optional<ReadGap> gap;
     };
 
     Value &value(Field field);

@@ -56,7 +56,7 @@ void ModuleSession::answerAsPlainQuery()
 }
 
 SequenceRun &ModuleSession::beginRun(SequenceRun::Mode mode, SequenceRun::Channel channel,
-    QStringList list, const QString &caption, int maximum)
+    QStringList list, const QString &caption, int maximum, const QStringList &readBack)
 {
     if (m_run) {
         m_run->close();
@@ -68,6 +68,7 @@ SequenceRun &ModuleSession::beginRun(SequenceRun::Mode mode, SequenceRun::Channe
         m_run->setCaption(caption);
     if (maximum >= 0)
         m_run->setMaximum(maximum);
+    m_run->appendReadBack(readBack);
     emit runStarted(m_run.get());
     return *m_run;
 }

@@ -53,16 +53,25 @@ public:
     // The read or write in progress.
     // Starts a run over `list`, replacing the previous one (whose dialog closes). Its dialog
     // shows `caption` (empty: the read's) and a bar up to `maximum` (negative: the list's size).
+    // A write's `readBack` queries follow its lines in the same run, and in its bar.
     SequenceRun &beginRun(SequenceRun::Mode mode, SequenceRun::Channel channel, QStringList list,
-        const QString &caption = QString(), int maximum = -1);
+        const QString &caption = QString(), int maximum = -1, const QStringList &readBack = {});
     // The latest run, running or ended; null before the first.
     SequenceRun *run() const { return m_run.get(); }
     // The latest run while it is open (its failures still counted and shown), else null.
     SequenceRun *openRun() const;
     // A read or write is walking its list (an upload is not: it waits for no answer).
+    // An upload's read-back is walked as a read is.
     bool sequenceRunning() const
     {
-        return m_run && m_run->running() && m_run->mode() != SequenceRun::Mode::Upload;
+        return m_run && m_run->running()
+            && (m_run->mode() != SequenceRun::Mode::Upload || m_run->readingBack());
+    }
+    // Answers to plain queries go into the record now: outside a sequence, and in a read; a
+    // write's read-back is compared with what was written and leaves the tabs as they are.
+    bool answersFillRecord() const
+    {
+        return !sequenceRunning() || m_run->mode() == SequenceRun::Mode::Read;
     }
     // 1-based position in the running read or write list; 0 when none runs.
     int ReadStep() const { return m_run ? m_run->step() : 0; }

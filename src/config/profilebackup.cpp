@@ -6,12 +6,13 @@
 
 namespace zel {
 
-ProfileBackup::ProfileBackup(
-    const ModuleSession &session, ModuleConfig &config, SettingsAccess &settings, QObject *parent)
+ProfileBackup::ProfileBackup(const ModuleSession &session, ModuleConfig &config,
+    SettingsAccess &settings, const ConfigBackups *backups, QObject *parent)
     : QObject(parent)
     , m_session(session)
     , m_config(config)
     , m_settings(settings)
+    , m_backups(backups ? *backups : m_ownBackups)
 { }
 
 ProfileBackup::~ProfileBackup() = default;
@@ -44,6 +45,28 @@ ProfileResult ProfileBackup::LoadProfile(const QString &path)
     if (result.ok())
         emit profileLoaded();
     return result;
+}
+
+ProfilePreview ProfileBackup::previewProfile(const QString &path)
+{
+    m_settings.write(AppSettings::LoadProfileDir, AppSettings::folderOf(path));
+    return ProfilePreview::ofFile(m_config, path);
+}
+
+void ProfileBackup::applyProfile(const ProfilePreview &preview, const QList<WriteGroup> &groups)
+{
+    preview.apply(m_config, groups);
+    emit profileLoaded();
+}
+
+QList<BackupEntry> ProfileBackup::backups() const
+{
+    return m_backups.list();
+}
+
+ProfilePreview ProfileBackup::previewBackup(const BackupEntry &entry) const
+{
+    return ProfilePreview::ofFile(m_config, entry.path);
 }
 
 } // namespace zel

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "configbackups.h"
 #include "profilefile.h"
+#include "profilepreview.h"
 
 #include <QObject>
 #include <QString>
@@ -13,7 +15,9 @@ class SettingsAccess;
 
 // The " Profiles Backup " operations of the "Tools / settings" tab: saving the configuration
 // record into a profile file and loading one into it, with the folders the file dialogs open
-// in ("SaveProfileDir", "LoadProfileDir"). The window asks for the file name and shows the
+// in ("SaveProfileDir", "LoadProfileDir"), and the backups taken before every write. A load can
+// be looked at first (previewProfile(), previewBackup(): the difference with the tabs and the
+// fields left empty) and then applied by group. The window asks for the file name and shows the
 // messages; the rules are here.
 class ProfileBackup : public QObject
 {
@@ -27,8 +31,9 @@ public:
     static constexpr const char *FileFilter = "Profile ( *.ini )";
     static constexpr const char *Extension = "ini";
 
+    // `backups` is where the backups before writes are (none: the user's folder).
     ProfileBackup(const ModuleSession &session, ModuleConfig &config, SettingsAccess &settings,
-        QObject *parent = nullptr);
+        const ConfigBackups *backups = nullptr, QObject *parent = nullptr);
     ~ProfileBackup() override;
 
     // Both operations are refused until a configuration has been read once (NotReadText).
@@ -42,6 +47,15 @@ public:
     ProfileResult SaveProfile(const QString &path);
     ProfileResult LoadProfile(const QString &path);
 
+    // Load in two steps: the profile at `path` beside the tabs (its folder is stored), then the
+    // chosen groups of it into the tabs.
+    ProfilePreview previewProfile(const QString &path);
+    void applyProfile(const ProfilePreview &preview, const QList<WriteGroup> &groups);
+    // "Restore...": the backups by module and time, newest first, and one of them beside the
+    // tabs (applied with applyProfile()).
+    QList<BackupEntry> backups() const;
+    ProfilePreview previewBackup(const BackupEntry &entry) const;
+
 signals:
     // A profile was read into the record (whether or not a value changed).
     void profileLoaded();
@@ -50,6 +64,8 @@ private:
     const ModuleSession &m_session;
     ModuleConfig &m_config;
     SettingsAccess &m_settings;
+    ConfigBackups m_ownBackups;
+    const ConfigBackups &m_backups;
 };
 
 } // namespace zel

@@ -15,6 +15,7 @@ SequenceRun::SequenceRun(Mode mode, Channel channel, QStringList list, QObject *
     , m_list(std::move(list))
     , m_caption(QLatin1String(ReadCaption))
     , m_maximum(int(m_list.size()))
+    , m_outcomes(m_list.size())
 { }
 
 SequenceRun::~SequenceRun() = default;
@@ -69,7 +70,54 @@ SequenceResult SequenceRun::result() const
     result.writeMode = writeMode();
     result.reason = m_reason;
     result.failedCommands = m_failed;
+    result.verdict = m_verdict;
     return result;
+}
+
+void SequenceRun::appendReadBack(const QStringList &queries)
+{
+    if (queries.isEmpty())
+        return;
+    m_readBackFrom = int(m_list.size());
+    m_list << queries;
+    m_maximum += int(queries.size());
+    m_outcomes.resize(m_list.size());
+}
+
+void SequenceRun::enterReadBack()
+{
+    if (m_readBackFrom < 0 || !running())
+        return;
+    m_step = m_readBackFrom + 1;
+    m_readBackEntered = true;
+}
+
+void SequenceRun::noteAnswer(const QString &answer)
+{
+    const int index = currentIndex();
+    // A line given up keeps the refusal it was given up on: what follows (the serial link's end
+    // marker) is not its answer.
+    if (index < 0 || index >= m_outcomes.size() || m_outcomes[index].failed)
+        return;
+    m_outcomes[index].answer = answer;
+    m_outcomes[index].refused = false;
+    emit answerNoted(index);
+}
+
+void SequenceRun::noteRefusal(const QString &answer)
+{
+    const int index = currentIndex();
+    if (index < 0 || index >= m_outcomes.size())
+        return;
+    m_outcomes[index].answer = answer;
+    m_outcomes[index].refused = true;
+    emit answerNoted(index);
+}
+
+const LineOutcome &SequenceRun::outcome(int index) const
+{
+    static const LineOutcome none;
+    return index >= 0 && index < m_outcomes.size() ? m_outcomes[index] : none;
 }
 
 void SequenceRun::setPosition(int position)
@@ -92,6 +140,11 @@ void SequenceRun::setClock(std::function<qint64()> clock)
 {
     m_clock = std::move(clock);
     m_startedAt = m_clock ? m_clock() : -1;
+}
+
+void SequenceRun::setNote(const QString &text)
+{
+    emit noteChanged(text);
 }
 
 bool SequenceRun::takeLine(QString &line)
@@ -156,6 +209,8 @@ void SequenceRun::fail(const QString &commandName, const QString &answer)
         return;
     if (m_current > 0 && CommandName(m_list.at(m_current - 1)) == commandName)
         m_fate = LineFate::Failed;
+    if (const int index = currentIndex(); index >= 0 && index < m_outcomes.size())
+        m_outcomes[index].failed = true;
     m_failed << commandName;
     m_failures << FailedCommand { commandName, answer };
     emit failed(commandName);
@@ -176,8 +231,8 @@ void SequenceRun::finish()
     if (running())
         settleLine();
     end(State::Done, QString());
-    // A run without failures has nothing left to show.
-    if (m_failed.isEmpty())
+    // A run without failures has nothing left to show; a write shows its verdict.
+    if (m_failed.isEmpty() && !m_verdict)
         close();
 }
 
@@ -211,6 +266,8 @@ void SequenceRun::end(State state, const QString &reason)
     m_reason = reason;
     if (m_clock)
         m_endedAt = m_clock();
+    if (m_verdictMaker)
+        m_verdict = m_verdictMaker(*this);
     qCDebug(lcConfig) << (writeMode() ? "write" : "read")
                       << "ended:" << (state == State::Done ? QStringLiteral("done") : reason)
                       << m_failed.size() << "errors";

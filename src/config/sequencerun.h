@@ -1,9 +1,13 @@
 #pragma once
 
+#include "writeverdict.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <functional>
+#include <optional>
 
 namespace zel {
 
@@ -27,6 +31,8 @@ struct SequenceResult
     // the same with the module's answers.
     QStringList failedCommands;
     QList<FailedCommand> failures;
+    // A write's verdict, once its read-back was compared (none for a read).
+    std::optional<WriteVerdict> verdict;
     // The commands of the list (its non-blank lines), and how many of them went out.
     int commands = 0;
     int sent = 0;
@@ -34,10 +40,24 @@ struct SequenceResult
     qint64 elapsedMs = 0;
 
     int errors() const { return int(failedCommands.size()); }
-    bool succeeded() const { return outcome == Outcome::Done && failedCommands.isEmpty(); }
+    // A write succeeded only once its read-back verified it.
+    bool succeeded() const
+    {
+        return outcome == Outcome::Done && failedCommands.isEmpty()
+            && (!verdict || verdict->verified());
+    }
     // What the status bar says: "Read 29 of 29 commands in 1.4 s", "Write stopped: 3 of 7
     // lines went out", ...
     QString summary() const;
+};
+
+// What became of one line of a run: the last answer it got ("+ok=STA", "+ERR=-2"), whether
+// that answer was a refusal, and whether the line was given up (counted as failed).
+struct LineOutcome
+{
+    QString answer;
+    bool refused = false;
+    bool failed = false;
 };
 
 // One configuration read or write: the list it walks, where it stands, the commands that failed
@@ -50,12 +70,17 @@ struct SequenceResult
 //      +--dismiss() (the user closes its dialog)--> [Stopped], closed
 //
 // A run is open from its start until it is closed; failures are counted while it is open, also
-// after it ended (a command that times out while the dialog still lists the errors).
+// after it ended (a command that times out while the dialog still lists the errors). A run with
+// failures or a write's verdict stays open to show them.
 //
 // A read or write that ends without a failure has sent every line of its list and had each
 // answered: the run follows the line it took last (taken, sent, answered or failed), and a
 // line that it leaves behind neither answered nor counted as failed (an answer that belonged to
 // another command moved it on) is counted as failed when it takes the next line or ends.
+//
+// A write carries its read-back: its list is the set lines followed by the queries that read
+// them back (appendReadBack()); each line's answer is noted as it comes (outcome()), and a
+// verdict maker given by the write judges them when the list is walked (result().verdict).
 class SequenceRun : public QObject
 {
     Q_OBJECT
@@ -103,6 +128,9 @@ public:
     void setDetail(const QString &detail);
     // A notice in red in the status line ("REMOTE RESTART AT+Z").
     void showAlarm(const QString &text);
+    // What happens after the run's end, shown below its verdict (following the module through
+    // its restart); each note replaces the one before.
+    void setNote(const QString &text);
 
     // The line at step() (and the step moves on), or nothing once the list is walked.
     bool takeLine(QString &line);
@@ -110,6 +138,30 @@ public:
     // taken last.
     void lineSent(const QString &command);
     void lineAnswered(const QString &command);
+    // The index of the line taken last (its answer is awaited), -1 before the first.
+    int currentIndex() const { return running() ? m_step - 2 : -1; }
+
+    // The read-back of a write: queries after its set lines, walked as a part of the same run.
+    void appendReadBack(const QStringList &queries);
+    // Index of the first read-back query; -1 without one.
+    int readBackFrom() const { return m_readBackFrom; }
+    bool readingBack() const
+    {
+        return running() && m_readBackFrom >= 0
+            && (m_readBackEntered || currentIndex() >= m_readBackFrom);
+    }
+    // An upload sent its lines itself: the run goes on with its first read-back query.
+    void enterReadBack();
+
+    // The answer to the line taken last; a refusal of it.
+    void noteAnswer(const QString &answer);
+    void noteRefusal(const QString &answer);
+    const LineOutcome &outcome(int index) const;
+
+    // Judges the run once its list is walked or it stops; the verdict goes into result().
+    using VerdictMaker = std::function<WriteVerdict(const SequenceRun &)>;
+    void setVerdictMaker(VerdictMaker maker) { m_verdictMaker = std::move(maker); }
+    const std::optional<WriteVerdict> &verdict() const { return m_verdict; }
     // The link is done with the pending line: the sequencer takes the next one.
     void requestStep();
 
@@ -128,8 +180,11 @@ signals:
     void detailChanged(const QString &detail);
     void failed(const QString &commandName);
     void failedWith(const zel::FailedCommand &failure);
+    // The line at `index` got an answer (or a refusal).
+    void answerNoted(int index);
     void recovering();
     void alarm(const QString &text);
+    void noteChanged(const QString &text);
     void stepWanted();
     // Done or stopped; the run may stay open to show its failures.
     void ended(const zel::SequenceResult &result);
@@ -163,6 +218,11 @@ private:
     QString m_caption;
     int m_maximum = 0;
     int m_position = 0;
+    int m_readBackFrom = -1;
+    bool m_readBackEntered = false;
+    QVector<LineOutcome> m_outcomes;
+    VerdictMaker m_verdictMaker;
+    std::optional<WriteVerdict> m_verdict;
 };
 
 } // namespace zel

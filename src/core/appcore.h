@@ -14,6 +14,7 @@ class ConfigCore;
 class ModuleConfig;
 class ModuleCore;
 class ModuleSession;
+class ModuleWriter;
 class NetworkCore;
 class NetworkTime;
 class ProfileBackup;
@@ -56,6 +57,8 @@ public:
     ProfileBackup &profiles() const { return *m_profiles; }
     NetworkTime &time() const { return *m_time; }
     Terminals &terminals() const { return *m_terminals; }
+    // Writing the configuration over either link: plan, write, verdict, follow.
+    ModuleWriter &writer() const { return *m_writer; }
 
 private:
     SettingsAccess &m_settings;
@@ -66,6 +69,7 @@ private:
     ProfileBackup *m_profiles;
     NetworkTime *m_time;
     Terminals *m_terminals;
+    ModuleWriter *m_writer;
     RestartRelay *m_restarts;
 };
 

@@ -1,7 +1,7 @@
 #include "restartrelay.h"
 
 #include "components/abstractcomport.h"
-#include "config/modulemac.h"
+#include "config/lastread.h"
 #include "link/modulecore.h"
 #include "link/rs232link.h"
 #include "link/serialrestarts.h"
@@ -21,18 +21,28 @@ RestartRelay::RestartRelay(ModuleCore &module, NetworkCore &network, QObject *pa
 
 RestartRelay::~RestartRelay() = default;
 
+namespace {
+
+// Both sides give their MAC addresses in one spelling (canonicalMac()).
+bool sameModule(const QString &a, const QString &b)
+{
+    return !a.isEmpty() && a == b;
+}
+
+} // namespace
+
 void RestartRelay::restartedOverUdp(
     const QString &mac, const QString &command, const QString &address)
 {
     const QString serialMac = m_module.restarts().moduleMac();
-    if (!serialMac.isEmpty() && !mac.isEmpty() && !ModuleMac::same(serialMac, mac))
+    if (!serialMac.isEmpty() && !mac.isEmpty() && !sameModule(serialMac, mac))
         return;
     m_module.restarts().restartedOverUdp(command, address);
 }
 
 void RestartRelay::restartedOverSerial(const QString &mac, const QString &command)
 {
-    if (!ModuleMac::same(mac, m_network.activeModuleMac()))
+    if (!sameModule(mac, canonicalMac(m_network.activeModuleMac())))
         return;
     m_network.endLinkAfterRestart(command, m_module.link().port().ComPort());
 }

@@ -9,6 +9,7 @@
 #include "config/modulesession.h"
 #include "config/scanresults.h"
 #include "escapemessages.h"
+#include "config/writerunner.h"
 #include "rs232link.h"
 #include "serialrestarts.h"
 
@@ -90,7 +91,7 @@ void ModuleCore::restoreFactoryDefaults()
 
 namespace zel {
 
-bool ModuleCore::writeGroup(WriteGroup group)
+bool ModuleCore::mayWrite(WriteGroup group)
 {
     const auto inform = [this](const char *text) {
         emit informationRequested(QLatin1String(text), QLatin1String(InformationTitle));
@@ -102,25 +103,37 @@ bool ModuleCore::writeGroup(WriteGroup group)
         return inform(ReadFirstText);
     if (session().busy())
         return inform(ModuleSession::BusyText);
-    bool built = false;
-    QString caption;
-    switch (group) {
-    case WriteGroup::Sta:
-        built = writeBuilders().BuildRS232WriteList(QStringLiteral("STA"));
-        caption = QStringLiteral("Write STA config");
-        break;
-    case WriteGroup::Ap:
-        built = writeBuilders().BuildRS232WriteList(QStringLiteral("AP"));
-        caption = QStringLiteral("Write AP config");
-        break;
-    case WriteGroup::Common:
-        built = writeBuilders().BuildRS232CommonWriteList();
-        caption = QStringLiteral("Write COMMON config");
-        break;
-    }
-    if (!built)
+    return true;
+}
+
+WritePlan ModuleCore::planWrite(WriteGroup group) const
+{
+    return m_shared.writeRunner().plan({ group }, SequenceRun::Channel::Serial);
+}
+
+bool ModuleCore::writeGroup(WriteGroup group)
+{
+    if (!mayWrite(group))
         return false;
-    m_serialReader->startWrite(writeBuilders().WriteList(), caption);
+    return write(planWrite(group), WriteChoice {});
+}
+
+bool ModuleCore::write(const WritePlan &plan, WriteChoice choice)
+{
+    // The link may have gone while the plan was shown.
+    if (!plan.groups.isEmpty() && !mayWrite(plan.groups.first()))
+        return false;
+    WriteRunner &runner = m_shared.writeRunner();
+    runner.markProblems(plan);
+    QString why;
+    const std::optional<WriteRunner::PreparedWrite> prepared = runner.prepare(plan, choice, &why);
+    if (!prepared) {
+        emit warningRequested(why, QLatin1String(WriteCheck::Caption));
+        return false;
+    }
+    SequenceRun *run
+        = m_serialReader->startWrite(prepared->setLines, prepared->caption, prepared->readBack);
+    runner.attach(*run);
     return true;
 }
 

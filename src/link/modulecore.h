@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/writebuilders.h"
+#include "config/writeplan.h"
 
 #include <QObject>
 #include <memory>
@@ -56,10 +57,18 @@ public:
         = "You have to read the configuration at least once    ";
     static constexpr const char *InformationTitle = "Information";
 
-    // "WRITE config" of the STA, AP or Common tab: needs AT mode and a configuration read
-    // once (else informationRequested()), builds the group (its warnings and marks come from
-    // the builders) and sends it over the serial link. True when the write started.
+    // "WRITE config" of the STA, AP or Common tab, without asking: needs AT mode and a
+    // configuration read once (else informationRequested()), checks the group (the refused
+    // fields are marked and named in one warningRequested()), then writes all its lines with
+    // their read-back. True when the write started.
     bool writeGroup(WriteGroup group);
+    // The same in steps, for a front end that shows the plan first: whether a write may start
+    // now (else informationRequested()), the plan of `group`, and the chosen write of a plan
+    // (backed up, sent, read back and judged in one run; warningRequested() when it cannot
+    // start).
+    bool mayWrite(WriteGroup group);
+    WritePlan planWrite(WriteGroup group) const;
+    bool write(const WritePlan &plan, WriteChoice choice);
 
     // The STA tab's "SCAN": needs AT mode (else warningRequested()); empties the list at once.
     void scanNetworks();

@@ -3,7 +3,7 @@
 #include "common/logging.h"
 #include "components/abstractcomport.h"
 #include "config/atnames.h"
-#include "config/modulemac.h"
+#include "config/lastread.h"
 #include "config/modulesession.h"
 #include "config/replyparser.h"
 #include "rs232link.h"
@@ -34,7 +34,7 @@ void SerialRestarts::learnMac(const ReplyContext &reply)
     // "+ok=ACCF23112233" to the query, the same to a set line that changed it.
     if (!reply.upper.startsWith(QLatin1String("+OK=")))
         return;
-    const QString mac = ModuleMac::normalised(reply.line.mid(4));
+    const QString mac = canonicalMac(reply.line.mid(4));
     if (!mac.isEmpty())
         m_mac = mac;
 }

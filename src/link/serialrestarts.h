@@ -23,7 +23,7 @@ public:
     explicit SerialRestarts(Rs232Link &link, QObject *parent = nullptr);
     ~SerialRestarts() override;
 
-    // Twelve upper-case hex digits; empty while the module on this port has not said.
+    // As canonicalMac() writes it; empty while the module on this port has not said.
     QString moduleMac() const { return m_mac; }
 
     // The module was restarted over UDP by `command` sent to `address`. True when that ended

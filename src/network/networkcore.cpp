@@ -8,8 +8,9 @@
 #include "config/atnames.h"
 #include "config/configcore.h"
 #include "config/configsequencer.h"
-#include "config/modulemac.h"
+#include "config/lastread.h"
 #include "config/modulesession.h"
+#include "config/writerunner.h"
 #include "gpiopwmcontrol.h"
 #include "modulediscovery.h"
 #include "udpconfiguploader.h"
@@ -33,7 +34,7 @@ NetworkCore::NetworkCore(ConfigCore &shared, Scheduler &scheduler, SettingsAcces
     , m_reader(std::make_unique<ConfigSequencer>(
           shared.session(), *m_link, SequenceRun::Channel::Udp, shared.scanResults(), scheduler))
     , m_uploader(std::make_unique<UdpConfigUploader>(
-          shared.session(), shared.writeBuilders(), *m_link, scheduler, settings))
+          shared.session(), shared.writeRunner(), *m_link, *m_reader, scheduler, settings))
     , m_gpio(std::make_unique<GpioPwmControl>(*m_server, *m_link, scheduler))
     , m_storedNetPort(settings.read(AppSettings::UdpTxPort))
     , m_storedRxPort(settings.read(AppSettings::UdpRxPort))
@@ -210,7 +211,22 @@ void NetworkCore::openLink(const QString &ip, const QString &password)
 {
     const int index = m_discovery->table().indexOfIp(ip);
     m_activeKey = index >= 0 ? m_discovery->table().at(index).key : QString();
+    m_linkPassword = password;
     m_link->openLink(ip, password);
+}
+
+QString NetworkCore::activeModuleMac() const
+{
+    const ModuleTable &table = m_discovery->table();
+    int index = m_activeKey.isEmpty() ? -1 : table.indexOfKey(m_activeKey);
+    if (index < 0 && !m_link->ActiveModuleIP().isEmpty())
+        index = table.indexOfIp(m_link->ActiveModuleIP());
+    return index >= 0 ? table.at(index).mac : QString();
+}
+
+void NetworkCore::rediscover(const QString &password)
+{
+    beginDiscovery({ QLatin1String(UdpProtocol::LimitedBroadcast) }, password, false);
 }
 
 void NetworkCore::sendResetRequest(const QString &ip, const QString &netPort)
@@ -225,12 +241,7 @@ QString NetworkCore::macAt(int tableIndex) const
     const ModuleTable &table = m_discovery->table();
     if (tableIndex < 0 || tableIndex >= table.size())
         return QString();
-    return ModuleMac::normalised(table.at(tableIndex).mac);
-}
-
-QString NetworkCore::activeModuleMac() const
-{
-    return m_activeKey.isEmpty() ? QString() : macAt(m_discovery->table().indexOfKey(m_activeKey));
+    return canonicalMac(table.at(tableIndex).mac);
 }
 
 void NetworkCore::commandSent(const QString &command)
@@ -241,7 +252,7 @@ void NetworkCore::commandSent(const QString &command)
     // A module takes AT commands over UDP only while its command mode lasts.
     if (m_link->UdpLinkCountdown() < 0)
         return;
-    emit restartSent(activeModuleMac(), name, m_link->ActiveModuleIP());
+    emit restartSent(canonicalMac(activeModuleMac()), name, m_link->ActiveModuleIP());
 }
 
 bool NetworkCore::endLinkAfterRestart(const QString &command, const QString &portName)

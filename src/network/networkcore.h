@@ -73,11 +73,15 @@ public:
     void openLink(const QString &ip, const QString &password);
     // The table key (KnownModule::key) of the module of the link; empty when none.
     QString activeModuleKey() const { return m_activeKey; }
+    // The UDP password the link was last opened with.
+    QString linkPassword() const { return m_linkPassword; }
+    // The MAC the last discovery gave for the active module; empty when it is not listed.
+    QString activeModuleMac() const;
+    // Asks the modules again with `password` (the server running), without touching the link:
+    // moduleListReady() follows.
+    void rediscover(const QString &password);
     // "Send AT+RST?" to a listed module at the Net Port.
     void sendResetRequest(const QString &ip, const QString &netPort);
-    // The STA MAC address of the module of the link (twelve upper-case hex digits) as its
-    // discovery reply gave it; empty when unknown.
-    QString activeModuleMac() const;
     // The module of the link was restarted over the serial link by `command` on `portName`:
     // its UDP command mode has ended, and the UDP terminal says so. False when no link was open.
     bool endLinkAfterRestart(const QString &command, const QString &portName);
@@ -106,7 +110,8 @@ signals:
     // A datagram arrived (the header's activity ticker).
     void activityTick();
     // A restart went out to a module over UDP while the link could carry it: `command` ("AT+Z",
-    // "AT+RELD" or the Net Port's "AT+RST?") to `address`; `mac` is the module's, when known.
+    // "AT+RELD" or the Net Port's "AT+RST?") to `address`; `mac` is the module's when known
+    // (canonicalMac()).
     void restartSent(const QString &mac, const QString &command, const QString &address);
     // A line of the program's own for the UDP terminal.
     void udpTerminalNote(const QString &text);
@@ -139,6 +144,7 @@ private:
     QString m_discoveryPassword;
     bool m_byAddress = false;
     qint64 m_dropsAtBegin = -1;
+    QString m_linkPassword;
 };
 
 } // namespace zel

@@ -4,18 +4,22 @@
 #include "common/settingsaccess.h"
 #include "common/stepsequence.h"
 #include "config/atnames.h"
+#include "config/configsequencer.h"
 #include "config/modulesession.h"
 #include "config/sequencerun.h"
+#include "config/verification.h"
+#include "config/writerunner.h"
 #include "udplink.h"
 
 namespace zel {
 
-UdpConfigUploader::UdpConfigUploader(ModuleSession &session, WriteBuilders &builders, UdpLink &link,
-    Scheduler &scheduler, const SettingsAccess &settings, QObject *parent)
+UdpConfigUploader::UdpConfigUploader(ModuleSession &session, WriteRunner &runner, UdpLink &link,
+    ConfigSequencer &reader, Scheduler &scheduler, const SettingsAccess &settings, QObject *parent)
     : QObject(parent)
     , m_session(session)
-    , m_builders(builders)
+    , m_runner(runner)
     , m_link(link)
+    , m_reader(reader)
     , m_scheduler(scheduler)
     , m_settings(settings)
     , m_TimerUdpConfUpload(scheduler.createTimer())
@@ -45,29 +49,79 @@ void UdpConfigUploader::toggleSelected(int index)
     emit selectedChanged(index, flag);
 }
 
-bool UdpConfigUploader::btnWriteUdpConfigClick()
+bool UdpConfigUploader::mayWrite()
+{
+    if (!mayStart())
+        return false;
+    if (selectedGroups().isEmpty()) {
+        emit errorRequested(QLatin1String(NoGroupText), QLatin1String(ErrorTitle));
+        return false;
+    }
+    return true;
+}
+
+bool UdpConfigUploader::mayStart()
 {
     if (!m_session.ConfigReadOnce()) {
         emit informationRequested(QLatin1String(ReadFirstText), QLatin1String(InformationTitle));
         return false;
     }
-    // One write at a time: they share the write list.
+    // One write at a time: they share the module's attention and the progress dialog.
     if (m_session.busy()) {
         emit informationRequested(
             QLatin1String(ModuleSession::BusyText), QLatin1String(InformationTitle));
         return false;
     }
-    if (!Selected(0) && !Selected(1) && !Selected(2)) {
-        emit errorRequested(QLatin1String(NoGroupText), QLatin1String(ErrorTitle));
+    return true;
+}
+
+QList<WriteGroup> UdpConfigUploader::selectedGroups() const
+{
+    QList<WriteGroup> groups;
+    for (WriteGroup group : { WriteGroup::Ap, WriteGroup::Sta, WriteGroup::Common }) {
+        if (Selected(int(group)))
+            groups << group;
+    }
+    return groups;
+}
+
+WritePlan UdpConfigUploader::planWrite(const QString &targetMac) const
+{
+    return m_runner.plan(selectedGroups(), SequenceRun::Channel::Udp, targetMac);
+}
+
+bool UdpConfigUploader::btnWriteUdpConfigClick()
+{
+    if (!mayWrite())
+        return false;
+    return write(planWrite(), WriteChoice {});
+}
+
+bool UdpConfigUploader::write(const WritePlan &plan, WriteChoice choice)
+{
+    // The state may have changed while the plan was shown.
+    if (!mayStart())
+        return false;
+    if (!plan.problems.isEmpty()) {
+        // The tab of the first refused field comes to front, with the field marked on it.
+        emit groupTabRequested(plan.problems.first().group);
+        m_runner.markProblems(plan);
+    }
+    QString why;
+    const std::optional<WriteRunner::PreparedWrite> prepared = m_runner.prepare(plan, choice, &why);
+    if (!prepared) {
+        emit warningRequested(why, QLatin1String(WriteCheck::Caption));
         return false;
     }
-    if (!buildSelected())
-        return false;
     emit udpTabRequested();
-    m_lines = m_builders.WriteList();
+    m_lines = prepared->setLines;
     m_run = &m_session.beginRun(SequenceRun::Mode::Upload, SequenceRun::Channel::Udp, m_lines,
-        QLatin1String(Caption), int(m_lines.size()) - 1);
+        QLatin1String(Caption), int(m_lines.size()) - 1, prepared->readBack);
     m_run->setClock([this] { return qint64(m_scheduler.now().count()); });
+    m_runner.attach(*m_run);
+    // A write that is followed takes effect at the restart the follow waits for.
+    m_restartAfter = m_settings.read(AppSettings::AutoRestartAferUdpUpload)
+        || (choice.follow && plan.impact.cutsLink());
     m_session.setModuleBusy(true);
     qCDebug(lcNetwork) << "udp write started:" << m_lines.size() << "lines to"
                        << m_link.ActiveModuleIP();
@@ -88,19 +142,6 @@ void UdpConfigUploader::startSending()
     // The watchdog of each line's answer; the first line goes at once.
     m_TimerUdpConfUpload->setInterval(UdpLink::ReplyTimeoutInterval);
     sendNextLine();
-}
-
-bool UdpConfigUploader::buildSelected()
-{
-    m_builders.clearWriteList();
-    for (WriteGroup group : { WriteGroup::Ap, WriteGroup::Sta, WriteGroup::Common }) {
-        if (!Selected(int(group)))
-            continue;
-        emit groupTabRequested(group);
-        if (!m_builders.BuildUdpWriteList(int(group)))
-            return false;
-    }
-    return true;
 }
 
 void UdpConfigUploader::TimerUdpConfUploadTimer()
@@ -149,7 +190,7 @@ void UdpConfigUploader::lastLineSent()
             m_run->finish();
         return;
     }
-    if (m_settings.read(AppSettings::AutoRestartAferUdpUpload))
+    if (m_restartAfter)
         m_run->showAlarm(QLatin1String(RestartNotice));
     setPhase(Phase::Settling);
     // Answer-driven, the last line's answer or the watchdog ends it.
@@ -169,20 +210,43 @@ void UdpConfigUploader::setPhase(Phase phase)
 void UdpConfigUploader::settled()
 {
     m_TimerUdpConfUpload->stop();
-    setPhase(Phase::Idle);
     const bool heard = m_udpUploadReplyLines > 0;
-    qCDebug(lcNetwork) << "udp write ended," << m_udpUploadReplyLines << "lines heard";
-    if (heard) {
-        emit resultLine(QLatin1String(EndLine), true);
-        if (m_settings.read(AppSettings::AutoRestartAferUdpUpload))
-            m_link.sendAt(AtNames::Restart);
-    } else {
+    qCDebug(lcNetwork) << "udp write sent," << m_udpUploadReplyLines << "lines heard";
+    if (!heard) {
+        setPhase(Phase::Idle);
         emit resultLine(QLatin1String(ErrorLine), false);
+        if (m_run) {
+            m_run->setVerdictMaker([](const SequenceRun &run) {
+                WriteVerdict verdict = Verification::judge(run);
+                verdict.moduleSilent = true;
+                return verdict;
+            });
+            m_run->finish();
+        }
+        return;
     }
-    if (m_run) {
+    emit resultLine(QLatin1String(EndLine), true);
+    if (!m_run || !m_run->running() || m_run->readBackFrom() < 0) {
+        readBackEnded();
+        return;
+    }
+    // What was written is read back before the restart could change where the module is.
+    setPhase(Phase::ReadingBack);
+    connect(m_run, &SequenceRun::ended, this, &UdpConfigUploader::readBackEnded,
+        Qt::SingleShotConnection);
+    m_run->enterReadBack();
+    m_reader.resume(*m_run);
+}
+
+void UdpConfigUploader::readBackEnded()
+{
+    setPhase(Phase::Idle);
+    if (m_restartAfter) {
+        m_link.sendAt(AtNames::Restart);
+        emit restarted();
+    }
+    if (m_run && m_run->running())
         m_run->finish();
-        m_run->close();
-    }
 }
 
 void UdpConfigUploader::moduleAnswered()
@@ -190,7 +254,8 @@ void UdpConfigUploader::moduleAnswered()
     if (m_phase == Phase::Idle)
         return;
     ++m_udpUploadReplyLines;
-    if (m_pacing != SequencePacing::AnswerDriven)
+    // The read-back's answers belong to its queries, walked by the sequencer.
+    if (m_pacing != SequencePacing::AnswerDriven || m_phase == Phase::ReadingBack)
         return;
     if (m_phase == Phase::Sending)
         sendNextLine();

@@ -3,6 +3,7 @@
 #include "common/scheduler.h"
 #include "common/sequencepacing.h"
 #include "config/writebuilders.h"
+#include "config/writeplan.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,23 +13,27 @@
 
 namespace zel {
 
+class ConfigSequencer;
 class ModuleSession;
 class SequenceRun;
 class SettingsAccess;
 class UdpLink;
+class WriteRunner;
 
 // Writing the chosen groups (AP, STA, COMMON) to the active module over UDP. In the classic
 // pacing the whole write list goes out at a fixed pace, one datagram per TimerUdpConfUpload
 // tick, without waiting for answers. Answer-driven, each line goes out when the active module
-// has answered the previous one (or, without an answer, after the reply watchdog's interval),
-// and the upload ends as soon as the last line is answered. The module's answers show in the
-// UDP terminal as any datagram does. Whether the module heard is judged from the datagrams it
-// sent meanwhile, and then, when the user asked for it, the module is restarted.
+// has answered the previous one (or, without an answer, after the reply watchdog's interval).
+// The module's answers show in the UDP terminal as any datagram does. Whether the module heard
+// is judged from the datagrams it sent meanwhile; when it did, the queries of what was written
+// are asked in the same run through the UDP sequencer and compared (the run's verdict), and
+// then, when the user asked for it, the module is restarted.
 //
-//   [idle] --btnWriteUdpConfigClick (read once, a group chosen, groups built)--> [sending]
+//   [idle] --write(plan) (read once, a group chosen, checked, backed up)--> [sending]
 //   [sending] one line per 150 ms tick, or per answer --last line--> [settling]
 //   [settling] 2.5 s (answer-driven: until the last line's answer), answers still counted
-//   [settling] --> end line and AT+Z (answers came) or the error line (none) --> [idle]
+//   [settling] --answers came: end line--> [reading back] --verdict--> AT+Z (asked for) --> [idle]
+//              --none: error line, verdict "did not answer"--> [idle]
 class UdpConfigUploader : public QObject
 {
     Q_OBJECT
@@ -48,9 +53,10 @@ public:
     static constexpr const char *RestartNotice = "REMOTE RESTART AT+Z";
     static constexpr const char *Caption = "Write UDP config";
 
-    // Everything passed in must outlive the uploader; `progress` may be null.
-    UdpConfigUploader(ModuleSession &session, WriteBuilders &builders, UdpLink &link,
-        Scheduler &scheduler, const SettingsAccess &settings, QObject *parent = nullptr);
+    // Everything passed in must outlive the uploader; `reader` is the UDP link's sequencer.
+    UdpConfigUploader(ModuleSession &session, WriteRunner &runner, UdpLink &link,
+        ConfigSequencer &reader, Scheduler &scheduler, const SettingsAccess &settings,
+        QObject *parent = nullptr);
     ~UdpConfigUploader() override;
 
     // The items of the group choice, in the order of their indexes (WriteGroup).
@@ -60,8 +66,16 @@ public:
     // ComboBox2, item picked: the item's flag turns over.
     void toggleSelected(int index);
 
-    // "Write config" of the UDP tab. False when nothing was sent (a box or a mark says why).
+    // "Write config" of the UDP tab, without asking: all lines of the chosen groups. False when
+    // nothing was sent (a box or the marks say why).
     bool btnWriteUdpConfigClick();
+    // The same in steps, for a front end that shows the plan first: whether a write may start
+    // (else a box), the plan of the chosen groups for the module at `targetMac`, and the chosen
+    // write of a plan (warningRequested() when it cannot start).
+    bool mayWrite();
+    QList<WriteGroup> selectedGroups() const;
+    WritePlan planWrite(const QString &targetMac = QString()) const;
+    bool write(const WritePlan &plan, WriteChoice choice);
     // One paced send (classic), or the watchdog of an answer that did not come (answer-driven).
     void TimerUdpConfUploadTimer();
     bool uploading() const { return m_phase != Phase::Idle; }
@@ -78,6 +92,9 @@ signals:
     void selectedChanged(int index, bool selected);
     void informationRequested(const QString &text, const QString &title);
     void errorRequested(const QString &text, const QString &title);
+    void warningRequested(const QString &text, const QString &title);
+    // "AT+Z" went out after a write.
+    void restarted();
     // Bring the group's tab to front before it is built, so that a mark or a warning shows
     // on it; then the UDP tab once every group is built.
     void groupTabRequested(zel::WriteGroup group);
@@ -88,18 +105,21 @@ signals:
     void activityTick();
 
 private:
-    enum class Phase { Idle, Sending, Settling };
+    enum class Phase { Idle, Sending, Settling, ReadingBack };
 
+    // A configuration was read and nothing else runs (else a box).
+    bool mayStart();
     void setPhase(Phase phase);
-    bool buildSelected();
     void startSending();
     void sendNextLine();
     void lastLineSent();
     void settled();
+    void readBackEnded();
 
     ModuleSession &m_session;
-    WriteBuilders &m_builders;
+    WriteRunner &m_runner;
     UdpLink &m_link;
+    ConfigSequencer &m_reader;
     Scheduler &m_scheduler;
     const SettingsAccess &m_settings;
     QStringList m_lines;
@@ -111,6 +131,7 @@ private:
     SequencePacing m_pacing = SequencePacing::AnswerDriven;
     int m_uploadUdpConfig_cnt = 0;
     int m_udpUploadReplyLines = 0;
+    bool m_restartAfter = false;
 };
 
 } // namespace zel

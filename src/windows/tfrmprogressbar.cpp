@@ -78,6 +78,7 @@ TfrmProgressBar::TfrmProgressBar(QWidget *parent)
     m_ui->errorRow->insertWidget(m_ui->errorRow->indexOf(m_ui->btnClose), m_btnStop);
     m_btnStop->hide();
     m_ui->imgSend->hide();
+    m_ui->lbVerdict->hide();
     m_ui->cbxErr->hide();
     m_ui->btnClose->hide();
     setFixedSize(sizeHint().expandedTo(minimumSize()));
@@ -217,6 +218,46 @@ void TfrmProgressBar::showStopped()
     // A stopped sequence stays on screen until the user closes it, so it must be closable
     // even when the recovery hid the button and no error came after.
     m_ui->btnClose->show();
+}
+
+void TfrmProgressBar::showVerdict(
+    const QString &headline, const QStringList &details, bool verified)
+{
+    // A long list is cut, so that the window stays on the screen; the count says how much.
+    constexpr qsizetype MostLines = 12;
+    m_verdictLines = details.mid(0, MostLines);
+    if (details.size() > MostLines)
+        m_verdictLines << QStringLiteral("... and %1 more").arg(details.size() - MostLines);
+    setStoppable(false);
+    setStatus(headline, verified ? statusGreen() : statusRed());
+    // The last answer of the read-back says nothing once the verdict is in.
+    m_ui->Label2->clear();
+    m_ui->btnClose->show();
+    showVerdictLines();
+}
+
+void TfrmProgressBar::setNote(const QString &text)
+{
+    m_note = text;
+    showVerdictLines();
+}
+
+void TfrmProgressBar::showVerdictLines()
+{
+    QStringList lines = m_verdictLines;
+    if (!m_note.isEmpty())
+        lines << m_note;
+    m_ui->lbVerdict->setText(lines.join(u'\n'));
+    m_ui->lbVerdict->setVisible(!lines.isEmpty());
+    setFixedSize(QSize(width(), sizeHint().height()).expandedTo(minimumSize()));
+}
+
+QString TfrmProgressBar::verdictText() const
+{
+    QStringList lines { m_ui->Label1->text() };
+    if (!m_ui->lbVerdict->isHidden())
+        lines << m_ui->lbVerdict->text();
+    return lines.join(u'\n');
 }
 
 void TfrmProgressBar::setDetail(const QString &text)

@@ -56,6 +56,12 @@ public:
     void showEnded(const QString &text);
     // Stop is offered while the run runs.
     void setStoppable(bool stoppable);
+    // A write's verdict: its headline in the status line (green when verified), its details
+    // below, and "close", which ends it.
+    void showVerdict(const QString &headline, const QStringList &details, bool verified);
+    QString verdictText() const;
+    // A line below the verdict (what happens after the write); replaces the one before.
+    void setNote(const QString &text);
     // The detail line (Label2): the last answer.
     void setDetail(const QString &text);
     void setPicture(Picture picture);
@@ -82,8 +88,12 @@ private:
     bool stoppable() const;
     void endSequence();
 
+    void showVerdictLines();
+
     std::unique_ptr<Ui::TfrmProgressBar> m_ui;
     QPushButton *m_btnStop = nullptr;
+    QStringList m_verdictLines;
+    QString m_note;
 };
 
 } // namespace zel

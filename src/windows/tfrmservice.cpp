@@ -1,6 +1,7 @@
 #include "tfrmservice.h"
 
 #include "common/settingsaccess.h"
+#include "config/destructiveactions.h"
 #include "link/servicesteps.h"
 #include "owncolours.h"
 #include "ui_tfrmservice.h"
@@ -98,15 +99,22 @@ void TfrmService::connectSteps()
     ServiceSteps *steps = m_steps;
     for (QPushButton *button : { m_ui->BitBtn9, m_ui->BitBtn4, m_ui->BitBtn5, m_ui->BitBtn6 })
         connect(button, &QPushButton::clicked, steps, &ServiceSteps::enterAtMode);
+    using namespace DestructiveActions;
     for (QPushButton *button : { m_ui->BitBtn1, m_ui->BitBtn2, m_ui->BitBtn3 })
-        connect(button, &QPushButton::clicked, steps, &ServiceSteps::restart);
+        connect(button, &QPushButton::clicked, steps,
+            [this] { confirmed(Restart.text, Restart.caption, [this] { m_steps->restart(); }); });
     connect(m_ui->Button3, &QPushButton::clicked, steps, &ServiceSteps::readConfig);
     connect(m_ui->Button1, &QPushButton::clicked, this, &TfrmService::Button1Click);
-    connect(m_ui->Button4, &QPushButton::clicked, steps, &ServiceSteps::startUpgrade);
+    connect(m_ui->Button4, &QPushButton::clicked, steps, [this] {
+        confirmed(StartUpgrade.text, StartUpgrade.caption, [this] { m_steps->startUpgrade(); });
+    });
     connect(m_ui->BitBtn8, &QPushButton::clicked, steps, &ServiceSteps::checkFirmware);
     connect(m_ui->BitBtn7, &QPushButton::clicked, steps,
         [this] { m_steps->loadDefaultProfile(m_settings.read(AppSettings::ServiceNtpServer)); });
-    connect(m_ui->Button9, &QPushButton::clicked, steps, &ServiceSteps::storeFactoryDefaults);
+    connect(m_ui->Button9, &QPushButton::clicked, steps, [this] {
+        confirmed(StoreFactoryDefaults.text, StoreFactoryDefaults.caption,
+            [this] { m_steps->storeFactoryDefaults(); });
+    });
     connect(m_ui->Button2, &QPushButton::clicked, steps,
         [this] { m_steps->writeServiceStation(m_ui->edSSID->text(), m_ui->edSTApass->text()); });
     const std::pair<QPushButton *, WriteGroup> groups[] = { { m_ui->Button6, WriteGroup::Sta },
@@ -115,6 +123,13 @@ void TfrmService::connectSteps()
         connect(button, &QPushButton::clicked, steps,
             [this, group = group] { m_steps->writeGroup(group); });
     connect(steps, &ServiceSteps::informationRequested, this, &TfrmService::informationRequested);
+}
+
+void TfrmService::confirmed(
+    const char *text, const char *caption, const std::function<void()> &step)
+{
+    if (m_confirm && m_confirm(QLatin1String(text), QLatin1String(caption)))
+        step();
 }
 
 void TfrmService::connectFields()

@@ -34,6 +34,11 @@ public:
 
     ServiceSteps &steps() const { return *m_steps; }
 
+    // Asks before a step that restarts or resets the module (its text and caption); true goes
+    // on. Without one, such steps are not taken.
+    using Confirm = std::function<bool(const QString &text, const QString &caption)>;
+    void setConfirm(Confirm confirm) { m_confirm = std::move(confirm); }
+
 signals:
     // The main window shows an information box with this text and title.
     void informationRequested(const QString &text, const QString &title);
@@ -46,11 +51,14 @@ private:
     void connectSteps();
     void connectFields();
     void Button1Click();
+    // `step`, once the question is answered "Yes".
+    void confirmed(const char *text, const char *caption, const std::function<void()> &step);
 
     std::unique_ptr<Ui::TfrmService> m_ui;
     ModuleCore &m_core;
     SettingsAccess &m_settings;
     ServiceSteps *m_steps;
+    Confirm m_confirm;
 };
 
 } // namespace zel

@@ -133,8 +133,12 @@ private slots:
         setMessagePresenter({});
         QCOMPARE(rig.module.commandCount(QStringLiteral("AT+RELD")), before + 1);
         QCOMPARE(asked.size(), 2);
-        QCOMPARE(asked[0].text, QStringLiteral("Are you sure ?"));
+        // It says what will happen, and "No" is what Enter answers.
+        QVERIFY(
+            asked[0].text.startsWith(QStringLiteral("The module forgets its whole configuration")));
         QCOMPARE(asked[0].caption, QStringLiteral("Reset WIFI module to factory defaults"));
+        QCOMPARE(asked[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(asked[0].defaultButton, QMessageBox::No);
     }
 
     void closingInAtModeLeavesItFirst()

@@ -1,15 +1,20 @@
 // The " Profiles Backup " group of the "Tools / settings" tab in the main window: its layout, the
 // guard before a read, Save and Load through the file dialogs (answered through their presenter),
-// cancelling, the errors shown, and the UDP tab following a loaded profile.
+// the difference shown before a load applies anything (by group, with the fields a profile
+// leaves empty), "Restore..." of the backups taken before writes, cancelling, the errors shown,
+// and the UDP tab following a loaded profile.
 #include "app/filedialogs.h"
+#include "app/profilespanel.h"
 #include "app/stapage.h"
 #include "app/tform1.h"
 #include "app/uihelpers.h"
 #include "common/appsettings.h"
+#include "config/configbackups.h"
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
 #include "link/rs232link.h"
 #include "testenvironment.h"
+#include "windows/changelistdialog.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,6 +34,10 @@ class TstProfilesPanel : public QObject
     QList<FileDialogRequest> m_dialogs;
     QStringList m_answers; // one per dialog, "" for Cancel
     QList<MessageRequest> m_messages;
+    QList<ChangeListRequest> m_lists;
+    // The groups the change list is answered with (all offered when empty); cancel with none.
+    QStringList m_groups;
+    bool m_accept = true;
 
     template<typename T> static T *child(const QWidget &w, const char *name)
     {
@@ -69,12 +78,24 @@ private slots:
             m_messages << request;
             return QMessageBox::Ok;
         });
+        m_lists.clear();
+        m_groups.clear();
+        m_accept = true;
+        setChangeListPresenter([this](const ChangeListRequest &request) {
+            m_lists << request;
+            ChangeListAnswer answer;
+            answer.accepted = m_accept;
+            answer.groups = m_groups.isEmpty() ? request.groups : m_groups;
+            return answer;
+        });
     }
 
     void cleanup()
     {
         setFileDialogPresenter({});
         setMessagePresenter({});
+        setChangeListPresenter({});
+        ProfilesPanel::setBackupChooser({});
     }
 
     void groupBetweenOptionsAndTools()
@@ -158,6 +179,108 @@ private slots:
         click(w, "BitBtn8");
         QCOMPARE(m_dialogs[2].folder, folder);
         QCOMPARE(m_dialogs[3].folder, folder);
+    }
+
+    // Load shows what it would change, by group, before it applies anything; only the groups
+    // chosen are taken, and cancelling the list takes none.
+    void loadShowsTheDifferenceFirst_data()
+    {
+        QTest::addColumn<QStringList>("groups");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QString>("staSsid");
+        QTest::addColumn<QString>("apSsid");
+        QTest::newRow("all") << QStringList {} << true << "saved STA"
+                             << "saved AP";
+        QTest::newRow("AP only") << QStringList { "AP" } << true << "edited STA"
+                                 << "saved AP";
+        QTest::newRow("cancelled") << QStringList {} << false << "edited STA"
+                                   << "edited AP";
+    }
+    void loadShowsTheDifferenceFirst()
+    {
+        QFETCH(QStringList, groups);
+        QFETCH(bool, accept);
+        QFETCH(QString, staSsid);
+        QFETCH(QString, apSsid);
+        TForm1 w;
+        w.link().session().markConfigRead();
+        ModuleConfig &config = w.config();
+        config.setRadio(Field::rbSTADHCP, ModuleConfig::Radio::First);
+        config.setText(Field::edSSID, QStringLiteral("saved STA"));
+        config.setText(Field::edAPssid, QStringLiteral("saved AP"));
+        const QString path = file(QStringLiteral("two.ini"));
+        m_answers << path;
+        click(w, "BitBtn7");
+        config.setText(Field::edSSID, QStringLiteral("edited STA"));
+        config.setText(Field::edAPssid, QStringLiteral("edited AP"));
+
+        m_groups = groups;
+        m_accept = accept;
+        m_answers << path;
+        click(w, "BitBtn8");
+        QCOMPARE(m_lists.size(), 1);
+        const ChangeListRequest &list = m_lists.first();
+        QCOMPARE(list.kind, ChangeListRequest::Kind::Profile);
+        QCOMPARE(list.groups, (QStringList { "STA", "AP", "COMMON" }));
+        QCOMPARE(list.rows.size(), 2);
+        QCOMPARE(list.rows[0].group, QStringLiteral("STA"));
+        QCOMPARE(list.rows[0].setting, QStringLiteral("STA SSID"));
+        QCOMPARE(list.rows[0].now, QStringLiteral("edited STA"));
+        QCOMPARE(list.rows[0].next, QStringLiteral("saved STA"));
+        QCOMPARE(list.rows[1].setting, QStringLiteral("AP SSID"));
+        QCOMPARE(config.text(Field::edSSID), staSsid);
+        QCOMPARE(config.text(Field::edAPssid), apSsid);
+    }
+
+    // A DHCP profile keeps no DNS server, and the STA write needs one: loading it says so.
+    void emptyFieldTheModuleNeedsIsNamed()
+    {
+        TForm1 w;
+        w.link().session().markConfigRead();
+        QFile profile(file(QStringLiteral("dhcp.ini")));
+        QVERIFY(profile.open(QIODevice::WriteOnly));
+        profile.write("[STA]\r\nwmode=STA\r\nSSID=Home\r\nSTATICIP=0\r\n");
+        profile.close();
+        m_answers << profile.fileName();
+        click(w, "BitBtn8");
+        QCOMPARE(m_lists.size(), 1);
+        const QString notes = m_lists.first().notes.join(u'\n');
+        QVERIFY2(notes.contains(QStringLiteral(
+                     "DNS server: the profile leaves it empty, and a write of STA needs it")),
+            qPrintable(notes));
+        QCOMPARE(w.config().text(Field::edDNSserver), QString());
+    }
+
+    // "Restore..." lists the backups by module and time and loads the one chosen like a profile.
+    void restoreLoadsABackup()
+    {
+        TForm1 w;
+        w.toolsPage();
+        QCOMPARE(child<QPushButton>(w, "btnRestoreBackup")->text(), QStringLiteral("Restore..."));
+        click(w, "btnRestoreBackup");
+        QCOMPARE(m_messages.size(), 1); // none yet
+        QVERIFY(m_messages[0].text.startsWith(QStringLiteral("No backup yet")));
+
+        w.config().setText(Field::edSSID, QStringLiteral("backed up"));
+        ConfigBackups backups;
+        const QDateTime older(QDate(2027, 1, 2), QTime(10, 0));
+        QVERIFY(backups.save(w.config(), QStringLiteral("ac:cf:23:00:11:22"), older).ok());
+        w.config().setText(Field::edSSID, QStringLiteral("newer"));
+        QVERIFY(
+            backups.save(w.config(), QStringLiteral("ac:cf:23:00:11:22"), older.addSecs(60)).ok());
+        w.config().setText(Field::edSSID, QStringLiteral("now"));
+        QList<BackupEntry> offered;
+        ProfilesPanel::setBackupChooser([&](const QList<BackupEntry> &entries) {
+            offered = entries;
+            return 1; // the older one
+        });
+        click(w, "btnRestoreBackup");
+        QCOMPARE(offered.size(), 2);
+        QCOMPARE(offered[0].mac, QStringLiteral("ACCF23001122"));
+        QCOMPARE(offered[0].time, older.addSecs(60));
+        QCOMPARE(m_lists.size(), 1);
+        QVERIFY(m_lists.first().title.contains(QStringLiteral("ACCF23001122")));
+        QCOMPARE(w.config().text(Field::edSSID), QStringLiteral("backed up"));
     }
 
     void cancelChangesNothing_data() { addButtonRows(); }

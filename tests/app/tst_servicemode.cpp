@@ -46,6 +46,8 @@ class TstServiceMode : public QObject
     QList<std::optional<QString>> m_entries; // what the password box answers, in turn
     int m_asked = 0;
     QList<MessageRequest> m_messages;
+    // What the questions before a restart or a reset are answered.
+    QMessageBox::StandardButton m_questionAnswer = QMessageBox::Yes;
 
     struct Rig : test::WindowRig
     {
@@ -91,6 +93,8 @@ private slots:
         });
         setMessagePresenter([this](const MessageRequest &request) {
             m_messages << request;
+            if (request.buttons.testFlag(QMessageBox::Yes))
+                return m_questionAnswer;
             return QMessageBox::Ok;
         });
     }
@@ -108,6 +112,7 @@ private slots:
         m_entries.clear();
         m_asked = 0;
         m_messages.clear();
+        m_questionAnswer = QMessageBox::Yes;
     }
 
     void gesture_data()
@@ -415,6 +420,38 @@ private slots:
         rig.time.advanceBy(600ms);
         QCOMPARE(rig.received().mid(before, sent.size()), sent);
         QCOMPARE(rig.window.currentTab(), tab < 0 ? int(TForm1::TabCommon) : tab);
+    }
+
+    // The steps that restart or reset the module ask first, saying what will happen, with "No"
+    // the default; "No" sends nothing.
+    void restartingStepsAskFirst_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("restart") << "BitBtn2"
+                                 << "Restart the module";
+        QTest::newRow("factory defaults") << "Button9"
+                                          << "Set as factory defaults";
+        QTest::newRow("up start") << "Button4"
+                                  << "Start the firmware upgrade";
+    }
+    void restartingStepsAskFirst()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        Rig rig;
+        rig.startInAtMode();
+        unlock(rig);
+        m_messages.clear();
+        m_questionAnswer = QMessageBox::No;
+        const qsizetype before = rig.received().size();
+        rig.click(button.toLatin1().constData());
+        rig.time.advanceBy(600ms);
+        QCOMPARE(rig.received().size(), before);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].caption, caption);
+        QCOMPARE(m_messages[0].defaultButton, QMessageBox::No);
+        QVERIFY(m_messages[0].text.endsWith(u'?'));
     }
 
     void upgradeAddressWithALineBreakIsNotSent()

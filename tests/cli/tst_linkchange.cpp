@@ -9,7 +9,7 @@ using namespace zel::cli;
 
 namespace {
 
-FieldDifference change(
+ProfileDifference change(
     const char *section, const char *key, Field field, const char *from, const char *to)
 {
     return { QLatin1String(section), QLatin1String(key), field, QLatin1String(from),
@@ -42,32 +42,32 @@ class TstLinkChange : public QObject
 private slots:
     void serial_data()
     {
-        QTest::addColumn<QVector<FieldDifference>>("written");
+        QTest::addColumn<QVector<ProfileDifference>>("written");
         QTest::addColumn<bool>("cuts");
         QTest::addColumn<int>("baud");
         QTest::addColumn<QString>("framing");
         QTest::addColumn<bool>("followable");
 
         QTest::newRow("nothing of the UART")
-            << QVector<FieldDifference> { change("STA", "SSID", Field::edSSID, "a", "b"),
+            << QVector<ProfileDifference> { change("STA", "SSID", Field::edSSID, "a", "b"),
                    change("COMMON", "uarttrigtime", Field::edUartTriggerTime, "100", "50") }
             << false << 115200 << "8N1" << true;
-        QTest::newRow("baud") << QVector<FieldDifference> { change(
+        QTest::newRow("baud") << QVector<ProfileDifference> { change(
             "COMMON", "baudrate", Field::cbxUartBaud, "115200", "9600") }
                               << true << 9600 << "8N1" << true;
-        QTest::newRow("framing") << QVector<FieldDifference> { change("COMMON", "databits",
+        QTest::newRow("framing") << QVector<ProfileDifference> { change("COMMON", "databits",
                                                                    Field::cbxUartDataBits, "8",
                                                                    "7"),
             change("COMMON", "parity", Field::cbxUartParity, "NONE", "EVEN") }
                                  << true << 115200 << "7E1" << true;
-        QTest::newRow("flow control cannot be followed") << QVector<FieldDifference> {
+        QTest::newRow("flow control cannot be followed") << QVector<ProfileDifference> {
             change("COMMON", "flowcontrol", Field::cbxUartFlowControl, "NFC", "FC")
         } << true << 115200 << "8N1" << false;
     }
 
     void serial()
     {
-        QFETCH(QVector<FieldDifference>, written);
+        QFETCH(QVector<ProfileDifference>, written);
         QFETCH(bool, cuts);
         QFETCH(int, baud);
         QFETCH(QString, framing);
@@ -83,32 +83,32 @@ private slots:
     void udp_data()
     {
         QTest::addColumn<QString>("reachedAt");
-        QTest::addColumn<QVector<FieldDifference>>("written");
+        QTest::addColumn<QVector<ProfileDifference>>("written");
         QTest::addColumn<bool>("cuts");
         QTest::addColumn<QString>("password");
 
         const auto staSsid = change("STA", "SSID", Field::edSSID, "a", "b");
         const auto apSsid = change("AP", "SSID", Field::edAPssid, "a", "b");
         QTest::newRow("station side: its network")
-            << "192.0.2.7" << QVector<FieldDifference> { staSsid } << true << QString();
+            << "192.0.2.7" << QVector<ProfileDifference> { staSsid } << true << QString();
         QTest::newRow("station side: the AP's network is not in use")
-            << "192.0.2.7" << QVector<FieldDifference> { apSsid } << false << QString();
+            << "192.0.2.7" << QVector<ProfileDifference> { apSsid } << false << QString();
         QTest::newRow("access point side: its network")
-            << "10.10.100.254" << QVector<FieldDifference> { apSsid } << true << QString();
+            << "10.10.100.254" << QVector<ProfileDifference> { apSsid } << true << QString();
         QTest::newRow("access point side: the station's is not in use")
-            << "10.10.100.254" << QVector<FieldDifference> { staSsid } << false << QString();
+            << "10.10.100.254" << QVector<ProfileDifference> { staSsid } << false << QString();
         QTest::newRow("the work mode")
             << "192.0.2.7"
-            << QVector<FieldDifference> { change("STA", "wmode", Field::cbxWorkMode, "STA", "AP") }
+            << QVector<ProfileDifference> { change("STA", "wmode", Field::cbxWorkMode, "STA", "AP") }
             << true << QString();
         QTest::newRow("the UDP password, followed with the new one")
             << "192.0.2.7"
-            << QVector<FieldDifference> { change(
+            << QVector<ProfileDifference> { change(
                    "COMMON", "wifipass", Field::edWiFiPassword, "old", "new") }
             << true << "new";
         QTest::newRow("the UART does not touch UDP")
             << "192.0.2.7"
-            << QVector<FieldDifference> { change(
+            << QVector<ProfileDifference> { change(
                    "COMMON", "baudrate", Field::cbxUartBaud, "115200", "9600") }
             << false << QString();
     }
@@ -116,7 +116,7 @@ private slots:
     void udp()
     {
         QFETCH(QString, reachedAt);
-        QFETCH(QVector<FieldDifference>, written);
+        QFETCH(QVector<ProfileDifference>, written);
         QFETCH(bool, cuts);
         QFETCH(QString, password);
         const LinkChange judged

@@ -76,10 +76,10 @@ private slots:
         QFETCH(QStringList, profile);
         QFETCH(QStringList, sections);
         QFETCH(QStringList, expected);
-        const QVector<FieldDifference> found = ConfigDifferences::between(snapshotOf(module),
+        const QVector<ProfileDifference> found = ConfigDifferences::between(snapshotOf(module),
             snapshotOf(profile), QSet<QString>(sections.begin(), sections.end()));
         QStringList seen;
-        for (const FieldDifference &d : found)
+        for (const ProfileDifference &d : found)
             seen << QStringLiteral("%1 %2: %3|%4").arg(d.section, d.key, d.module, d.profile);
         QCOMPARE(seen, expected);
     }

@@ -5,6 +5,7 @@
 #include "config/configsequencer.h"
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
+#include "config/sequencerun.h"
 #include "config/writebuilders.h"
 #include "fieldexpect.h"
 #include "link/modulecore.h"
@@ -127,8 +128,10 @@ private slots:
         rig.editSta();
         rig.sent.clear();
         QVERIFY(rig.core.writeGroup(WriteGroup::Sta));
+        // The set lines, then the queries that read them back.
+        const QStringList lines = rig.core.session().run()->list();
         QVERIFY(rig.sequenceEnds());
-        QCOMPARE(rig.sent, rig.core.writeBuilders().WriteList());
+        QCOMPARE(rig.sent, lines);
         QCOMPARE(rig.progress.errors, 0);
         rig.checkStaWritten();
     }
@@ -179,7 +182,7 @@ private slots:
         QStringList expected;
         if (write) {
             QVERIFY(rig.core.writeGroup(WriteGroup::Sta));
-            expected = rig.core.writeBuilders().WriteList();
+            expected = rig.core.session().run()->list();
         } else {
             rig.core.serialReader().Button26Click();
             expected = rig.readQueries();

@@ -3,6 +3,7 @@
 // resends and time-outs, and the module's set commands, with a recording progress dialog.
 #include "config/configcore.h"
 #include "config/configsequencer.h"
+#include "config/linereading.h"
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
 #include "fieldexpect.h"
@@ -59,9 +60,18 @@ struct WriteRig
     {
         sent.clear();
         terminal.clear();
+        planned = core.planWrite(group).setLines(WriteLines::All);
         if (!core.writeGroup(group))
             return false;
         return advanceUntil([this] { return session().ReadStep() == 0; });
+    }
+    // The verdict of the last write, or a text saying there is none.
+    QString verdict() const
+    {
+        const SequenceRun *run = progress.run();
+        if (!run || !run->verdict())
+            return QStringLiteral("<no verdict>");
+        return run->verdict()->text();
     }
     ModuleSession &session() { return core.session(); }
     ModuleConfig &config() { return core.config(); }
@@ -80,6 +90,8 @@ struct WriteRig
     QStringList boxes;
     QStringList terminal;
     QStringList sent;
+    // The lines the last write() planned to send.
+    QStringList planned;
 };
 
 // The round trip's edits (WriteExpect::roundTripEdits) made in the record.
@@ -162,8 +174,9 @@ private slots:
         QVERIFY(!rig.progress.open);
     }
 
-    // Each group goes out line by line, each line once and completed by its answer; the dialog
-    // shows the send picture and closes; the module then holds what the tabs show.
+    // Each group goes out line by line, each line once and completed by its answer, then the
+    // queries of what it wrote; the dialog shows the send picture and ends with the verdict; the
+    // module then holds what the tabs show.
     void groupWritten_data()
     {
         QTest::addColumn<int>("group");
@@ -187,12 +200,17 @@ private slots:
         QVERIFY(rig.write(WriteGroup(group)));
         QCOMPARE(rig.progress.caption, caption);
         QCOMPARE(rig.progress.picture, RunRecorder::Picture::Send);
-        QCOMPARE(rig.progress.maximum, lines);
-        QCOMPARE(rig.progress.position, lines);
-        QVERIFY(!rig.progress.open);
+        const QStringList readBack = LineReading::readBackQueries(rig.planned);
+        QCOMPARE(rig.planned.size(), lines);
+        QCOMPARE(rig.progress.maximum, lines + readBack.size());
+        QCOMPARE(rig.progress.position, lines + readBack.size());
+        QVERIFY(rig.progress.open);
+        QVERIFY2(rig.progress.run()->result().succeeded(), qPrintable(rig.verdict()));
+        QVERIFY(
+            rig.verdict().startsWith(QStringLiteral("Written and verified: %1 lines").arg(lines)));
         QVERIFY(rig.progress.errorNames.isEmpty());
         QVERIFY(!rig.core.session().moduleBusy());
-        QCOMPARE(rig.sent, rig.core.writeBuilders().WriteList());
+        QCOMPARE(rig.sent, rig.planned + readBack);
         QVERIFY2(rig.terminal.isEmpty(), qPrintable(rig.terminal.join(u'|')));
 
         ModuleState expected = WriteExpect::roundTripEdits(before);
@@ -241,7 +259,7 @@ private slots:
     }
 
     // A refused set line is sent three times, counted once, and the write goes on; the dialog
-    // stays open listing it.
+    // stays open listing it, and the verdict names it by its fields with the module's answer.
     void refusedLineCounted()
     {
         WriteRig rig;
@@ -250,11 +268,18 @@ private slots:
         editTabs(rig.config());
         rig.module.setErrorCommands({ QStringLiteral("AT+WSKEY") });
         QVERIFY(rig.write(WriteGroup::Sta));
-        QCOMPARE(rig.sent.count(rig.core.writeBuilders().WriteList().at(2)), 3);
-        QCOMPARE(rig.sent.size(), 6 + 2);
+        QCOMPARE(rig.sent.count(rig.planned.at(2)), 3);
+        // Its read-back is refused too (the fault names the command, whatever follows it).
+        QCOMPARE(rig.sent.size(), 6 + 2 + 6 + 2);
+        QCOMPARE(rig.progress.run()->verdict()->refused.size(), 1);
+        QVERIFY2(rig.verdict().contains(QStringLiteral(
+                     "STA authentication, STA encryption, STA password (AT+WSKEY): refused, "
+                     "the module answered +ERR=-1")),
+            qPrintable(rig.verdict()));
+        QVERIFY(!rig.verdict().contains(QStringLiteral("TIMEOUT"), Qt::CaseInsensitive));
         QVERIFY(rig.progress.open);
-        QCOMPARE(rig.progress.errors, 1);
-        QCOMPARE(rig.progress.errorNames, QStringList { "AT+WSKEY" });
+        QCOMPARE(rig.progress.errors, 2);
+        QCOMPARE(rig.progress.errorNames, (QStringList { "AT+WSKEY", "AT+WSKEY" }));
         QVERIFY(!rig.core.session().moduleBusy());
         QCOMPARE(rig.module.state().staSsid, QStringLiteral("Lab Net,2"));
         QCOMPARE(rig.module.state().staKey, ModuleState::factoryDefaults().staKey);
@@ -276,7 +301,8 @@ private slots:
         QCOMPARE(rig.progress.errors, 9);
         QCOMPARE(rig.session().ReadStep(), 0);
         QCOMPARE(rig.sent.size(), 9);
-        QCOMPARE(rig.sent.mid(0, 3), QStringList(3, rig.core.writeBuilders().WriteList().at(0)));
+        QCOMPARE(rig.sent.mid(0, 3),
+            QStringList(3, rig.core.planWrite(WriteGroup::Common).setLines(WriteLines::All).at(0)));
     }
 
     // A value with a line break in it never reaches the module: nothing is sent at all.
@@ -292,7 +318,9 @@ private slots:
         QVERIFY(!rig.core.writeGroup(WriteGroup::Sta));
         QVERIFY(rig.config().hasWarning(Field::edSTApass));
         QCOMPARE(rig.boxes.size(), 1);
-        QVERIFY(rig.boxes.first().startsWith(QStringLiteral("Warning: \"Password\" holds a line")));
+        QVERIFY2(rig.boxes.first().contains(
+                     QStringLiteral("STA password: holds a line break or another control")),
+            qPrintable(rig.boxes.first()));
         rig.time.advanceBy(10s);
         QVERIFY(rig.sent.isEmpty());
         QVERIFY(rig.module.transcript().entries().isEmpty());

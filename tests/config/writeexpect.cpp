@@ -46,4 +46,19 @@ zel::ModuleState roundTripEdits(zel::ModuleState s)
     return s;
 }
 
+QHash<QString, QString> presetAnswers(const QString &mac)
+{
+    return { { "AT+WMODE", "APSTA" }, { "AT+WSSSID", "Office" }, { "AT+WSKEY", "OPEN,NONE," },
+        { "AT+WANN", "DHCP,10.0.0.9,255.255.255.0,10.0.0.1" }, { "AT+WSDNS", "10.0.0.1" },
+        { "AT+NETP", "TCP,SERVER,8899,10.10.100.100" }, { "AT+WSMAC", mac },
+        { "AT+WAP", "11BGN,ZEL-AP,CH6" }, { "AT+LANN", "10.10.100.254,255.255.255.0" },
+        { "AT+WADHCP", "ON,150,200" }, { "AT+WAKEY", "OPEN,NONE," }, { "AT+WAMAC", mac },
+        { "AT+UART", "115200,8,1,NONE,NFC" }, { "AT+UARTF", "Disable" }, { "AT+UARTFT", "100" },
+        { "AT+UARTFL", "1000" }, { "AT+UARTTE", "NORMAL" }, { "AT+PLANG", "EN" },
+        { "AT+WEBU", "admin,pa,ss" }, { "AT+MID", "ZEL-1" }, { "AT+ASWD", "KV-PASS" },
+        { "AT+TXPWR", "12" }, { "AT+NTPEN", "OFF" }, { "AT+NTPSER", "192.0.2.1" },
+        { "AT+NTPTM", "2027-01-01 10:00:00 Friday" }, { "AT+WSCAN", "" }, { "AT+WALK", "" },
+        { "AT+WSLQ", "Disconnected" } };
+}
+
 } // namespace WriteExpect

@@ -2,6 +2,7 @@
 
 #include "modulestate.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -27,5 +28,9 @@ extern const QStringList CommonLines; // 12
 // SSID and channel, 57600 baud, 12 dBm) applied to a module's state, as the module holds them
 // once STA, AP and COMMON are written.
 zel::ModuleState roundTripEdits(zel::ModuleState state);
+
+// What a module holding the presets answers to each query of the read list (name -> value), with
+// `mac` as its STA and AP MAC.
+QHash<QString, QString> presetAnswers(const QString &mac);
 
 } // namespace WriteExpect

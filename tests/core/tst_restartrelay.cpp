@@ -3,6 +3,7 @@
 // UDP link to the same module ends after a restart over RS232, and a module known by its MAC
 // address to be another one is left alone.
 #include "config/configcore.h"
+#include "config/lastread.h"
 #include "config/modulesession.h"
 #include "config/sequencerun.h"
 #include "config/terminallog.h"
@@ -67,7 +68,7 @@ struct RestartRig
             link().RS232SendString(QStringLiteral("AT+WSMAC"), QString(), true);
             time.advanceBy(1s);
         }
-        return core.module().restarts().moduleMac() == mac;
+        return core.module().restarts().moduleMac() == canonicalMac(mac);
     }
 
     // The module found by a discovery (its reply gives `mac`), and the link to it opened.

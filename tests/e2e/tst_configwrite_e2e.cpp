@@ -2,6 +2,7 @@
 // in real time, with the tabs' "WRITE config" buttons: the module then holds what the tabs
 // show, a new read shows the same, and a value with a line break never reaches the module.
 #include "app/tform1.h"
+#include "changelistanswers.h"
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
 #include "configedits.h"
@@ -80,6 +81,10 @@ private slots:
                 QStringLiteral("--transcript"), transcriptFile }
             + faults));
         MessageBoxCatcher boxes;
+        ChangeListAnswers lists;
+        // The new baud rate takes effect when the module restarts, which this test leaves for
+        // later: the module here understands any rate.
+        lists.answer.follow = false;
 
         TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup, {} });
         w.show();

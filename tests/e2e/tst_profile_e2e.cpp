@@ -3,6 +3,7 @@
 #include "app/filedialogs.h"
 #include "app/tform1.h"
 #include "app/uihelpers.h"
+#include "changelistanswers.h"
 #include "config/moduleconfig.h"
 #include "controltext.h"
 #include "modsimexpect.h"
@@ -73,10 +74,19 @@ private slots:
         w.config().setText(Field::cbxUartBaud, QStringLiteral("600"));
         w.config().setText(Field::edAPssid, QString());
 
-        // ...and loads the profile back.
+        // ...and loads the profile back, shown first what it changes.
+        test::ChangeListAnswers lists;
         tabs->setCurrentIndex(TForm1::TabTools);
         w.findChild<QPushButton *>(QStringLiteral("BitBtn8"))->click();
         QCOMPARE(messages.size(), 0);
+        QCOMPARE(lists.requests.size(), 1);
+        QStringList changed;
+        for (const ChangeListRow &row : lists.requests.first().rows)
+            changed << row.setting;
+        QVERIFY2(changed.contains(QStringLiteral("STA SSID"))
+                && changed.contains(QStringLiteral("Baud rate"))
+                && changed.contains(QStringLiteral("AP SSID")),
+            qPrintable(changed.join(u'|')));
         tabs->setCurrentIndex(TForm1::TabSta);
         const QStringList mismatches = test::configMismatches(w, expectationsFor(state));
         QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(u'\n')));

@@ -2,6 +2,7 @@
 // driving the main window against zelwifi-modsim on a pseudo-terminal, in real time.
 #include "app/servicegate.h"
 #include "app/tform1.h"
+#include "changelistanswers.h"
 #include "common/appsettings.h"
 #include "common/passwordverifier.h"
 #include "common/settingsstore.h"
@@ -103,6 +104,7 @@ private slots:
         QVERIFY(sim.start({ QStringLiteral("--state"), stateFile, QStringLiteral("--save-state"),
             QStringLiteral("--delay"), QStringLiteral("20") }));
         MessageBoxCatcher boxes;
+        test::ChangeListAnswers lists;
         ServiceGate::setPasswordPrompt([](QWidget *) { return std::optional<QString>(Password); });
 
         TForm1 w;
@@ -126,8 +128,13 @@ private slots:
             click(service, group);
             QVERIFY2(test::sequenceEnded(w, Patience), group);
         }
+        // It asks first, saying what will happen.
+        boxes.questionAnswer = QMessageBox::Yes;
         click(service, "Button9");
-        QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(u'|')));
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts().size(), 1, Patience);
+        QVERIFY(boxes.texts().first().startsWith(
+            QStringLiteral("The module's present configuration becomes what a factory reset")));
+        boxes.clear();
 
         // Changed afterwards, then reset: the module restarts into the stored defaults, as the
         // next service read (which brings it back into AT mode first) shows.

@@ -4,10 +4,12 @@
 // its restart a new read shows the same. A value with a line break never reaches the module.
 #include "app/terminalview.h"
 #include "app/tform1.h"
+#include "changelistanswers.h"
 #include "configedits.h"
 #include "messageboxcatcher.h"
 #include "modsimexpect.h"
 #include "networklab.h"
+#include "sequencewait.h"
 #include "testenvironment.h"
 #include "time/ntpnamelookup.h"
 #include "udpmodsim.h"
@@ -15,7 +17,6 @@
 #include "windows/tfrmprogressbar.h"
 #include "writeexpect.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -30,21 +31,6 @@ using namespace zel;
 using namespace zel::test;
 
 namespace {
-
-// Picks an item of the group choice as a user does: drop the list down, click the item (the
-// list stays open for more), close the list.
-void pickGroup(TForm1 &w, int index)
-{
-    auto *box = control<QComboBox>(w, "ComboBox2");
-    box->showPopup();
-    QAbstractItemView *view = box->view();
-    QTRY_VERIFY(view->isVisible());
-    const QRect item = view->visualRect(view->model()->index(index, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-    QVERIFY(view->isVisible());
-    QTest::keyClick(view, Qt::Key_Escape);
-    QTRY_VERIFY(!view->isVisible());
-}
 
 QByteArray transcript(const QString &path)
 {
@@ -86,6 +72,10 @@ private slots:
         const NetworkLab::Inside pc = m_lab.enter(NetworkLab::Pc);
         QVERIFY(pc.isValid());
         MessageBoxCatcher boxes;
+        test::ChangeListAnswers lists;
+        // The module keeps its address here (the follow through an address change has a test
+        // of its own).
+        lists.answer.follow = false;
         TForm1 w(TForm1::Seams { nullptr, &NtpNameLookup::loopbackLookup, {} });
         w.show();
         w.toolsPage();
@@ -100,7 +90,7 @@ private slots:
         auto *box = control<QComboBox>(w, "ComboBox2");
         QVERIFY(box->isEnabled());
         for (int group : { 0, 1, 2 })
-            pickGroup(w, group);
+            pickWriteGroup(w, group);
         if (QTest::currentTestFailed())
             return;
         auto *terminal = control<TerminalView>(w, "TerminalUDP");
@@ -110,7 +100,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             terminal->lines().contains(QStringLiteral("---- UDP Config upload end -----")),
             UdpPatience);
-        QVERIFY(!TfrmProgressBar::current());
+        // What was written is read back and verified before the restart; the dialog ends with
+        // the verdict.
+        QVERIFY(sequenceEnded(w, UdpPatience));
+        QCOMPARE(lists.requests.size(), 1);
         QVERIFY2(boxes.texts().isEmpty(), qPrintable(boxes.texts().join(u'|')));
         QTRY_VERIFY_WITH_TIMEOUT(transcript(transcriptFile).contains("AT+Z\\r"), UdpPatience);
         // The restart is acknowledged after the end line.

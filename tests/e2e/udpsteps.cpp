@@ -14,6 +14,7 @@
 #include "networklab.h"
 #include "windows/tfrmprogressbar.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,6 +89,20 @@ void readOverUdp(TForm1 &w)
     QVERIFY(run && run->running());
     QTRY_VERIFY_WITH_TIMEOUT(run && run->state() == SequenceRun::State::Done, UdpPatience);
     QTRY_VERIFY_WITH_TIMEOUT(TfrmProgressBar::current() == nullptr, UdpPatience);
+}
+
+void pickWriteGroup(TForm1 &w, int index)
+{
+    auto *box = control<QComboBox>(w, "ComboBox2");
+    box->showPopup();
+    QAbstractItemView *view = box->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect item = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    // The list stays open for more ticks; Escape closes it.
+    QVERIFY(view->isVisible());
+    QTest::keyClick(view, Qt::Key_Escape);
+    QTRY_VERIFY(!view->isVisible());
 }
 
 void findOpenAndRead(TForm1 &w, const QString &password)

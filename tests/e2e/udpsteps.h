@@ -27,6 +27,9 @@ void findAndOpen(TForm1 &w, const QString &password);
 void readOverUdp(TForm1 &w);
 // Both in turn.
 void findOpenAndRead(TForm1 &w, const QString &password);
+// Picks an item of the UDP tab's group choice (0 AP, 1 STA, 2 COMMON) as a user does: drop the
+// list down, click the item (the list stays open for more), close the list.
+void pickWriteGroup(TForm1 &w, int index);
 // What the three configuration tabs show that a read of `state` would not.
 QStringList tabMismatches(TForm1 &w, const ModuleState &state);
 

@@ -30,7 +30,8 @@ public:
             ::close(m_fd);
         m_fd = -1;
     }
-    bool open(const QString &path)
+    // Opens raw at `speed`, with `flags` (CSTOPB for two stop bits) on top.
+    bool open(const QString &path, speed_t speed = B115200, tcflag_t flags = 0)
     {
         m_fd = ::open(
             QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
@@ -38,6 +39,8 @@ public:
         if (m_fd < 0 || ::tcgetattr(m_fd, &mode) != 0)
             return false;
         ::cfmakeraw(&mode);
+        ::cfsetspeed(&mode, speed);
+        mode.c_cflag = (mode.c_cflag & ~tcflag_t(CSTOPB | CRTSCTS)) | flags;
         return ::tcsetattr(m_fd, TCSANOW, &mode) == 0;
     }
     // The line's rate, as a host sets it.
@@ -65,6 +68,21 @@ private:
     int m_fd = -1;
     QByteArray m_in;
 };
+
+// The bytes of the serial entries of one direction in a transcript file, entry by entry.
+QByteArrayList entries(const QString &path, Transcript::Direction direction)
+{
+    QFile file(path);
+    QByteArrayList out;
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    while (!file.atEnd()) {
+        Transcript::Entry entry;
+        if (Transcript::fromJsonLine(file.readLine(), &entry) && entry.direction == direction)
+            out << entry.bytes;
+    }
+    return out;
+}
 
 bool writeFile(const QString &path, const QByteArray &content)
 {
@@ -214,6 +232,57 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((untilGone(), m_process.state() == QProcess::NotRunning), Timeout);
         QCOMPARE(m_process.exitCode(), 3);
         QCOMPARE(ModuleState::loadFile(state)->workMode, QStringLiteral("APSTA"));
+    }
+
+    // With --uart-at-restart the module reads the host's settings off the terminal (its speed
+    // and stop bits: a pseudo-terminal keeps no parity): a host at others is not heard; AT+UART
+    // takes effect at the restart, and then only a host at the new settings reaches it.
+    void uartSettingsOfTheHostCount()
+    {
+        const QString transcript = file("uart.jsonl");
+        start({ "--uart-at-restart", "--transcript", transcript });
+        const auto count = [&](Transcript::Direction direction) {
+            return entries(transcript, direction).size();
+        };
+        PtyClient wrong;
+        QVERIFY(wrong.open(m_slave, B57600));
+        QVERIFY(wrong.send("+++"));
+        QTRY_COMPARE_WITH_TIMEOUT(count(Transcript::Direction::Received), 1, Timeout);
+        wrong.close();
+        PtyClient host;
+        QVERIFY(host.open(m_slave, B115200));
+        QVERIFY(host.send("+++"));
+        QTRY_COMPARE_WITH_TIMEOUT(host.received(), QByteArray("a"), Timeout);
+        QVERIFY(host.send("a"));
+        QTRY_VERIFY_WITH_TIMEOUT(host.received().endsWith("+ok\r\n\r\n"), Timeout);
+        // The "+++" at 57600 baud was never answered.
+        QCOMPARE(entries(transcript, Transcript::Direction::Sent),
+            (QByteArrayList { "a", "+ok\r\n\r\n" }));
+
+        QVERIFY(host.send("AT+UART=57600,8,2,NONE,NFC\r"));
+        QTRY_VERIFY_WITH_TIMEOUT(host.received().endsWith("+ok\r\n\r\n"), Timeout);
+        QVERIFY(host.send("AT+Z\r"));
+        QTRY_VERIFY_WITH_TIMEOUT(host.received().endsWith("+ok\r\n\r\n"), Timeout);
+        host.close();
+        PtyClient next;
+        QVERIFY(next.open(m_slave, B57600, CSTOPB));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            pollWith(next, "+++", [](const QByteArray &in) { return in.endsWith("a"); })(),
+            Timeout);
+        QVERIFY(next.send("a"));
+        QTRY_VERIFY_WITH_TIMEOUT(next.received().endsWith("+ok\r\n\r\n"), Timeout);
+        next.close();
+        // In command mode now: a query at the old settings is not heard, one at the new is.
+        const qsizetype sent = count(Transcript::Direction::Sent);
+        const qsizetype heard = count(Transcript::Direction::Received);
+        QVERIFY(host.open(m_slave, B115200));
+        QVERIFY(host.send("AT+MID\r"));
+        QTRY_COMPARE_WITH_TIMEOUT(count(Transcript::Direction::Received), heard + 1, Timeout);
+        host.close();
+        QVERIFY(next.open(m_slave, B57600, CSTOPB));
+        QVERIFY(next.send("AT+MID\r"));
+        QTRY_VERIFY_WITH_TIMEOUT(next.received().startsWith("+ok="), Timeout);
+        QCOMPARE(count(Transcript::Direction::Sent), sent + 1);
     }
 
     void badStartsAreRefused_data()

@@ -23,23 +23,25 @@ private slots:
     {
         SimFixture f;
         f.sim.setStrictBaud(true);
-        QCOMPARE(f.sim.uartRate(), 115200);
+        QCOMPARE(f.sim.runningUart().baud, "115200");
         const auto at = [&](const QByteArray &bytes, int rate) {
             f.sent.clear();
-            f.sim.receiveAt(bytes, rate);
+            f.sim.setHostLine(UartLine { QString::number(rate), {}, {}, {}, {} });
+            f.sim.receive(bytes);
             f.time.advanceBy(Millis(0));
             return std::exchange(f.sent, {});
         };
         QCOMPARE(at("+++", 57600), QByteArray());
         QCOMPARE(f.sim.mode(), Mode::Transparent);
-        QCOMPARE(f.sim.counters().noiseBytes, 3);
+        QCOMPARE(f.sim.counters().bytesNotUnderstood, 3);
         QCOMPARE(at("+++", 115200), QByteArray("a"));
         QCOMPARE(at("a", 115200), QByteArray("+ok\r\n\r\n"));
+        // The rate only: framing the host does not match is not looked at by this rule.
         QCOMPARE(at("AT+UART=57600,8,1,NONE,NFC\r", 115200), QByteArray("+ok\r\n\r\n"));
-        QCOMPARE(f.sim.uartRate(), 115200); // until the restart
+        QCOMPARE(f.sim.runningUart().baud, "115200"); // until the restart
         at("AT+Z\r", 115200);
         f.time.advanceBy(ModuleSimulator::RestartTime);
-        QCOMPARE(f.sim.uartRate(), 57600);
+        QCOMPARE(f.sim.runningUart().baud, "57600");
         QCOMPARE(at("+++", 115200), QByteArray());
         QCOMPARE(at("+++", 57600), QByteArray("a"));
         // Without the rule (the default) the rate does not matter.
@@ -219,6 +221,53 @@ private slots:
         QCOMPARE(f.sent, QByteArray());
         f.time.advanceBy(1ms);
         QCOMPARE(f.sent, "=AP\r\n\r\n"_ba);
+    }
+
+    // A habit of real modules: "+ok" to a set line, and the value it had kept. Queries and the
+    // other commands are not touched.
+    void keepsAnotherValueAfterOk()
+    {
+        SimFaults faults;
+        faults.keepCommands = { "AT+WSSSID" };
+        SimFixture f(ModuleState::factoryDefaults(), fixedClock(faults));
+        f.enterCommandMode();
+        const QString before = f.sim.state().staSsid;
+        QCOMPARE(f.command("AT+WSSSID=Lab"), framed("+ok"));
+        QCOMPARE(f.sim.state().staSsid, before);
+        QCOMPARE(f.command("AT+WSSSID"), framed("+ok=" + before.toUtf8()));
+        QCOMPARE(f.command("AT+WMODE=STA"), framed("+ok"));
+        QCOMPARE(f.sim.state().workMode, "STA");
+        QCOMPARE(f.sim.commandCount("AT+WSSSID"), 2);
+    }
+
+    // Another habit: AT+UART takes effect at the restart, and from then on only a host at the
+    // new settings is understood; one at the old settings reads as noise to the module.
+    void uartTakesEffectAtRestart()
+    {
+        SimFaults faults;
+        faults.uartAtRestart = true;
+        SimFixture f(ModuleState::factoryDefaults(), fixedClock(faults));
+        const UartLine old { "115200", "8", "1", "NONE", "NFC" };
+        const UartLine next { "57600", "8", "1", "EVEN", "NFC" };
+        f.sim.setHostLine(old);
+        f.enterCommandMode();
+        QCOMPARE(f.command("AT+UART=57600,8,1,EVEN,NFC"), framed("+ok"));
+        QCOMPARE(f.command("AT+UART"), framed("+ok=57600,8,1,EVEN,NFC")); // stored
+        QCOMPARE(f.sim.runningUart(), old); // still running the old ones
+        QCOMPARE(f.command("AT+Z"), framed("+ok"));
+        f.time.advanceBy(ModuleSimulator::RestartTime);
+        QCOMPARE(f.sim.runningUart(), next);
+        QVERIFY(!f.sim.understandsHost());
+        QCOMPARE(f.exchange("+++"), QByteArray());
+        QCOMPARE(f.sim.counters().bytesNotUnderstood, 3);
+        f.sim.setHostLine(next);
+        f.enterCommandMode();
+        // A host whose settings are not known is understood; without the habit any host is.
+        f.sim.setHostLine(std::nullopt);
+        QVERIFY(f.sim.understandsHost());
+        SimFixture plain;
+        plain.sim.setHostLine(next);
+        QVERIFY(plain.sim.understandsHost());
     }
 
     void delayedReplies()

@@ -99,7 +99,8 @@ private slots:
             { "commandPaceMs", QJsonObject { { "AT+WSCAN", 100 } } },
             { "dropCommands", QJsonArray { "discovery", " AT+MID" } }, { "dropEvery", 3 },
             { "keepValues", QJsonObject { { "at+wsssid", "Stubborn" } } },
-            { "setAnswer", "+ok=" }, { "splitMs", 40 } };
+            { "setAnswer", "+ok=" }, { "splitMs", 40 },
+            { "keepCommands", QJsonArray { "at+wsssid" } }, { "uartAtRestart", true } };
         const std::optional<SimFaults> faults = SimFaults::fromJson(json, base);
         QVERIFY(faults);
         QVERIFY(faults->silent);
@@ -117,7 +118,10 @@ private slots:
         QCOMPARE(faults->keptValues, (QMap<QString, QString> { { "AT+WSSSID", "Stubborn" } }));
         QCOMPARE(faults->setAnswer, QStringLiteral("+ok="));
         QCOMPARE(faults->splitPause, 40ms);
+        QCOMPARE(faults->keepCommands, QSet<QString> { "AT+WSSSID" });
+        QVERIFY(faults->uartAtRestart);
         QCOMPARE(SimFaults::fromJson(faults->toJson(), {}), faults);
+        QVERIFY(!SimFaults::fromJson({ { "uartAtRestart", 1 } }, {}));
 
         QCOMPARE(
             SimFaults::fromJson({ { "garbage", true } }, {})->garbage, SimFaults::defaultGarbage());

@@ -109,10 +109,15 @@ private slots:
         });
         QVERIFY(rig.core.session().ConfigReadOnce());
         QCOMPARE(config.text(Field::edSSID), QStringLiteral("HomeNet"));
-        QCOMPARE(config.text(Field::edModuleID), QStringLiteral("-1"));
+        // An error answer is the module's refusal, not a module ID: the field keeps what it had,
+        // is marked as not read with the answer, and the failure is counted.
+        QCOMPARE(config.text(Field::edModuleID), QString());
+        QCOMPARE(config.readGap(Field::edModuleID),
+            (ModuleConfig::ReadGap { QStringLiteral("AT+MID"), QStringLiteral("+ERR=-1") }));
+        QVERIFY(!config.readGap(Field::edSSID));
         QCOMPARE(rig.udpLines, QStringList { QStringLiteral("+ok=Intruder") });
-        QCOMPARE(rig.progress.errors, 0);
-        QVERIFY(!rig.progress.open);
+        QCOMPARE(rig.progress.errorNames, QStringList { QStringLiteral("AT+MID") });
+        QVERIFY(rig.progress.open);
         QVERIFY(!rig.core.link().commandState().SerialInputMuted);
     }
 

@@ -1,6 +1,7 @@
 // The write of the chosen groups over UDP, in virtual time: the group choice, the checks before
 // anything is sent, the classic 150 ms pace and the answer-driven one, the 2.5 s in which
-// answers still count, the end and error lines and the restart.
+// answers still count, the read-back and its verdict, the end and error lines and the restart.
+#include "config/linereading.h"
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
 #include "fieldexpect.h"
@@ -47,7 +48,7 @@ struct UploadRig : NetworkRig
             [this](const QString &text, const QString &title) { boxes << title + ": " + text; });
         QObject::connect(&uploader(), &Uploader::errorRequested, &network,
             [this](const QString &text, const QString &title) { boxes << title + ": " + text; });
-        QObject::connect(&core.writeBuilders(), &WriteBuilders::warningRequested, &network,
+        QObject::connect(&uploader(), &Uploader::warningRequested, &network,
             [this](const QString &text, const QString &title) { boxes << title + ": " + text; });
     }
 
@@ -58,18 +59,41 @@ struct UploadRig : NetworkRig
         for (int group : groups)
             uploader().toggleSelected(group);
     }
-    // Lets the upload run to its end, answering each line with "+ok" 10 ms after it went out
-    // when `answered`.
+    // Lets the upload run to its end; when `answered`, each set line is answered "+ok" and each
+    // query of the read-back with the value last written for it, as a module that took them.
     void runUpload(bool answered)
     {
-        int answers = 0;
-        for (int guard = 0; uploader().uploading() && guard < 10000; ++guard) {
+        // Answer-driven, the first line went out with the click already.
+        qsizetype done = 0;
+        for (int guard = 0; uploader().uploading() && guard < 3000; ++guard) {
+            const qsizetype before = sent.size();
             advanceBy(10);
-            if (answered && answers < commandsSent()) {
-                ++answers;
-                receive(QStringLiteral("+ok\r\n\r\n"));
-            }
+            if (!answered)
+                continue;
+            for (; done < before; ++done)
+                answer(sent.at(done).section(u' ', 1));
         }
+    }
+    void answer(const QString &command)
+    {
+        if (command.contains(u'=')) {
+            QString value = command.section(u'=', 1);
+            if (command.startsWith(QLatin1String("AT+WSMAC")))
+                value = value.section(u',', 1);
+            held.insert(LineReading::readBackQuery(command), value);
+            receive(QStringLiteral("+ok\r\n\r\n"));
+        } else if (command.startsWith(QLatin1String("AT+"))) {
+            receive(QStringLiteral("+ok=") + held.value(command) + QStringLiteral("\r\n\r\n"));
+        }
+    }
+    // The end or error line of the upload, as it was recorded.
+    QString judgement() const
+    {
+        for (const QString &line : sent) {
+            if (line.contains(QLatin1String(" end: ")) || line.contains(QLatin1String(" error: ")))
+                return line;
+        }
+        return QString();
     }
     int commandsSent() const
     {
@@ -77,6 +101,8 @@ struct UploadRig : NetworkRig
             return !line.contains(QLatin1String(" end: ")) && !line.contains(" error: ");
         }));
     }
+    SequenceRun *run() const { return progress.run(); }
+    QHash<QString, QString> held; // what the module took, by the query that reads it
 
     QStringList sent; // "<ms> <command>" and "<ms> end:/error: <line>"
     QList<int> tabs; // WriteGroup, -1 for the UDP tab
@@ -130,25 +156,35 @@ private slots:
         QCOMPARE(rig.progress.shows, 0);
     }
 
-    // A failing group stops the build on its own tab: nothing is sent, no later group built.
+    // Every refused value of every chosen group is marked and named in one message, on the tab
+    // of the first; nothing is sent.
     void failingGroupSendsNothing()
     {
         UploadRig rig;
         rig.core.config().setText(Field::cbxChannel, QString());
+        rig.core.config().setText(Field::edNtpSer, QStringLiteral("10.44.0."));
         rig.select({ 0, 2 });
         QVERIFY(!rig.uploader().btnWriteUdpConfigClick());
-        QCOMPARE(rig.boxes, QStringList { "Warning: Please set \"AP Channel\"  " });
+        QCOMPARE(rig.boxes.size(), 1);
+        QCOMPARE(rig.boxes.first(),
+            QStringLiteral("Warning: Nothing was sent: the module would refuse these 2 values.\n\n"
+                           "AP channel: not chosen\n"
+                           "NTP server: \"10.44.0.\" is not a complete IPv4 address (four "
+                           "numbers from 0 to 255)"));
         QCOMPARE(rig.tabs, QList<int> { 0 });
-        QCOMPARE(rig.core.writeBuilders().WriteList(), ApLines.mid(0, 1));
+        QVERIFY(rig.core.config().hasWarning(Field::cbxChannel));
+        QVERIFY(rig.core.config().hasWarning(Field::edNtpSer));
         rig.advanceBy(5000);
         QVERIFY(rig.sent.isEmpty());
         QCOMPARE(rig.progress.shows, 0);
     }
 
-    // COMMON alone, the bar up to 11. Classic: 12 lines 150 ms apart from the first tick, then
-    // the end line 2.5 s after the last send and, with the option, the restart after it.
-    // Answer-driven: the first line at once, each next one on the previous one's answer (or
-    // 2.5 s without one), and the end on the last one's answer (or 2.5 s without it).
+    // COMMON alone, the bar up to 11 and the read-back's 12. Classic: 12 lines 150 ms apart from
+    // the first tick, then the end line 2.5 s after the last send. Answer-driven: the first line
+    // at once, each next one on the previous one's answer (or 2.5 s without one), and the end on
+    // the last one's answer (or 2.5 s without it). Then the queries of what was written in the
+    // same run, the verdict, and, with the option, the restart after it. A module that never
+    // answered is neither read back nor restarted, and its verdict says so.
     void pacedAndJudged_data()
     {
         QTest::addColumn<SequencePacing>("pacing");
@@ -172,8 +208,10 @@ private slots:
         rig.select({ 2 });
         const qint64 start = rig.now();
         QVERIFY(rig.uploader().btnWriteUdpConfigClick());
-        QCOMPARE(rig.tabs, (QList<int> { 2, -1 }));
-        QCOMPARE(rig.progress.maximum, 11);
+        QCOMPARE(rig.tabs, (QList<int> { -1 }));
+        const QStringList readBack = LineReading::readBackQueries(CommonLines);
+        QCOMPARE(readBack.size(), 12);
+        QCOMPARE(rig.progress.maximum, 11 + 12);
         QCOMPARE(rig.progress.caption, QStringLiteral("Write UDP config"));
         QCOMPARE(rig.progress.picture, RunRecorder::Picture::Send);
         QVERIFY(rig.core.session().moduleBusy());
@@ -189,18 +227,27 @@ private slots:
         const qint64 verdict = last + (classic || !answered ? 2500 : 10);
         if (answered) {
             expected << QStringLiteral("%1 end: ---- UDP Config upload end -----").arg(verdict);
-            if (restart)
-                expected << QStringLiteral("%1 AT+Z").arg(verdict);
         } else {
             expected << QStringLiteral("%1 error: ---- UDP Config upload error -----").arg(verdict);
         }
-        QCOMPARE(rig.sent, expected);
+        QCOMPARE(rig.sent.mid(0, 13), expected);
+        QStringList after;
+        for (const QString &line : rig.sent.mid(13))
+            after << line.section(u' ', 1);
+        QStringList expectedAfter = answered ? readBack : QStringList {};
+        if (answered && restart)
+            expectedAfter << QStringLiteral("AT+Z");
+        QCOMPARE(after, expectedAfter);
         QCOMPARE(rig.progress.statuses,
             restart ? QStringList { "REMOTE RESTART AT+Z" } : QStringList {});
-        QVERIFY(!rig.progress.open);
+        // The dialog ends with the verdict.
+        QVERIFY(rig.progress.open);
+        QVERIFY(rig.run()->verdict());
+        QCOMPARE(rig.run()->verdict()->verified(), answered);
+        QCOMPARE(rig.run()->verdict()->moduleSilent, !answered);
         QVERIFY(!rig.core.session().moduleBusy());
         QCOMPARE(rig.uploader().uploadUdpConfigCnt(), 0);
-        QCOMPARE(rig.uploader().UdpUploadReplyLines(), answered ? 12 : 0);
+        QCOMPARE(rig.uploader().UdpUploadReplyLines(), answered ? 24 : 0);
     }
 
     // An answer still counts 2.5 s after the last send; one just after that does not.
@@ -218,16 +265,17 @@ private slots:
         UploadRig rig;
         rig.select({ 0, 1, 2 });
         QVERIFY(rig.uploader().btnWriteUdpConfigClick());
-        QCOMPARE(rig.network.uploader().lines(), ApLines + StaLines + CommonLines);
-        QCOMPARE(rig.progress.maximum, 23);
+        const QStringList lines = ApLines + StaLines + CommonLines;
+        QCOMPARE(rig.network.uploader().lines(), lines);
+        QCOMPARE(rig.progress.maximum, 23 + LineReading::readBackQueries(lines).size());
         rig.advanceBy(150 * 24);
         QCOMPARE(rig.sent.size(), 24);
         rig.advanceBy(after);
         rig.receive(QStringLiteral("+ERR=-2\r\n\r\n")); // an error reply is an answer too
         rig.advanceBy(100);
-        QVERIFY(!rig.uploader().uploading());
-        QVERIFY(rig.sent.last().endsWith(
+        QVERIFY(rig.judgement().endsWith(
             heard ? QStringLiteral("upload end -----") : QStringLiteral("upload error -----")));
+        QCOMPARE(rig.uploader().uploading(), heard); // reading back
     }
 
     // Only the module written to can say it heard: another sender's datagram, even one that
@@ -306,7 +354,7 @@ private slots:
         // Nor may a serial write start meanwhile.
         QVERIFY(rig.core.session().busy());
         rig.runUpload(true);
-        QCOMPARE(rig.sent.size(), 6 + 1);
+        QCOMPARE(rig.sent.size(), 6 + 1 + 6);
         QCOMPARE(rig.progress.shows, 1);
         QVERIFY(!rig.core.session().busy());
     }

@@ -5,7 +5,8 @@
 #include <QTimer>
 
 // Answers the message boxes a test provokes (they are modal and would wait for a user) and
-// keeps their texts.
+// keeps their texts. A question (a box with "Yes") is answered `questionAnswer`, "No" unless the
+// test says otherwise.
 class MessageBoxCatcher : public QObject
 {
 public:
@@ -14,13 +15,15 @@ public:
         connect(&m_timer, &QTimer::timeout, this, [this] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                 m_texts << box->text();
-                box->done(QMessageBox::Ok);
+                const bool question = box->standardButtons().testFlag(QMessageBox::Yes);
+                box->done(question ? questionAnswer : QMessageBox::Ok);
             }
         });
         m_timer.start(10);
     }
 
     QStringList texts() const { return m_texts; }
+    QMessageBox::StandardButton questionAnswer = QMessageBox::No;
     void clear() { m_texts.clear(); }
 
 private:

@@ -21,7 +21,7 @@ IsolatedEnvironment::IsolatedEnvironment()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath(QStringLiteral("config"))));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root.filePath(QStringLiteral("runtime"))));
     qputenv("TMPDIR", QFile::encodeName(root.filePath(QStringLiteral("tmp"))));
-    // Terminal log files go under the data folder.
+    // Terminal log files and the backups taken before writes go under the data folder.
     qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath(QStringLiteral("data"))));
     keepTimeOffTheNetwork();
 }

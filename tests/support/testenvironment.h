@@ -7,13 +7,13 @@
 
 namespace zel::test {
 
-// Gives a test its own settings store and temporary folder (XDG_CONFIG_HOME, XDG_DATA_HOME,
-// XDG_RUNTIME_DIR and TMPDIR point into a fresh directory), so tests never read or write the user's
-// settings. Create it in initTestCase(), before anything reads a setting. Its store starts with
-// network time switched off ("NetworkTimeSync" false), so that no window of a test asks public time
-// servers; a test of network time stores its own loopback servers and switches it on. With
-// ZEL_TEST_SEQUENCE_PACING set in the environment the store starts with that SequencePacing
-// (the end-to-end tests run once as they are and once so with "classic").
+// Gives a test its own settings store, data and temporary folders (XDG_CONFIG_HOME,
+// XDG_DATA_HOME, XDG_RUNTIME_DIR and TMPDIR point into a fresh directory), so tests never read or
+// write the user's settings. Create it in initTestCase(), before anything reads a setting. Its
+// store starts with network time switched off ("NetworkTimeSync" false), so that no window of a
+// test asks public time servers; a test of network time stores its own loopback servers and
+// switches it on. With ZEL_TEST_SEQUENCE_PACING set in the environment the store starts with that
+// SequencePacing (the end-to-end tests run once as they are and once so with "classic").
 class IsolatedEnvironment
 {
 public:

@@ -90,10 +90,10 @@ void ConfigReport::setFailed(const QVector<FailedCommand> &failed)
     m_json.insert(QStringLiteral("failed"), rows);
 }
 
-void ConfigReport::setDifferences(const QVector<FieldDifference> &differences)
+void ConfigReport::setDifferences(const QVector<ProfileDifference> &differences)
 {
     QJsonArray rows;
-    for (const FieldDifference &d : differences) {
+    for (const ProfileDifference &d : differences) {
         rows.append(
             QJsonObject { { QStringLiteral("group"), d.section }, { QStringLiteral("key"), d.key },
                 { QStringLiteral("module"), shown(d.field, d.module) },
@@ -159,10 +159,10 @@ QString ConfigReport::surroundingsText(const ScanResults &scan) const
     return text;
 }
 
-QString ConfigReport::differencesText(const QVector<FieldDifference> &differences) const
+QString ConfigReport::differencesText(const QVector<ProfileDifference> &differences) const
 {
     QString text;
-    for (const FieldDifference &d : differences) {
+    for (const ProfileDifference &d : differences) {
         text += QStringLiteral("%1: module \"%2\", profile \"%3\"\n")
                     .arg(ConfigDifferences::keyName(d.section, d.key), shownText(d.field, d.module),
                         shownText(d.field, d.profile));

@@ -27,7 +27,7 @@ public:
     void setConfig(const QVector<ProfileValue> &values);
     void setSurroundings(const ScanResults &scan);
     void setFailed(const QVector<FailedCommand> &failed);
-    void setDifferences(const QVector<FieldDifference> &differences);
+    void setDifferences(const QVector<ProfileDifference> &differences);
     void setVerified(bool verified);
     void setWritten(const QStringList &lines);
     void setFollowed(const QJsonObject &link);
@@ -37,7 +37,7 @@ public:
 
     // Text forms.
     QString configText(const QVector<ProfileValue> &values) const;
-    QString differencesText(const QVector<FieldDifference> &differences) const;
+    QString differencesText(const QVector<ProfileDifference> &differences) const;
     QString failedText(const QVector<FailedCommand> &failed) const;
     QString surroundingsText(const ScanResults &scan) const;
     QString moduleText(const ModuleIdentity &module) const;

@@ -16,21 +16,21 @@ QString valueOf(const QVector<ProfileValue> &values, const QString &section, con
     return QString();
 }
 
-const FieldDifference *changed(
-    const QVector<FieldDifference> &written, const QString &section, const char *key)
+const ProfileDifference *changed(
+    const QVector<ProfileDifference> &written, const QString &section, const char *key)
 {
-    for (const FieldDifference &d : written) {
+    for (const ProfileDifference &d : written) {
         if (d.section == section && d.key.compare(QLatin1String(key), Qt::CaseInsensitive) == 0)
             return &d;
     }
     return nullptr;
 }
 
-QStringList describe(const QVector<FieldDifference> &written, const QString &section, Keys keys)
+QStringList describe(const QVector<ProfileDifference> &written, const QString &section, Keys keys)
 {
     QStringList what;
     for (const char *key : keys) {
-        if (const FieldDifference *d = changed(written, section, key)) {
+        if (const ProfileDifference *d = changed(written, section, key)) {
             what << (ConfigDifferences::isSecret(d->field)
                     ? ConfigDifferences::keyName(section, d->key)
                     : QStringLiteral("%1 %2 -> %3")
@@ -45,7 +45,7 @@ QChar parityLetter(const QString &parity)
     return parity.isEmpty() ? u'N' : parity.at(0).toUpper();
 }
 
-LinkChange serialChange(const LinkOptions &link, const QVector<FieldDifference> &written)
+LinkChange serialChange(const LinkOptions &link, const QVector<ProfileDifference> &written)
 {
     const QString common = QStringLiteral("COMMON");
     LinkChange change;
@@ -57,7 +57,7 @@ LinkChange serialChange(const LinkOptions &link, const QVector<FieldDifference> 
     if (!change.cuts)
         return change;
     auto wanted = [&](const char *key, const QString &now) {
-        const FieldDifference *d = changed(written, common, key);
+        const ProfileDifference *d = changed(written, common, key);
         return d ? d->profile : now;
     };
     bool ok = false;
@@ -74,7 +74,7 @@ LinkChange serialChange(const LinkOptions &link, const QVector<FieldDifference> 
 }
 
 LinkChange udpChange(const LinkOptions &link, const QString &reachedAt,
-    const QVector<ProfileValue> &module, const QVector<FieldDifference> &written)
+    const QVector<ProfileValue> &module, const QVector<ProfileDifference> &written)
 {
     LinkChange change;
     change.next = link;
@@ -87,7 +87,7 @@ LinkChange udpChange(const LinkOptions &link, const QString &reachedAt,
         what << describe(written, QStringLiteral("STA"),
             Keys { "SSID", "AUTH", "ENCRYPT", "PASS", "STATICIP", "IPaddr", "IPmask", "Gateway" });
     }
-    if (const FieldDifference *d = changed(written, QStringLiteral("COMMON"), "wifipass")) {
+    if (const ProfileDifference *d = changed(written, QStringLiteral("COMMON"), "wifipass")) {
         what << QStringLiteral("the UDP password");
         change.next.password = d->profile;
         change.next.passwordGiven = true;
@@ -100,7 +100,7 @@ LinkChange udpChange(const LinkOptions &link, const QString &reachedAt,
 } // namespace
 
 LinkChange judgeLinkChange(const LinkOptions &link, const QString &reachedAt,
-    const QVector<ProfileValue> &module, const QVector<FieldDifference> &written)
+    const QVector<ProfileValue> &module, const QVector<ProfileDifference> &written)
 {
     if (link.kind == LinkOptions::Kind::Serial)
         return serialChange(link, written);

@@ -27,6 +27,6 @@ struct LinkChange
 // network side the module is reached on: its access point when `reachedAt` is the AP's
 // address, else its station (network, key, address).
 LinkChange judgeLinkChange(const LinkOptions &link, const QString &reachedAt,
-    const QVector<ProfileValue> &module, const QVector<FieldDifference> &written);
+    const QVector<ProfileValue> &module, const QVector<ProfileDifference> &written);
 
 } // namespace zel::cli

@@ -74,7 +74,7 @@ Outcome runDiff(CommandContext &context)
     ConfigReport report = moduleReport(context, session, module, read);
     if (const Outcome loaded = profile.load(); !loaded.ok())
         return loaded;
-    const QVector<FieldDifference> differences = ConfigDifferences::between(
+    const QVector<ProfileDifference> differences = ConfigDifferences::between(
         module, ConfigDifferences::snapshot(context.cli.core().config()));
     report.setDifferences(differences);
     if (context.options.json)

@@ -77,7 +77,7 @@ Outcome WriteCommand::plan()
 QStringList WriteCommand::changedLines(const QStringList &lines) const
 {
     QSet<QString> commands;
-    for (const FieldDifference &change : m_changes)
+    for (const ProfileDifference &change : m_changes)
         commands.insert(ModuleConfig::info(change.field).command);
     QStringList kept;
     for (const QString &line : lines) {
@@ -139,7 +139,7 @@ Outcome WriteCommand::verify()
     if (const Outcome refused = refusedBy(m_written, QStringLiteral("the write")); !refused.ok())
         return refused;
     if (!result.differences.isEmpty()) {
-        const FieldDifference &first = result.differences.first();
+        const ProfileDifference &first = result.differences.first();
         return Outcome::failed(ExitStatus::Refused,
             QStringLiteral("not verified: the module holds %1 value(s) other than written, "
                            "first %2")
@@ -182,8 +182,8 @@ void WriteCommand::print(const Outcome &outcome) const
     report.setWritten(m_lines);
     report.setFailed(failed);
     report.setVerified(m_verification && m_verification->verified);
-    const QVector<FieldDifference> left
-        = m_verification ? m_verification->differences : QVector<FieldDifference>();
+    const QVector<ProfileDifference> left
+        = m_verification ? m_verification->differences : QVector<ProfileDifference>();
     report.setDifferences(left);
     // What the module holds when it was read back, else what the write meant it to hold.
     const bool readBack = m_verification && m_verification->readBack.outcome.ok();
@@ -197,7 +197,7 @@ void WriteCommand::print(const Outcome &outcome) const
 }
 
 QString WriteCommand::summary(const ConfigReport &report, const QVector<FailedCommand> &failed,
-    const QVector<FieldDifference> &left) const
+    const QVector<ProfileDifference> &left) const
 {
     QString text = QStringLiteral("written %1 command(s) of %2\n")
                        .arg(m_lines.size())

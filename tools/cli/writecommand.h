@@ -34,14 +34,14 @@ private:
     QStringList changedLines(const QStringList &lines) const;
     void print(const Outcome &outcome) const;
     QString summary(const ConfigReport &report, const QVector<FailedCommand> &failed,
-        const QVector<FieldDifference> &left) const;
+        const QVector<ProfileDifference> &left) const;
 
     CommandContext &m_context;
     ProfileCheck m_profile;
     OpenSession m_session;
     QVector<ProfileValue> m_module;
     QVector<ProfileValue> m_expected;
-    QVector<FieldDifference> m_changes;
+    QVector<ProfileDifference> m_changes;
     QStringList m_lines;
     LinkChange m_linkChange;
     RunReport m_written;

@@ -22,7 +22,7 @@ public:
     {
         RunReport readBack;
         // What the module holds that differs from what was written ("module" is the read-back).
-        QVector<FieldDifference> differences;
+        QVector<ProfileDifference> differences;
         // Everything the module holds after the write, as read back.
         QVector<ProfileValue> held;
         bool verified = false;

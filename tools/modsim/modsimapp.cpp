@@ -55,9 +55,11 @@ bool ModsimApp::start(QString *error)
         return false;
 
     m_simulator->setStrictBaud(m_options.strictBaud);
-    connect(m_pty.get(), &PtyHost::received, this, &ModsimApp::fromHost);
-    takeUartSettings();
-    connect(m_simulator.get(), &ModuleSimulator::restarted, this, &ModsimApp::takeUartSettings);
+    connect(m_pty.get(), &PtyHost::received, m_simulator.get(), [this](const QByteArray &bytes) {
+        // The host may have changed its port's settings since the last bytes.
+        m_simulator->setHostLine(m_pty->lineSettings());
+        m_simulator->receive(bytes);
+    });
     connect(m_simulator.get(), &ModuleSimulator::output, m_pty.get(), &PtyHost::write);
     connect(m_simulator.get(), &ModuleSimulator::unplugged, this, &ModsimApp::onUnplugged);
     connect(m_signals.get(), &UnixSignals::received, this, [this](int number) {
@@ -77,23 +79,6 @@ bool ModsimApp::start(QString *error)
     std::fflush(stdout);
     m_started = true;
     return true;
-}
-
-void ModsimApp::fromHost(const QByteArray &bytes)
-{
-    // A host at another baud rate or framing puts only noise on a real line: nothing is heard.
-    if (m_options.checkLine && m_pty->hostLine() != m_uart)
-        return;
-    m_simulator->receiveAt(bytes, m_pty->hostRate());
-}
-
-void ModsimApp::takeUartSettings()
-{
-    const ModuleState &state = m_simulator->state();
-    m_uart.baud = state.uartBaud.toInt();
-    m_uart.dataBits = state.uartDataBits.toInt();
-    m_uart.parity = state.uartParity.isEmpty() ? u'N' : state.uartParity.at(0).toUpper();
-    m_uart.stopBits = state.uartStopBits.toInt();
 }
 
 void ModsimApp::shutdown()
@@ -200,6 +185,8 @@ bool ModsimApp::openUdp(QString *error)
     UdpHost::Options options;
     options.address = QHostAddress(m_options.udpAddress);
     options.commandPort = m_options.udpPort;
+    if (!m_options.addressAfterRestart.isEmpty())
+        options.addressAfterRestart = QHostAddress(m_options.addressAfterRestart);
     m_udp = std::make_unique<UdpHost>(*m_simulator, *m_udpResponder, options);
     connect(m_udp.get(), &UdpHost::warning, this, [](const QString &text) { warn(text); });
     return m_udp->open(error);

@@ -44,8 +44,6 @@ private:
     bool openUdp(QString *error);
     void reloadFaults();
     void onUnplugged();
-    void fromHost(const QByteArray &bytes);
-    void takeUartSettings();
 
     ModsimOptions m_options;
     std::unique_ptr<ModuleSimulator> m_simulator;
@@ -57,8 +55,6 @@ private:
     bool m_linkCreated = false;
     bool m_started = false;
     bool m_shutDown = false;
-    // The UART settings the module runs with since its last start (--check-line).
-    PtyHost::LineSettings m_uart;
 };
 
 } // namespace zel

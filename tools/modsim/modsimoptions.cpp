@@ -56,19 +56,24 @@ Faults file (--faults): a JSON object, every key optional:
    "garbage": true, "echo": false, "unplugAfter": 0,
    "commandDelayMs": {"AT+WSCAN": 1200}, "paceMs": 0,
    "commandPaceMs": {"AT+WSCAN": 100}, "dropCommands": ["AT+WMODE"],
-   "dropEvery": 0, "keepValues": {"AT+WSSSID": "Stubborn"}, "setAnswer": "+ok=", "splitMs": 0}
+   "dropEvery": 0, "keepValues": {"AT+WSSSID": "Stubborn"}, "setAnswer": "+ok=",
+   "splitMs": 0, "keepCommands": ["AT+WSSSID"], "uartAtRestart": false}
 A command's own delay or pace replaces the general one. The module answers
 one command at a time on each link: a reply never overtakes an earlier one.
 Over UDP the names DISCOVERY (the discovery reply), GPIO and PWM (Net Port
 texts) can be given too. "dropCommands" lose their replies; "dropEvery" n
-loses every n-th datagram the module sends. "keepValues" are
-set commands answered "+ok" that store the given arguments instead.
+loses every n-th datagram the module sends.
 
-Line check (--check-line): a pseudo-terminal has no baud rate, but the
-host's settings of it can be read; with this option the module hears the
-host only while they match its UART settings in effect (those at start, and
-after each restart those stored by AT+UART), as a real line would carry
-only noise.
+Habits of real modules: "keepCommands" (--keep-values) answer "+ok" to their
+set lines and keep the value they had; "keepValues" (--keep-value) answer
+"+ok" and store the given arguments instead. With "uartAtRestart"
+(--uart-at-restart, or --check-line) AT+UART takes effect at the next
+restart, and the module hears the host only while its port uses exactly the
+UART settings in effect (a pseudo-terminal has no baud rate, but the host's
+settings of it can be read), as a real line would carry only noise.
+--address-after-restart moves the module's UDP address to another address of
+this machine at its next restart (as a new DHCP lease does), where it then
+answers and reports itself.
 "garbage" is true (a default pattern), false, or a string whose characters
 U+0000..U+00FF are the bytes. The file is applied on top of the fault flags
 at start and read again whenever the process receives SIGUSR1
@@ -162,13 +167,21 @@ bool readPort(const QCommandLineParser &parser, const char *name, quint16 *out, 
 bool readUdp(const QCommandLineParser &parser, ModsimOptions &options, QString *error)
 {
     options.udp = parser.isSet(QStringLiteral("udp"));
-    for (const char *name : { "udp-bind", "udp-port", "net-port" })
+    for (const char *name : { "udp-bind", "udp-port", "net-port", "address-after-restart" })
         options.udp = options.udp || parser.isSet(QString::fromLatin1(name));
     if (parser.isSet(QStringLiteral("udp-bind")))
         options.udpAddress = parser.value(QStringLiteral("udp-bind")).trimmed();
     if (QHostAddress(options.udpAddress).protocol() != QAbstractSocket::IPv4Protocol) {
         *error = QStringLiteral("--udp-bind needs an IPv4 address");
         return false;
+    }
+    if (parser.isSet(QStringLiteral("address-after-restart"))) {
+        options.addressAfterRestart
+            = parser.value(QStringLiteral("address-after-restart")).trimmed();
+        if (QHostAddress(options.addressAfterRestart).protocol() != QAbstractSocket::IPv4Protocol) {
+            *error = QStringLiteral("--address-after-restart needs an IPv4 address");
+            return false;
+        }
     }
     quint16 netPort = 0;
     if (!readPort(parser, "udp-port", &options.udpPort, error)
@@ -246,6 +259,9 @@ bool readFaults(const QCommandLineParser &parser, SimFaults &faults, QString *er
     if (!readNumber(parser, "split", &split, error))
         return false;
     faults.splitPause = Millis(split);
+    faults.keepCommands = commandNames(parser, "keep-values");
+    faults.uartAtRestart = parser.isSet(QStringLiteral("uart-at-restart"))
+        || parser.isSet(QStringLiteral("check-line"));
     return readNumber(parser, "unplug-after", &faults.unplugAfter, error)
         && readNumber(parser, "drop-every", &faults.dropEvery, error)
         && readTimes(parser, "delay", faults.replyDelay, faults.commandDelays, error)
@@ -284,9 +300,8 @@ void addOptions(QCommandLineParser &parser)
             "what was sent, as AT+WSSSID=Stubborn; repeat the option for several.",
             "command=value"),
         option("check-line",
-            "Hear the serial host only while its line settings (baud, data bits, parity, stop "
-            "bits) match the module's UART settings, which take effect at start and at each "
-            "restart."),
+            "Hear the serial host only while its line settings match the module's UART settings, "
+            "which take effect at start and at each restart (as --uart-at-restart)."),
         option("split",
             "Fault: send each serial reply in two pieces this many ms apart, cut in the middle "
             "of its first line.",
@@ -294,6 +309,17 @@ void addOptions(QCommandLineParser &parser)
         option("set-answer",
             "Fault: answer a set line that worked with this text instead of +ok (as +ok=).",
             "text"),
+        option("keep-values",
+            "Habit: answer +ok to the set lines of these commands and keep the old value, "
+            "comma-separated.",
+            "names"),
+        option("uart-at-restart",
+            "Habit: AT+UART takes effect at the next restart; then only a host at those "
+            "settings is understood."),
+        option("address-after-restart",
+            "Habit: at the next restart the module's UDP address becomes this address (of this "
+            "machine). Implies --udp.",
+            "address"),
         option("udp", "Also serve the module's UDP side (command port and Net Port)."),
         option("udp-bind",
             "The module's UDP address: only datagrams reaching its interface are answered; "
@@ -360,7 +386,6 @@ std::optional<ModsimOptions> ModsimOptions::parse(const QStringList &arguments, 
     result.transcriptPath = parser.value(QStringLiteral("transcript"));
     result.faultsPath = parser.value(QStringLiteral("faults"));
     result.loopback = parser.isSet(QStringLiteral("loopback"));
-    result.checkLine = parser.isSet(QStringLiteral("check-line"));
     result.dumpDefaults = parser.isSet(QStringLiteral("dump-defaults"));
     result.strictBaud = parser.isSet(QStringLiteral("strict-baud"));
     result.baud = parser.value(QStringLiteral("baud")).trimmed();

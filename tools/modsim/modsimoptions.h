@@ -24,13 +24,13 @@ struct ModsimOptions
     QString baud;
     // Only a host at the module's UART rate is understood.
     bool strictBaud = false;
-    // The serial host is heard only while its line settings match the module's UART.
-    bool checkLine = false;
     bool dumpDefaults = false;
     // The UDP side: off unless asked for.
     bool udp = false;
     QString udpAddress { QStringLiteral("127.0.0.1") };
     quint16 udpPort = 48899;
+    // Where the module answers over UDP after its next restart (empty: where it was).
+    QString addressAfterRestart;
     // Replaces the state's Net Port when set; 0 asks for a free port.
     std::optional<quint16> netPort;
     // A fleet of modules on UDP only, laid out by this file (FleetHost), with its network's

@@ -42,6 +42,21 @@ AtInterpreter::Clock clockOrSystem(AtInterpreter::Clock clock)
 
 } // namespace
 
+UartLine UartLine::of(const ModuleState &state)
+{
+    return { state.uartBaud, state.uartDataBits, state.uartStopBits, state.uartParity,
+        state.uartFlowControl };
+}
+
+bool UartLine::reachedBy(const UartLine &host) const
+{
+    const auto same = [](const QString &mine, const QString &theirs) {
+        return theirs.isEmpty() || mine.compare(theirs, Qt::CaseInsensitive) == 0;
+    };
+    return same(baud, host.baud) && same(dataBits, host.dataBits) && same(stopBits, host.stopBits)
+        && same(parity, host.parity) && same(flowControl, host.flowControl);
+}
+
 ModuleSimulator::ModuleSimulator(const ModuleState &state, SimOptions options, QObject *parent)
     : QObject(parent)
     , m_state(state)
@@ -65,10 +80,25 @@ ModuleSimulator::ModuleSimulator(const ModuleState &state, SimOptions options, Q
         powerOn();
     });
     m_gpioMode = runsGpioMode(m_state);
-    m_uartRate = m_state.uartBaud.toInt();
+    m_runningUart = UartLine::of(m_state);
 }
 
 ModuleSimulator::~ModuleSimulator() = default;
+
+UartLine ModuleSimulator::runningUart() const
+{
+    return m_faults.uartAtRestart || m_strictBaud ? m_runningUart : UartLine::of(m_state);
+}
+
+bool ModuleSimulator::understandsHost() const
+{
+    if (!m_hostLine)
+        return true;
+    if (m_faults.uartAtRestart)
+        return m_runningUart.reachedBy(*m_hostLine);
+    // The strict baud rule looks at the rate only.
+    return !m_strictBaud || m_runningUart.reachedBy(UartLine { m_hostLine->baud, {}, {}, {}, {} });
+}
 
 void ModuleSimulator::setErrorCommands(const QSet<QString> &names)
 {
@@ -97,26 +127,15 @@ void ModuleSimulator::setState(const ModuleState &state)
 {
     m_state = state;
     m_gpioMode = runsGpioMode(m_state);
-    m_uartRate = m_state.uartBaud.toInt();
+    m_runningUart = UartLine::of(m_state);
 }
 
 void ModuleSimulator::powerOn()
 {
     GpioInterpreter::powerOn(m_state);
     m_gpioMode = runsGpioMode(m_state);
-    m_uartRate = m_state.uartBaud.toInt();
+    m_runningUart = UartLine::of(m_state);
     emit restarted();
-}
-
-void ModuleSimulator::receiveAt(const QByteArray &bytes, int hostRate)
-{
-    if (!m_strictBaud || hostRate <= 0 || hostRate == m_uartRate) {
-        receive(bytes);
-        return;
-    }
-    m_counters.bytesReceived += bytes.size();
-    m_counters.noiseBytes += bytes.size();
-    m_transcript.record(elapsedMs(), Transcript::Direction::Received, bytes);
 }
 
 void ModuleSimulator::restart()
@@ -156,6 +175,10 @@ AtReply ModuleSimulator::runCommand(const QString &line, QString *name)
     ++m_counters.commands[*name];
     if (m_faults.errorCommands.contains(*name))
         return { { AtInterpreter::errorText(AtError::UnknownCommand) }, AtReply::After::Stay };
+    // The habit of keeping the value it had: the set line is acknowledged and changes nothing.
+    if (m_faults.keepCommands.contains(*name) && line.contains(u'='))
+        return { { m_faults.setAnswer.isEmpty() ? QStringLiteral("+ok") : m_faults.setAnswer },
+            AtReply::After::Stay };
     const auto kept = m_faults.keptValues.constFind(*name);
     AtReply answer = m_interpreter.execute(line);
     const bool setLineDone
@@ -174,6 +197,11 @@ void ModuleSimulator::receive(const QByteArray &bytes)
         return;
     m_counters.bytesReceived += bytes.size();
     m_transcript.record(elapsedMs(), Transcript::Direction::Received, bytes);
+    // At other serial settings than its own the module reads only noise.
+    if (!understandsHost()) {
+        m_counters.bytesNotUnderstood += bytes.size();
+        return;
+    }
     // A command may switch the mode halfway through a chunk, so each part is taken in the
     // mode it arrives in.
     qsizetype at = 0;

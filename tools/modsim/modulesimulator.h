@@ -11,8 +11,26 @@
 #include <QMap>
 #include <QObject>
 #include <memory>
+#include <optional>
 
 namespace zel {
+
+// The settings of a serial line as the module state spells them ("115200", "8", "1", "NONE",
+// "NFC"); an empty value is one the link cannot tell (a pseudo-terminal keeps no parity).
+struct UartLine
+{
+    QString baud;
+    QString dataBits;
+    QString stopBits;
+    QString parity;
+    QString flowControl;
+    bool operator==(const UartLine &) const = default;
+
+    static UartLine of(const ModuleState &state);
+    // Whether a host at `host` reaches a UART at these settings: every setting the host's link
+    // tells must be the same.
+    bool reachedBy(const UartLine &host) const;
+};
 
 // How a ModuleSimulator starts.
 struct SimOptions
@@ -56,8 +74,9 @@ public:
         qint64 dataBytes = 0;
         // Command lines handled in command mode (what the unplug fault counts).
         int commandLines = 0;
-        // Bytes that came at another baud rate than the module's (the strict baud rule).
-        qint64 noiseBytes = 0;
+        // Bytes that came at serial settings other than the module's (the uartAtRestart habit,
+        // the strict baud rule).
+        qint64 bytesNotUnderstood = 0;
     };
 
     // How long the module waits for "a" after answering "+++".
@@ -72,13 +91,16 @@ public:
     ~ModuleSimulator() override;
 
     void receive(const QByteArray &bytes);
-    // Bytes from a host whose line runs at `hostRate` baud (0: not known). With the strict baud
-    // rule a host at another rate than the module's UART is line noise to the module: counted
+    // The settings the host's port uses now, when the link knows them (a pseudo-terminal does).
+    void setHostLine(const std::optional<UartLine> &line) { m_hostLine = line; }
+    // The serial settings the module's UART runs with: the state's at the last power-on or
+    // restart (with the uartAtRestart habit; without it the state's at any moment).
+    UartLine runningUart() const;
+    // Whether the module understands what the host sends now.
+    bool understandsHost() const;
+    // The strict baud rule: a host at another rate than the module's UART (the rate at its last
+    // start: a new one takes effect with the next restart) is line noise to the module: counted
     // and recorded, never understood, never answered.
-    void receiveAt(const QByteArray &bytes, int hostRate);
-    // The rate the module's UART runs at: AT+UART's rate as it was at the last start (a new one
-    // takes effect with the next restart, as on the real module).
-    int uartRate() const { return m_uartRate; }
     bool strictBaud() const { return m_strictBaud; }
     void setStrictBaud(bool strict) { m_strictBaud = strict; }
 
@@ -168,7 +190,8 @@ private:
     bool m_unplugSignalled = false;
     bool m_gpioMode = false;
     bool m_strictBaud = false;
-    int m_uartRate = 0;
+    UartLine m_runningUart;
+    std::optional<UartLine> m_hostLine;
     std::unique_ptr<Timer> m_confirmTimer;
     std::unique_ptr<Timer> m_restartTimer;
     Millis m_started;

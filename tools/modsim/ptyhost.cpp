@@ -1,6 +1,6 @@
 #include "ptyhost.h"
 
-#include "linerate.h"
+#include "ptyline.h"
 
 #include <QSocketNotifier>
 #include <cerrno>
@@ -40,46 +40,7 @@ bool makeRaw(int fd)
     return ::tcsetattr(fd, TCSANOW, &mode) == 0;
 }
 
-int baudOf(speed_t speed)
-{
-    static const std::pair<speed_t, int> rates[]
-        = { { B600, 600 }, { B1200, 1200 }, { B1800, 1800 }, { B2400, 2400 }, { B4800, 4800 },
-              { B9600, 9600 }, { B19200, 19200 }, { B38400, 38400 }, { B57600, 57600 },
-              { B115200, 115200 }, { B230400, 230400 }, { B460800, 460800 } };
-    for (const auto &[code, rate] : rates) {
-        if (code == speed)
-            return rate;
-    }
-    return 0;
-}
-
 } // namespace
-
-PtyHost::LineSettings PtyHost::hostLine() const
-{
-    LineSettings line;
-    termios mode {};
-    // On Linux the master reports the settings the host made on the slave.
-    if (m_master < 0 || ::tcgetattr(m_master, &mode) != 0)
-        return line;
-    line.baud = baudOf(::cfgetospeed(&mode));
-    switch (mode.c_cflag & CSIZE) {
-    case CS5:
-        line.dataBits = 5;
-        break;
-    case CS6:
-        line.dataBits = 6;
-        break;
-    case CS7:
-        line.dataBits = 7;
-        break;
-    default:
-        line.dataBits = 8;
-    }
-    line.parity = !(mode.c_cflag & PARENB) ? u'N' : (mode.c_cflag & PARODD) ? u'O' : u'E';
-    line.stopBits = (mode.c_cflag & CSTOPB) ? 2 : 1;
-    return line;
-}
 
 PtyHost::PtyHost(QObject *parent)
     : QObject(parent)
@@ -135,10 +96,9 @@ void PtyHost::write(const QByteArray &bytes)
     writePending();
 }
 
-int PtyHost::hostRate() const
+std::optional<UartLine> PtyHost::lineSettings() const
 {
-    // Master and slave share one set of line settings: the host's, as it last set them.
-    return m_slave >= 0 ? terminalLineRate(m_slave) : 0;
+    return m_slave >= 0 ? readPtyLine(m_slave) : std::nullopt;
 }
 
 void PtyHost::readAvailable()

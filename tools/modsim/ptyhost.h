@@ -1,9 +1,12 @@
 #pragma once
 
+#include "modulesimulator.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QSocketNotifier;
 
@@ -34,19 +37,8 @@ public:
     QString slavePath() const { return m_slavePath; }
 
     void write(const QByteArray &bytes);
-    // The baud rate the host has set on its side; 0 when unknown.
-    int hostRate() const;
-
-    // The line settings the host gave its end of the terminal (a serial port's open sets them).
-    struct LineSettings
-    {
-        int baud = 0; // 0: a rate without a number of its own
-        int dataBits = 8;
-        QChar parity = u'N';
-        int stopBits = 1;
-        bool operator==(const LineSettings &) const = default;
-    };
-    LineSettings hostLine() const;
+    // The serial settings the host's port set on the terminal.
+    std::optional<UartLine> lineSettings() const;
 
 signals:
     void received(const QByteArray &bytes);

@@ -37,6 +37,8 @@ bool applyKeptValues(const QJsonValue &value, QMap<QString, QString> &kept)
 }
 const auto SetAnswerKey = QLatin1StringView("setAnswer");
 const auto SplitKey = QLatin1StringView("splitMs");
+const auto KeepCommandsKey = QLatin1StringView("keepCommands");
+const auto UartAtRestartKey = QLatin1StringView("uartAtRestart");
 
 bool isMillis(const QJsonValue &value)
 {
@@ -130,6 +132,10 @@ bool applyKey(const QString &key, const QJsonValue &value, SimFaults &faults)
         return applyCommandNames(value, faults.errorCommands);
     else if (key == DropCommandsKey)
         return applyCommandNames(value, faults.dropCommands);
+    else if (key == KeepCommandsKey)
+        return applyCommandNames(value, faults.keepCommands);
+    else if (key == UartAtRestartKey && value.isBool())
+        faults.uartAtRestart = value.toBool();
     else if (key == GarbageKey)
         return applyGarbage(value, faults);
     else if (key == KeepValuesKey)
@@ -165,7 +171,8 @@ QJsonObject SimFaults::toJson() const
         { PaceKey, qint64(linePace.count()) }, { CommandPacesKey, commandTimesJson(commandPaces) },
         { DropCommandsKey, sortedNames(dropCommands) }, { DropEveryKey, dropEvery },
         { KeepValuesKey, QJsonObject::fromVariantMap(keptValuesVariant(keptValues)) },
-        { SetAnswerKey, setAnswer }, { SplitKey, qint64(splitPause.count()) } };
+        { SetAnswerKey, setAnswer }, { SplitKey, qint64(splitPause.count()) },
+        { KeepCommandsKey, sortedNames(keepCommands) }, { UartAtRestartKey, uartAtRestart } };
 }
 
 std::optional<SimFaults> SimFaults::fromJson(

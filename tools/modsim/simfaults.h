@@ -18,7 +18,8 @@ namespace zel {
 //   { "silent": false, "errorCommands": ["AT+WMODE"], "delayMs": 0, "garbage": "\u00ff#~\r\n",
 //     "echo": false, "unplugAfter": 0, "commandDelayMs": {"AT+WSCAN": 1200}, "paceMs": 0,
 //     "commandPaceMs": {"AT+WSCAN": 100}, "dropCommands": ["AT+WMODE"], "dropEvery": 0,
-//     "keepValues": {"AT+WSSSID": "Stubborn"}, "setAnswer": "+ok=", "splitMs": 0 }
+//     "keepValues": {"AT+WSSSID": "Stubborn"}, "setAnswer": "+ok=", "splitMs": 0,
+//     "keepCommands": ["AT+WSSSID"], "uartAtRestart": false }
 // "garbage" is either a string, whose characters U+0000..U+00FF are the bytes, or true for the
 // default pattern, or false/"" for none.
 struct SimFaults
@@ -54,6 +55,14 @@ struct SimFaults
     // Over the serial line a reply that would leave in one write arrives in two pieces this far
     // apart, cut in the middle of its first line; 0 never.
     Millis splitPause { 0 };
+    // Habits of real modules. Command names (upper case) whose set lines are answered "+ok"
+    // while the module keeps the value it had: a write that is not verified looks done.
+    QSet<QString> keepCommands;
+    // The serial settings set by AT+UART take effect at the next restart, and from then on the
+    // module understands only a line with exactly those settings (what the host's port uses is
+    // known to a pseudo-terminal and to the simulated port; a host whose settings are unknown is
+    // understood).
+    bool uartAtRestart = false;
 
     bool operator==(const SimFaults &) const = default;
 

@@ -203,8 +203,10 @@ SimulatedComPort::Stage SimulatedComPort::afterReceive()
     if (!m_queue.isEmpty()) {
         const QByteArray bytes = encodeWire(m_queue.takeFirst()) + (m_autoCR ? "\r" : "");
         m_markerRule.commandSent(int(m_received.count('\r')));
-        if (m_module)
-            m_module->receiveAt(bytes, m_baudRate.toInt());
+        if (m_module) {
+            m_module->setHostLine(m_openLine);
+            m_module->receive(bytes);
+        }
     }
     return Stage::Begin;
 }
@@ -239,6 +241,13 @@ bool SimulatedComPort::openPort()
     }
     m_open = true;
     m_received.clear();
+    // The line keeps the settings it was opened with, as a real port's does.
+    const LineFormat format = lineFormat();
+    static constexpr const char *Parities[] = { "NONE", "ODD", "EVEN", "MARK", "SPACE" };
+    m_openLine = UartLine { m_baudRate, format.dataBits,
+        format.stopBits == sbTwoStopBits ? QStringLiteral("2") : QStringLiteral("1"),
+        QLatin1String(Parities[format.parity]),
+        format.hardwareFlow ? QStringLiteral("FC") : QStringLiteral("NFC") };
     emit OnConnected();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "common/scheduler.h"
 #include "components/abstractcomport.h"
 #include "components/serialframing.h"
+#include "modulesimulator.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -11,8 +12,6 @@
 #include <memory>
 
 namespace zel {
-
-class ModuleSimulator;
 
 // A serial port wired in-process to a ModuleSimulator, with no thread and no pty: the serial
 // worker's loop is replayed on the Scheduler, so a test advances virtual time and sees lines at
@@ -64,6 +63,8 @@ public:
     bool rxIsEndMarker() const override { return m_rxIsEndMarker; }
 
     bool isOpen() const { return m_open; }
+    // The settings the port was last opened with, as the module sees them.
+    UartLine openLine() const { return m_openLine; }
     // Lines queued and not yet written.
     int queuedLines() const { return int(m_queue.size()); }
 
@@ -95,6 +96,7 @@ private:
     bool m_running = false; // inside a worker pass
     bool m_connectRequested = false;
     bool m_open = false;
+    UartLine m_openLine;
     bool m_deviceGone = false;
     bool m_autoCR = true;
     bool m_checkEndMarker = false;

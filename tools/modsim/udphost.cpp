@@ -2,6 +2,7 @@
 
 #include "modulesimulator.h"
 #include "udpresponder.h"
+#include "udpsource.h"
 
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
@@ -47,6 +48,7 @@ UdpHost::UdpHost(ModuleSimulator &module, UdpResponder &responder, Options optio
     , m_options(std::move(options))
 {
     connect(&m_responder, &UdpResponder::send, this, &UdpHost::send);
+    connect(&m_module, &ModuleSimulator::restarted, this, &UdpHost::moveAddress);
     connect(&m_module, &ModuleSimulator::restarted, this, &UdpHost::followNetPort);
 }
 
@@ -116,6 +118,20 @@ bool UdpHost::bindDataPort(QString *error)
     return true;
 }
 
+void UdpHost::moveAddress()
+{
+    const QHostAddress next = std::exchange(m_options.addressAfterRestart, QHostAddress());
+    if (next.isNull() || next == m_options.address)
+        return;
+    const int index = interfaceHolding(next);
+    if (index == 0) {
+        emit warning(QStringLiteral("%1 is not an address of this machine").arg(next.toString()));
+        return;
+    }
+    m_options.address = next;
+    m_interfaceIndex = index;
+}
+
 void UdpHost::followNetPort()
 {
     if (!m_command || m_module.state().netPort == QString::number(dataPort()))
@@ -145,8 +161,15 @@ void UdpHost::readPending(UdpPort port)
 
 void UdpHost::send(UdpPort from, const SimDatagram &datagram)
 {
-    if (QUdpSocket *out = socket(from))
-        out->writeDatagram(datagram.data, datagram.peer, datagram.peerPort);
+    QUdpSocket *out = socket(from);
+    if (!out)
+        return;
+    // From the module's own address, also where its interface has others.
+    if (!isAnyAddress(m_options.address)
+        && sendFromAddress(int(out->socketDescriptor()), datagram.data, datagram.peer,
+            datagram.peerPort, m_options.address))
+        return;
+    out->writeDatagram(datagram.data, datagram.peer, datagram.peerPort);
 }
 
 bool UdpHost::accepts(const QNetworkDatagram &datagram) const

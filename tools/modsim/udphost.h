@@ -23,8 +23,8 @@ class UdpResponder;
 //
 // The sockets are bound to every address, since a socket bound to one address does not receive
 // broadcasts; with a module address other than 0.0.0.0, datagrams that reach any other
-// interface are ignored. So 127.0.0.1 keeps the module to this machine, and a discovery sent
-// to 255.255.255.255 from 127.0.0.1 still finds it.
+// interface are ignored, and what the module sends leaves from its address. So 127.0.0.1 keeps the
+// module to this machine, and a discovery sent to 255.255.255.255 from 127.0.0.1 still finds it.
 class UdpHost : public QObject
 {
     Q_OBJECT
@@ -36,6 +36,9 @@ public:
         QHostAddress address { QHostAddress::LocalHost };
         // 0: a free port.
         quint16 commandPort = 48899;
+        // The address the module takes at its next restart (null: it stays); it must be an
+        // address of this machine.
+        QHostAddress addressAfterRestart;
     };
 
     UdpHost(ModuleSimulator &module, UdpResponder &responder, Options options,
@@ -48,6 +51,8 @@ public:
     void close();
     quint16 commandPort() const;
     quint16 dataPort() const;
+    // Where the module answers now.
+    QHostAddress address() const { return m_options.address; }
 
 signals:
     // Something went wrong after open() (the new Net Port could not be bound).
@@ -56,6 +61,7 @@ signals:
 private:
     bool bindDataPort(QString *error);
     void followNetPort();
+    void moveAddress();
     void readPending(UdpPort port);
     void send(UdpPort from, const SimDatagram &datagram);
     bool accepts(const QNetworkDatagram &datagram) const;
