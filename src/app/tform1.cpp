@@ -498,6 +498,10 @@ void TForm1::buildToolsPage()
         [this](bool systemDrawn) { tabBar()->setOwnerDrawn(!systemDrawn); });
     connect(m_toolsPage, &ToolsPage::pingTargetChanged, this, &TForm1::refreshQuickHints);
     m_toolsPage->bindProfiles(*m_profileBackup);
+    connect(m_toolsPage, &ToolsPage::profileEnded, this, [this](const QString &text) {
+        m_statusText->setText(text);
+        m_statusText->setToolTip(text);
+    });
 }
 
 void TForm1::showTab(int index)
