@@ -66,6 +66,8 @@ public:
     // A command was not sent: the Net Port is empty.
     void notSent();
     const GpioNotice &notice() const { return m_notice; }
+    // An answer is still due.
+    bool waiting() const { return !m_awaited.isEmpty() || m_statesDue; }
 
 signals:
     void noticeChanged(const zel::GpioNotice &notice);
