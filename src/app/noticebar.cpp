@@ -77,8 +77,9 @@ void NoticeBar::showMessage(bool warning, const QString &richText)
     pal.setColor(QPalette::WindowText, colours.text);
     pal.setColor(QPalette::Text, colours.text);
     setPalette(pal);
+    // The close button's sign too: the desktop's button text may be light.
     setStyleSheet(QStringLiteral("#%4 { background: %1; border: 1px solid %2; "
-                                 "border-radius: 3px; } #%5 { color: %3; }")
+                                 "border-radius: 3px; } #%5, #%4 QToolButton { color: %3; }")
                       .arg(colours.background.name(), colours.border.name(), colours.text.name(),
                           objectName(), m_text->objectName()));
     const QStyle::StandardPixmap sign

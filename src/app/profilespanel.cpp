@@ -11,7 +11,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMenu>
-#include <QToolButton>
+#include <QPushButton>
 
 namespace zel {
 
@@ -25,6 +25,9 @@ FileDialogRequest profileDialog(
         QLatin1String(ProfileBackup::FileFilter),
         save ? QLatin1String(ProfileBackup::Extension) : QString(), fileName };
 }
+
+// How wide the folder of a recent file may be drawn in the list.
+constexpr int RecentFolderWidth = 260;
 
 QString shownPath(const QString &path)
 {
@@ -138,8 +141,11 @@ void ProfilesPanel::fillRecentMenu()
     const QStringList files = m_backup.recent().files();
     for (const QString &path : files) {
         const QFileInfo info(path);
-        QAction *item = m_recentMenu->addAction(
-            QStringLiteral("%1   (%2)").arg(info.fileName(), shownPath(info.path())));
+        // The folder in its middle cut short: its ends tell folders apart.
+        const QString folder = m_recentMenu->fontMetrics().elidedText(
+            shownPath(info.path()), Qt::ElideMiddle, RecentFolderWidth);
+        QAction *item
+            = m_recentMenu->addAction(QStringLiteral("%1   (%2)").arg(info.fileName(), folder));
         item->setToolTip(shownPath(path));
         item->setData(path);
         connect(item, &QAction::triggered, this, [this, path] { loadFile(path); });

@@ -8,7 +8,7 @@
 
 class QAbstractButton;
 class QMenu;
-class QToolButton;
+class QPushButton;
 class QWidget;
 
 namespace zel {
@@ -33,7 +33,7 @@ public:
         QAbstractButton *save;
         QAbstractButton *load;
         QAbstractButton *restore;
-        QToolButton *recent;
+        QPushButton *recent;
     };
 
     ProfilesPanel(ProfileBackup &backup, const Controls &controls, QWidget *dialogParent);
@@ -73,7 +73,7 @@ private:
 
     ProfileBackup &m_backup;
     QWidget *m_dialogParent;
-    QToolButton *m_recent;
+    QPushButton *m_recent;
     QMenu *m_recentMenu;
 };
 

@@ -574,7 +574,8 @@ void TForm1::setupStatusBar()
         panel->setMinimumWidth(StatusPanelWidth - 3);
         statusBar()->addWidget(panel);
     }
-    m_statusText = new ElidedLabel(this);
+    // Cut short in the middle: a path's ends (its file name) tell most.
+    m_statusText = new ElidedLabel(this, Qt::ElideMiddle);
     m_statusText->setObjectName(QStringLiteral("lbStatusText"));
     m_statusText->setMinimumWidth(StatusTextWidth);
     statusBar()->addWidget(m_statusText, 1);

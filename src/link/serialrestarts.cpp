@@ -56,11 +56,9 @@ bool SerialRestarts::restartedOverUdp(const QString &command, const QString &add
     const QString reason = tr("Not in AT mode: the module was restarted over UDP");
     if (!m_link.leaveAtModeAfterRestart(reason))
         return false;
-    m_link.appendToTerminal(
-        tr("%1 sent over UDP to %2 restarted the module, so it has left AT mode on this port "
-           "too. Press \"Set AT mode\" to enter it again once the module is back (or STOP and "
-           "START).")
-            .arg(command, address));
+    // Two short lines: the terminal does not wrap, and its narrowest width still shows them.
+    m_link.appendToTerminal(tr("AT mode ended: %1 over UDP to %2.").arg(command, address));
+    m_link.appendToTerminal(tr("Press \"Set AT mode\" once the module is back."));
     return true;
 }
 

@@ -69,8 +69,7 @@ void SerialTerminalFeed::sent(const QString &text)
     const bool lineMode = m_port.AutoCR();
     m_log.add(Kind::Sent, text, encodeWire(text) + (lineMode ? "\r" : ""));
     if (commandAsData(text)) {
-        m_log.addNote(tr("Not in AT mode: the module passes this line on as data and does not "
-                         "answer it. Press \"Set AT mode\" first."));
+        m_log.addNote(tr("Not in AT mode: sent as data. \"Set AT mode\" first."));
         return;
     }
     if (!watchable(text))

@@ -3,7 +3,6 @@
 #include "common/logging.h"
 
 #include <QSet>
-#include <algorithm>
 
 namespace zel {
 
@@ -15,6 +14,14 @@ const QLatin1String PwmOk("PWM OK");
 bool isAcknowledgement(const QString &text)
 {
     return text == GpioOk || text == PwmOk;
+}
+
+// What the module sent instead of an answer is anybody's data: a few words of it say enough.
+QString shortened(const QString &text)
+{
+    constexpr int Shown = 12;
+    const QString line = text.simplified();
+    return line.size() <= Shown ? line : line.left(Shown - 1) + QChar(0x2026);
 }
 
 bool isRefusal(const QString &text)
@@ -106,34 +113,26 @@ void GpioAnswerWatch::heard(const QString &text, bool stateDue)
     restoreBoxes();
     clear();
     setNotice(GpioNotice::Kind::NotGpioMode,
-        tr("The module answered \"%1\" to \"%2\" instead of \"%3\": it is not in GPIO mode. "
-           "Switch it to GPIO mode first (\"Switch ON\").")
-            .arg(text, first.command, first.ack));
+        tr("\"%1\" came back, not \"%2\": switch to GPIO mode first (\"Switch ON\").")
+            .arg(shortened(text), first.ack));
 }
 
 void GpioAnswerWatch::expired()
 {
+    // The commands are the user's last clicks or drags: the page says what to do about them.
     qCDebug(lcNetwork) << "gpio answers missing:" << m_awaited.size() << "states due"
                        << m_statesDue;
     const bool statesDue = m_statesDue;
-    const bool boxes = std::any_of(
-        m_awaited.cbegin(), m_awaited.cend(), [](const Awaited &a) { return a.boxIndex >= 0; });
-    const QString first = m_awaited.isEmpty() ? QString() : m_awaited.constFirst().command;
     restoreBoxes();
     clear();
     if (statesDue) {
         emit readBackUnanswered();
         setNotice(GpioNotice::Kind::ReadAllUnanswered,
-            tr("\"read all\" got no answer: the module must be switched to GPIO mode first "
-               "(\"Switch ON\"). The boxes were left as they were."));
+            tr("\"read all\" got no answer: switch to GPIO mode first (\"Switch ON\")."));
         return;
     }
-    QString text = tr("No answer to \"%1\": the module must be switched to GPIO mode first "
-                      "(\"Switch ON\", then wait for it to restart).")
-                       .arg(first);
-    if (boxes)
-        text += QLatin1Char(' ') + tr("The box shows the output as it was.");
-    setNotice(GpioNotice::Kind::NoAnswer, text);
+    setNotice(GpioNotice::Kind::NoAnswer,
+        tr("No answer: switch the module to GPIO mode first (\"Switch ON\")."));
 }
 
 void GpioAnswerWatch::restoreBoxes()
@@ -161,16 +160,13 @@ void GpioAnswerWatch::switched(bool on, bool linkOpen)
     const QString button = on ? QStringLiteral("Switch ON") : QStringLiteral("Switch OFF");
     if (!linkOpen) {
         setNotice(GpioNotice::Kind::NoLink,
-            tr("\"%1\" went out, but no link to the module is open, so it does not take AT "
-               "commands: double-click the module in the list, then switch again.")
+            tr("No link is open, so the module ignored \"%1\": double-click it first.")
                 .arg(button));
         return;
     }
     setNotice(GpioNotice::Kind::Switching,
-        on ? tr("\"Switch ON\" sent: the module restarts in GPIO mode; its outputs answer once it "
-                "is back.")
-           : tr("\"Switch OFF\" sent: the module restarts in its serial mode and no longer takes "
-                "the output commands."));
+        on ? tr("\"Switch ON\" sent: the module restarts in GPIO mode.")
+           : tr("\"Switch OFF\" sent: the module restarts in its serial mode."));
 }
 
 void GpioAnswerWatch::notSent()

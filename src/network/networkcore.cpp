@@ -260,9 +260,9 @@ bool NetworkCore::endLinkAfterRestart(const QString &command, const QString &por
     if (!m_link->countdownRunning())
         return false;
     m_link->endLink();
-    emit udpTerminalNote(tr("%1 sent over RS232 (%2) restarted the module %3, so its UDP command "
-                            "mode has ended. Double-click it in the list to open the link again.")
-                             .arg(command, portName, m_link->ActiveModuleIP()));
+    // Two short lines: the terminal does not wrap.
+    emit udpTerminalNote(tr("UDP link ended: %1 over RS232 (%2).").arg(command, portName));
+    emit udpTerminalNote(tr("Double-click the module in the list to open it again."));
     return true;
 }
 

@@ -26,7 +26,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 using namespace zel;
@@ -74,7 +73,7 @@ class TstProfilesPanel : public QObject
     static QList<QAction *> recentItems(TForm1 &w)
     {
         w.toolsPage();
-        QMenu *menu = child<QToolButton>(w, "btnRecentProfiles")->menu();
+        QMenu *menu = child<QPushButton>(w, "btnRecentProfiles")->menu();
         emit menu->aboutToShow();
         return menu->actions();
     }
@@ -436,7 +435,7 @@ private slots:
             TForm1 w;
             readModule(w);
             w.toolsPage();
-            auto *recent = child<QToolButton>(w, "btnRecentProfiles");
+            auto *recent = child<QPushButton>(w, "btnRecentProfiles");
             QCOMPARE(recent->text(), QStringLiteral("Recent"));
             QVERIFY(!recent->isEnabled());
             w.config().setText(Field::edSSID, QStringLiteral("in a"));
@@ -472,7 +471,7 @@ private slots:
 
         recentItems(w).last()->trigger();
         QVERIFY(recentFiles(w).isEmpty());
-        QVERIFY(!child<QToolButton>(w, "btnRecentProfiles")->isEnabled());
+        QVERIFY(!child<QPushButton>(w, "btnRecentProfiles")->isEnabled());
     }
 
     void failuresShowTheSystemsReason_data()

@@ -168,9 +168,12 @@ private slots:
         QVERIFY(!rig.link().view().commandGroupsEnabled);
         QCOMPARE(rig.link().view().statusText,
             QStringLiteral("Not in AT mode: the module was restarted over UDP"));
-        QCOMPARE(added.size(), 1);
-        QVERIFY2(added.first().contains(ModuleIp) && added.first().contains("\"Set AT mode\""),
-            qPrintable(added.first()));
+        // Why, and how to get back.
+        QCOMPARE(added.size(), 2);
+        QVERIFY2(
+            added[0].startsWith("AT mode ended: ") && added[0].contains(ModuleIp),
+            qPrintable(added[0]));
+        QVERIFY2(added[1].contains("\"Set AT mode\""), qPrintable(added[1]));
     }
 
     // What was waiting for the module over the port gets no answer after the restart: it is
@@ -272,7 +275,7 @@ private slots:
         QSignalSpy countdown(&udp, &UdpLink::countdownChanged);
         const TerminalLog &log = rig.core.terminals().udpLog();
         const auto linkEndNotes = [&rig, &log] {
-            return rig.notes(log).filter(QStringLiteral("UDP command mode has ended"));
+            return rig.notes(log).filter(QStringLiteral("UDP link ended"));
         };
 
         rig.link().sendDirect(command, QString(), true);
@@ -285,9 +288,8 @@ private slots:
         QCOMPARE(countdown.count(), 1);
         QCOMPARE(countdown.first().first().toInt(), 0);
         const QString note = linkEndNotes().first();
-        QVERIFY2(
-            note.contains(command) && note.contains("ttyFAKE0") && note.contains("Double-click"),
-            qPrintable(note));
+        QVERIFY2(note.contains(command) && note.contains("ttyFAKE0"), qPrintable(note));
+        QVERIFY(rig.notes(log).last().startsWith("Double-click the module"));
     }
 
     // AT+Z sent while the port is in transparent mode is data, not a restart.

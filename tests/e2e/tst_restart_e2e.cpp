@@ -115,7 +115,7 @@ private slots:
         box->click();
         QVERIFY(box->isChecked());
         QTRY_VERIFY_WITH_TIMEOUT(!gpioNotice(w).isEmpty(), Patience);
-        QVERIFY2(gpioNotice(w).contains(QStringLiteral("switched to GPIO mode first")),
+        QVERIFY2(gpioNotice(w).contains(QStringLiteral("switch the module to GPIO mode first")),
             qPrintable(gpioNotice(w)));
         QVERIFY(!box->isChecked());
         control<QPushButton>(w, "Button43")->click(); // read all
@@ -129,6 +129,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!w.link().InATMode(), Patience);
         QVERIFY2(notes(w, "TerminalWin").last().contains(QStringLiteral("\"Set AT mode\"")),
             qPrintable(notes(w, "TerminalWin").last()));
+        QVERIFY(notes(w, "TerminalWin").filter(QStringLiteral("AT mode ended")).size() == 1);
         QCOMPARE(control<QLabel>(w, "lbStatusText")->text(),
             QStringLiteral("Not in AT mode: the module was restarted over UDP"));
         QVERIFY(gpioNotice(w).contains(QStringLiteral("restarts in GPIO mode")));

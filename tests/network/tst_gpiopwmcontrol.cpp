@@ -208,15 +208,17 @@ private slots:
         QTest::addColumn<QStringList>("words");
         QTest::newRow("no answer")
             << QStringList { "click 12 on", "wait 2000" }
-            << QStringList { "No answer to \"gpio 12 out 1\"", "switched to GPIO mode first",
-                   "\"Switch ON\"", "The box shows the output as it was." };
+            << QStringList { "No answer", "switch the module to GPIO mode first", "\"Switch ON\"" };
         QTest::newRow("read all") << QStringList { "read all", "wait 2000" }
                                   << QStringList { "\"read all\" got no answer",
-                                         "switched to GPIO mode first" };
+                                         "switch to GPIO mode first" };
         QTest::newRow("another answer")
             << QStringList { "click 11 on", "answer hello" }
-            << QStringList { "answered \"hello\" to \"gpio 11 out 1\" instead of \"GPIO OK\"",
-                   "not in GPIO mode" };
+            << QStringList { "\"hello\" came back, not \"GPIO OK\"", "GPIO mode first" };
+        // Whatever the module's serial side sends, a few words of it are shown.
+        QTest::newRow("a long answer")
+            << QStringList { "click 11 on", "answer a long line of data from the serial side" }
+            << QStringList { "\"a long line\u2026\" came back" };
         QTest::newRow("refused") << QStringList { "click 11 on", "answer GPIO ERROR" }
                                  << QStringList { "refused \"gpio 11 out 1\" (GPIO ERROR)" };
     }
@@ -245,8 +247,6 @@ private slots:
         rig.rig.advanceBy(GpioAnswerWatch::AnswerWait.count());
         QCOMPARE(rig.notices.size(), 1);
         QCOMPARE(rig.lastKind(), GpioNotice::Kind::NoAnswer);
-        QVERIFY(rig.notices.last().text.contains("pwm 11 1000"));
-        QVERIFY(!rig.notices.last().text.contains("The box"));
         QVERIFY(rig.restored.isEmpty());
     }
 

@@ -26,6 +26,7 @@
 #include "network/modulediscovery.h"
 #include "network/networkcore.h"
 #include "network/udplink.h"
+#include "shotsupport.h"
 #include "simulatedcomport.h"
 #include "udphost.h"
 #include "udpresponder.h"
@@ -83,13 +84,8 @@ void shoot(zel::TForm1 &window, const QDir &out, const QSize &size, const QStrin
     }
 }
 
-// Lets the window's timers run for a while (real time: this tool is not a test).
-void runFor(int ms, const std::function<bool()> &done = {})
-{
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired() && !(done && done()))
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
+using shots::control;
+using shots::runFor;
 
 void playSession(zel::TForm1 &window, const QString &portName)
 {
@@ -109,17 +105,10 @@ void playSession(zel::TForm1 &window, const QString &portName)
     runFor(300);
 }
 
-template<typename T> T *control(zel::TForm1 &window, const char *name)
+// The module on loopback only (`host`): nothing leaves this machine. Returns false (and the UDP
+// tab keeps its first-start look) when another program holds the module's port.
+bool playUdpSession(zel::TForm1 &window, zel::UdpHost &host)
 {
-    return window.findChild<T *>(QString::fromLatin1(name));
-}
-
-// The module on loopback only: nothing leaves this machine. Returns false (and the UDP tab
-// keeps its first-start look) when another program holds the module's port.
-bool playUdpSession(zel::TForm1 &window, zel::ModuleSimulator &module)
-{
-    zel::UdpResponder responder(module);
-    zel::UdpHost host(module, responder, {});
     QString why;
     if (!host.open(&why)) {
         QTextStream(stderr) << "no UDP session: " << why << Qt::endl;
@@ -143,8 +132,9 @@ bool playUdpSession(zel::TForm1 &window, zel::ModuleSimulator &module)
         runFor(600);
     }
     control<QTabWidget>(window, "pcUdp")->setCurrentIndex(1);
+    // The module is in its serial mode: the page says the box went unanswered.
     control<QCheckBox>(window, "cbxGpio12")->click();
-    runFor(400);
+    runFor(2500);
     control<QCheckBox>(window, "cbxGpioPWM")->click();
     control<QSlider>(window, "TrackBar1")->setValue(30);
     runFor(600);
@@ -311,9 +301,12 @@ void shootAll(const Options &options)
         delete port;
     window.show();
     QApplication::processEvents();
+    zel::UdpResponder responder(module);
+    zel::UdpHost host(module, responder, {});
+    bool udpPlayed = false;
     if (options.session) {
         playSession(window, options.portName);
-        playUdpSession(window, module);
+        udpPlayed = playUdpSession(window, host);
     }
     for (const QSize &size : options.sizes) {
         shoot(window, out, size, QString());
@@ -330,6 +323,9 @@ void shootAll(const Options &options)
     service.show();
     QApplication::processEvents();
     service.grab().save(out.filePath(QStringLiteral("service.png")));
+    service.close();
+    if (udpPlayed)
+        shots::shootEndings(window, out, options.sizes.front());
 }
 
 } // namespace
