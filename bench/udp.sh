@@ -48,9 +48,13 @@ cleanup() {
     rm -rf "$user"
 }
 trap cleanup EXIT
-mkdir -p "$user/config" "$user/runtime" "$user/tmp"
+mkdir -p "$user/config" "$user/runtime" "$user/tmp" "$user/data"
 chmod 700 "$user/runtime"
-export XDG_CONFIG_HOME="$user/config" XDG_RUNTIME_DIR="$user/runtime" TMPDIR="$user/tmp"
+export XDG_CONFIG_HOME="$user/config" XDG_RUNTIME_DIR="$user/runtime" TMPDIR="$user/tmp" \
+    XDG_DATA_HOME="$user/data"
+# Bench work: the writes go without their change list (the setting meant for it); each still
+# reads back what it wrote and ends with its verdict.
+printf '[General]\nShowChangesBeforeWrite=false\n' >"$user/config/ZEL-WiFi.conf"
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 med() { local -n list=$1; printf '%s\n' "${list[@]}" | median; }

@@ -44,6 +44,9 @@ zelwifi-usersrv, the program's TCP user server on its own.")
 # Qt's SVG icon engine, a plugin that Qt loads when the first one is shown: the program does
 # not link the SVG library, so dpkg-shlibdeps cannot see the need.
 set(CPACK_DEBIAN_CONFIG_PACKAGE_DEPENDS "libqt6svg6")
+# The program's own texts are built in; Qt's buttons and standard dialogs of a Polish window
+# come from Qt's translations, without which they stay English.
+set(CPACK_DEBIAN_CONFIG_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_CONFIG_PACKAGE_SUGGESTS "zelwifi-modsim")
 set(CPACK_DEBIAN_CONFIG_PACKAGE_CONTROL_EXTRA ${PROJECT_SOURCE_DIR}/packaging/debian/postinst)
 set(CPACK_DEBIAN_CONFIG_PACKAGE_CONTROL_STRICT_PERMISSION ON)

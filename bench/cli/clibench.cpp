@@ -102,10 +102,13 @@ int main(int argc, char *argv[])
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit()); // the backups before the writes
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // No window of the bench asks public time servers.
+    // No window of the bench asks public time servers, and its writes go without the change
+    // list, as at a bench where the user turned it off; both sides read back what they wrote.
     AppSettings::NetworkTimeSync.write(false);
+    AppSettings::ShowChangesBeforeWrite.write(false);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("sequence");
     const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
     const QString binDir = QCoreApplication::applicationDirPath();

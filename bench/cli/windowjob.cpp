@@ -48,6 +48,19 @@ bool sequenceEnded(TForm1 &w)
     });
 }
 
+// The write's run ended verified (its read-back inside it); its dialog, which shows the
+// verdict, is closed as the user would.
+bool writeVerified(TForm1 &w)
+{
+    const QPointer<SequenceRun> run = w.link().session().run();
+    const bool verified = waitFor([&] {
+        return run && run->state() == SequenceRun::State::Done && run->result().succeeded();
+    });
+    if (run && run->isOpen())
+        run->dismiss();
+    return verified;
+}
+
 bool start(TForm1 &w, const QString &port)
 {
     w.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentText(port);
@@ -95,10 +108,10 @@ qint64 windowWrite(const QString &port, const QString &profile)
     for (const auto &[tab, button] : writes) {
         tabs->setCurrentIndex(tab);
         click(w, button);
-        if (!sequenceEnded(w))
+        if (!writeVerified(w))
             return -1;
     }
-    if (!read(w) || !stop(w))
+    if (!stop(w))
         return -1;
     return clock.elapsed();
 }

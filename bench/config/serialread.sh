@@ -24,3 +24,8 @@ for pacing in classic answers; do
 done
 classic=$(value classic_read_ms); answers=$(value answers_read_ms)
 awk -v c="$classic" -v a="$answers" 'BEGIN {printf "  the answer-driven read takes %.2f of the classic one\n", a / c}'
+for pacing in classic answers; do
+    printf '  %-22s read-back %s ms, the same queries alone %s ms, ratio %s   (target <= 1)\n' \
+        "$pacing, writes" "$(value "${pacing}_readback_ms")" "$(value "${pacing}_readback_alone_ms")" \
+        "$(value "${pacing}_readback_ratio")"
+done

@@ -15,11 +15,16 @@
 //   <pacing>_read_ratio, ..._write_ratio   time / floor
 //   <pacing>_read_ok, ..._write_ok   1 when within the target: 1.5 x floor + 0.2 s for the read,
 //                 1.5 x floor + 0.5 s for the writes
+// Each write reads back what it wrote in the same run; what that costs, beside reading the same
+// queries once as a run of their own (the target: at most that):
+//   <pacing>_readback_ms          from each group's last set line answered to its run's end, summed
+//   <pacing>_readback_alone_ms    the same queries as a run of their own, from its start, summed
+//   <pacing>_readback_ratio       readback_ms / readback_alone_ms
 // With --idle it prints cpu_percent: the whole process's CPU over SECONDS with the port open
 // and the module in AT command mode, nothing pending (bench/serial.sh has a bare QSerialPort's
 // beside it). With --udp-floor it prints the commands of a read (udp_read_commands, of them
 // udp_read_scans), from which bench/udp.sh makes its floor.
-// Settings go to a private temporary folder.
+// Settings and the backups taken before the writes go to a private temporary folder.
 #include "common/sequencepacing.h"
 #include "common/settingsaccess.h"
 #include "components/tvxcomport.h"
@@ -90,6 +95,11 @@ struct Sequence
     qint64 ms = 0;
     Traffic traffic;
     bool ok = false;
+    // From the start (the click) to the end.
+    qint64 fromStartMs = 0;
+    // A write: from its last set line answered to its end, and its read-back queries.
+    qint64 readBackMs = 0;
+    QStringList readBack;
 };
 
 class Bench
@@ -110,6 +120,12 @@ public:
         // Each line came with CR LF, each reply with one more.
         QObject::connect(&m_port, &AbstractComPort::OnRxString,
             [this](const QString &line) { m_traffic.bytes += line.size() + 2 + 2; });
+        QObject::connect(&m_shared.session(), &ModuleSession::runStarted, [this](SequenceRun *run) {
+            QObject::connect(run, &SequenceRun::answerNoted, [this, run](int index) {
+                if (index == run->readBackFrom() - 1)
+                    m_lastSetAnswer = m_clock.elapsed();
+            });
+        });
         m_clock.start();
     }
     ~Bench() { m_port.setActive(false); }
@@ -124,14 +140,25 @@ public:
     Sequence run(const std::function<void()> &start)
     {
         m_firstSend = -1;
+        m_lastSetAnswer = -1;
         m_traffic = {};
+        const qint64 started = m_clock.elapsed();
         start();
         Sequence s;
         s.ok = waitFor([this] { return !m_core.session().busy(); }, 120000);
-        s.ms = m_clock.elapsed() - m_firstSend;
+        const qint64 end = m_clock.elapsed();
+        s.ms = end - m_firstSend;
+        s.fromStartMs = end - started;
         s.traffic = m_traffic;
-        const SequenceRun *run = m_core.session().run();
+        SequenceRun *run = m_core.session().run();
         s.ok = s.ok && run && run->result().succeeded();
+        if (run && run->readBackFrom() >= 0) {
+            s.readBack = run->list().mid(run->readBackFrom());
+            s.readBackMs = m_lastSetAnswer >= 0 ? end - m_lastSetAnswer : 0;
+        }
+        // A write's run stays open with its verdict, as the dialog would show it.
+        if (run && run->isOpen())
+            run->dismiss();
         return s;
     }
     ModuleCore &core() { return m_core; }
@@ -144,6 +171,7 @@ private:
     ModuleCore m_core { m_shared, m_port, Scheduler::instance(), m_settings };
     QElapsedTimer m_clock;
     qint64 m_firstSend = -1;
+    qint64 m_lastSetAnswer = -1;
     Traffic m_traffic;
 };
 
@@ -151,6 +179,9 @@ struct Figures
 {
     Sequence read;
     Sequence writes;
+    // The read-backs of the writes, and the same queries read on their own, summed.
+    qint64 readBackMs = 0;
+    qint64 readBackAloneMs = 0;
 };
 
 Figures runOnce(SequencePacing pacing)
@@ -167,7 +198,14 @@ Figures runOnce(SequencePacing pacing)
         f.writes.traffic.commands += s.traffic.commands;
         f.writes.traffic.scans += s.traffic.scans;
         f.writes.traffic.bytes += s.traffic.bytes;
-        f.writes.ok = f.writes.ok && s.ok;
+        f.writes.ok = f.writes.ok && s.ok && !s.readBack.isEmpty();
+        f.readBackMs += s.readBackMs;
+        const Sequence alone = bench.run([&] {
+            bench.core().serialReader().startWrite(
+                {}, QStringLiteral("read-back alone"), s.readBack);
+        });
+        f.readBackAloneMs += alone.fromStartMs;
+        f.writes.ok = f.writes.ok && alone.ok;
     }
     return f;
 }
@@ -201,6 +239,8 @@ int sequences(int runs)
     };
     QMap<QString, QList<Sequence>> reads;
     QMap<QString, QList<Sequence>> writes;
+    QMap<QString, QList<double>> readBacks;
+    QMap<QString, QList<double>> readBacksAlone;
     for (int i = 0; i < runs; ++i) {
         for (const auto &[pacing, name] : pacings) {
             const Figures f = runOnce(pacing);
@@ -211,6 +251,8 @@ int sequences(int runs)
             }
             reads[QLatin1String(name)] << f.read;
             writes[QLatin1String(name)] << f.writes;
+            readBacks[QLatin1String(name)] << double(f.readBackMs);
+            readBacksAlone[QLatin1String(name)] << double(f.readBackAloneMs);
         }
     }
     QTextStream out(stdout);
@@ -221,6 +263,12 @@ int sequences(int runs)
             200);
         report(out, QStringLiteral("%1_write").arg(QLatin1String(name)),
             writes[QLatin1String(name)], 500);
+        const double back = median(readBacks[QLatin1String(name)]);
+        const double alone = median(readBacksAlone[QLatin1String(name)]);
+        out << name << "_readback_ms " << qint64(back) << '\n'
+            << name << "_readback_alone_ms " << qint64(alone) << '\n'
+            << name << "_readback_ratio " << QString::number(alone > 0 ? back / alone : 0, 'f', 3)
+            << '\n';
     }
     return 0;
 }
@@ -271,6 +319,7 @@ int main(int argc, char **argv)
 {
     QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", settings.path().toLocal8Bit());
     QCoreApplication app(argc, argv);
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     if (mode == "--udp-floor")

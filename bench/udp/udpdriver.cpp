@@ -13,8 +13,10 @@
 //   pacing P    ticks or unticks "Classic pacing of reads and writes" (Tools / settings) for P
 //               "classic" or "answers": pacing=<P>
 //   write       "Write config" of the groups AP, STA and COMMON (picked in the group list the
-//               first time), timed from the click to the progress window closing:
-//               write_ms=<ms> ok=<1 with the upload's end line> lines=<lines sent>
+//               first time), timed from the click to the verdict in the progress window
+//               (the write reads back what it wrote):
+//               write_ms=<ms> ok=<1 with the upload's end line and "Written and verified">
+//               lines=<lines sent and read back>
 //   beat-on     a 10 ms main-thread heartbeat (a precise timer), for the stall figure
 //   beat-off    stall_ms=<longest gap between beats less 10 ms> beats=<n>
 //   quit        closes the window as its close button does
@@ -65,7 +67,22 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // The progress window closes when a read or write ends without errors.
+        // A write ends with its verdict: the progress window offers "close", which ends it.
+        if (m_reading && m_writing && event->type() == QEvent::Show
+            && watched->objectName() == QLatin1String("btnClose")) {
+            auto *button = qobject_cast<QPushButton *>(watched);
+            QWidget *bar = button ? button->window() : nullptr;
+            if (bar && bar->objectName() == QLatin1String("TfrmProgressBar")) {
+                m_reading = false;
+                qApp->removeEventFilter(this);
+                const auto *headline = bar->findChild<QLabel *>(QStringLiteral("Label1"));
+                m_verified = headline
+                    && headline->text().startsWith(QLatin1String("Written and verified"));
+                replyToWrite(m_readClock.elapsed());
+                QTimer::singleShot(0, button, &QPushButton::click);
+            }
+        }
+        // The progress window closes when a read ends without errors.
         if (m_reading && event->type() == QEvent::Hide
             && watched->objectName() == QLatin1String("TfrmProgressBar")) {
             m_reading = false;
@@ -289,7 +306,7 @@ private:
             const bool ended = waitFor([this] { return endLines() > m_endLinesBefore; });
             reply(QStringLiteral("write_ms=%1 ok=%2 lines=%3")
                       .arg(ms)
-                      .arg(ended ? 1 : 0)
+                      .arg(ended && m_verified ? 1 : 0)
                       .arg(m_writeLines));
         });
     }
@@ -330,6 +347,7 @@ private:
     QByteArray m_pending;
     bool m_reading = false;
     bool m_writing = false;
+    bool m_verified = false;
     bool m_groupsPicked = false;
     int m_writeLines = 0;
     int m_endLinesBefore = 0;

@@ -20,7 +20,7 @@ QStandardItemModel *completionModel(QObject *parent)
 {
     auto *model = new QStandardItemModel(parent);
     for (const AtCompletion &c : AtCatalogue::completions()) {
-        auto *item = new QStandardItem(c.name + QStringLiteral("  \u2014 ") + c.meaning);
+        auto *item = new QStandardItem(c.name + QStringLiteral("  \u2014 ") + c.shownMeaning());
         item->setData(c.name, NameRole);
         item->setData(c.hint(), HintRole);
         item->setToolTip(c.hint());

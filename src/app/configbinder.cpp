@@ -244,10 +244,9 @@ void ConfigBinder::showReadGap(Field field)
     const QString hint = ModuleConfig::info(field).hint;
     QString tip = hint;
     if (gap) {
-        const QString answer = gap->answer.isEmpty()
-            ? QStringLiteral("gave no answer")
-            : QStringLiteral("answered \"%1\"").arg(gap->answer);
-        tip = QStringLiteral("Not read from this module: %1 %2.").arg(gap->command, answer);
+        const QString answer
+            = gap->answer.isEmpty() ? tr("gave no answer") : tr("answered \"%1\"").arg(gap->answer);
+        tip = tr("Not read from this module: %1 %2.").arg(gap->command, answer);
         if (!hint.isEmpty())
             tip += u'\n' + hint;
     }
@@ -262,7 +261,7 @@ void ConfigBinder::showReadGap(Field field)
         if (auto *box = qobject_cast<QComboBox *>(control)) {
             for (int i = 0; i < box->count(); ++i)
                 box->setItemIcon(i, mark);
-            box->setPlaceholderText(gap ? QStringLiteral("not read") : QString());
+            box->setPlaceholderText(gap ? tr("not read") : QString());
         } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
             button->setIcon(mark);
         }

@@ -72,13 +72,13 @@ QString GroupChoiceBox::faceText() const
         if (flag(i))
             ticked << itemText(i);
     }
-    return ticked.isEmpty() ? QStringLiteral("none") : ticked.join(Joiner);
+    return ticked.isEmpty() ? tr("none") : ticked.join(Joiner);
 }
 
 // Screen readers hear the box's current item as its value; the description says what counts.
 void GroupChoiceBox::announceFace()
 {
-    setAccessibleDescription(QStringLiteral("Ticked: ") + faceText());
+    setAccessibleDescription(tr("Ticked: %1").arg(faceText()));
 }
 
 void GroupChoiceBox::drawItem(QPainter &painter, const QRect &rect, const QString &text, bool flag,

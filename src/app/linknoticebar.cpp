@@ -14,14 +14,14 @@ namespace zel {
 
 LinkNoticeBar::LinkNoticeBar(QWidget *parent)
     : NoticeBar(QStringLiteral("linkNotice"), QStringLiteral("lbLinkNotice"), parent)
-    , m_findBaud(button(QStringLiteral("Find baud rate"), "btnFindBaud"))
-    , m_cancel(button(QStringLiteral("Cancel"), "btnCancelSearch"))
-    , m_reconnect(button(QStringLiteral("Reconnect"), "btnReconnect"))
-    , m_auto(new QCheckBox(QStringLiteral("Reconnect by itself"), this))
+    , m_findBaud(button(tr("Find baud rate"), "btnFindBaud"))
+    , m_cancel(button(tr("Cancel"), "btnCancelSearch"))
+    , m_reconnect(button(tr("Reconnect"), "btnReconnect"))
+    , m_auto(new QCheckBox(tr("Reconnect by itself"), this))
 {
     m_auto->setObjectName(QStringLiteral("cbReconnectByItself"));
-    m_auto->setToolTip(QStringLiteral("Open an adapter again as soon as it is back, without "
-                                      "asking (the setting ComAutoReconnect)"));
+    m_auto->setToolTip(tr("Open an adapter again as soon as it is back, without asking (the "
+                          "setting ComAutoReconnect)"));
     for (QWidget *w :
         std::initializer_list<QWidget *> { m_findBaud, m_cancel, m_reconnect, m_auto })
         addAction(w);

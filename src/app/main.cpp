@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "app/tform1.h"
+#include "app/translations.h"
 #include "app/tvxoneinstance.h"
 #include "common/scheduler.h"
 #include "core/appcore.h"
@@ -27,8 +28,10 @@ int main(int argc, char *argv[])
     signalClose.install();
 #endif
 
-    // The core first: the window binds to it and goes before it.
     zel::UserSettings settings;
+    // Before the first window is built: each caption is translated once, as it is made.
+    const zel::Translations translations(zel::startLanguage(settings));
+    // The core first: the window binds to it and goes before it.
     zel::AppCore core(settings, zel::Scheduler::instance());
     zel::TForm1 window(core);
 #ifdef Q_OS_UNIX

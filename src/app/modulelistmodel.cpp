@@ -1,5 +1,6 @@
 #include "modulelistmodel.h"
 
+#include "config/lastread.h"
 #include "network/modulediscovery.h"
 
 #include <QHostAddress>
@@ -135,11 +136,34 @@ int ModuleListModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+void ModuleListModel::setBatchState(const QString &mac, const QString &text)
+{
+    const QString key = canonicalMac(mac);
+    if (text.isEmpty())
+        m_batchStates.remove(key);
+    else
+        m_batchStates.insert(key, text);
+    if (m_rows > 0)
+        emit dataChanged(index(0, ColumnState), index(m_rows - 1, ColumnState));
+}
+
+void ModuleListModel::clearBatchStates()
+{
+    m_batchStates.clear();
+    if (m_rows > 0)
+        emit dataChanged(index(0, ColumnState), index(m_rows - 1, ColumnState));
+}
+
 QString ModuleListModel::stateText(const KnownModule &module) const
 {
+    if (!m_batchStates.isEmpty()) {
+        const auto found = m_batchStates.constFind(canonicalMac(module.mac));
+        if (found != m_batchStates.cend())
+            return *found;
+    }
     if (module.lastRefresh == m_discovery.refreshNumber())
-        return QStringLiteral("answered");
-    return m_discovery.collecting() ? QStringLiteral("asked") : QStringLiteral("no answer");
+        return tr("answered");
+    return m_discovery.collecting() ? tr("asked") : tr("no answer");
 }
 
 QVariant ModuleListModel::display(const KnownModule &module, int column) const
@@ -197,9 +221,9 @@ QVariant ModuleListModel::data(const QModelIndex &index, int role) const
         return {};
     case Qt::ToolTipRole:
         if (column == ColumnMarker && module.key == m_activeKey)
-            return QStringLiteral("The module of the link (Active IP)");
+            return tr("The module of the link (Active IP)");
         if (column == ColumnLastSeen)
-            return QStringLiteral("First seen %1").arg(module.firstSeen.toString(Qt::ISODate));
+            return tr("First seen %1").arg(module.firstSeen.toString(Qt::ISODate));
         return {};
     case Qt::TextAlignmentRole:
         if (column == ColumnIp)
@@ -233,11 +257,12 @@ QVariant ModuleListModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal)
         return {};
     static const char *const Captions[ColumnCount]
-        = { "act", "IP address", "MID / Name", "MAC address", "Last seen", "State" };
+        = { QT_TR_NOOP("act"), QT_TR_NOOP("IP address"), QT_TR_NOOP("MID / Name"),
+              QT_TR_NOOP("MAC address"), QT_TR_NOOP("Last seen"), QT_TR_NOOP("State") };
     if (role == Qt::DisplayRole && section >= 0 && section < ColumnCount)
-        return section == ColumnMarker ? QString() : QString::fromLatin1(Captions[section]);
+        return section == ColumnMarker ? QString() : tr(Captions[section]);
     if (role == Qt::ToolTipRole && section == ColumnMarker)
-        return QStringLiteral("Ticked modules; the arrow marks the module of the link");
+        return tr("Ticked modules; the arrow marks the module of the link");
     if (role == Qt::TextAlignmentRole && section == ColumnIp)
         return int(Qt::AlignCenter);
     if (role == Qt::TextAlignmentRole && section == ColumnMac)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QIcon>
 #include <QSet>
 #include <QStringList>
@@ -55,6 +56,11 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+    // A batch's state of the module with `mac` ("writing", "failed: ..."), shown in the state
+    // column instead of the discovery's while the batch lasts; empty text takes it off.
+    void setBatchState(const QString &mac, const QString &text);
+    void clearBatchStates();
+
     // The state column's text of a module.
     QString stateText(const KnownModule &module) const;
 
@@ -71,6 +77,7 @@ private:
     int m_rows = 0;
     QString m_activeKey;
     QSet<QString> m_checked;
+    QHash<QString, QString> m_batchStates;
     QIcon m_marker;
 };
 

@@ -24,6 +24,8 @@ ModuleListPanel::ModuleListPanel(QWidget *parent)
         emit findRequested(m_ui->edFindAddresses->text());
     };
     connect(m_ui->btnFindByAddress, &QPushButton::clicked, this, find);
+    connect(m_ui->btnApplyProfile, &QPushButton::clicked, this,
+        &ModuleListPanel::applyProfileRequested);
     connect(m_ui->edFindAddresses, &QLineEdit::returnPressed, this, find);
     for (const auto signal :
         { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
@@ -72,7 +74,8 @@ void ModuleListPanel::setModel(ModuleListModel *model)
     header->resizeSection(ModuleListModel::ColumnIp, width("255.255.255.255"));
     header->resizeSection(ModuleListModel::ColumnMac, width("AA:BB:CC:DD:EE:FF"));
     header->resizeSection(ModuleListModel::ColumnLastSeen, width("2000-00-00 00:00:00"));
-    header->resizeSection(ModuleListModel::ColumnState, width("no answer"));
+    header->resizeSection(ModuleListModel::ColumnState,
+        metrics.horizontalAdvance(ModuleListModel::tr("no answer")) + 16);
     m_ui->lvUDP->sortByColumn(header->sortIndicatorSection(), header->sortIndicatorOrder());
     updateCounts();
 }
@@ -114,9 +117,8 @@ void ModuleListPanel::updateCounts()
     for (int row = 0; m_model && row < shown; ++row)
         shownChecked += m_model->isChecked(m_proxy->mapToSource(m_proxy->index(row, 0)).row());
     m_ui->lbModuleCount->setText(
-        QStringLiteral("%1 %2, %3 shown, %4 selected")
-            .arg(total)
-            .arg(total == 1 ? QStringLiteral("module") : QStringLiteral("modules"))
+        (total == 1 ? tr("%n module, %1 shown, %2 selected", nullptr, total)
+                    : tr("%n modules, %1 shown, %2 selected", nullptr, total))
             .arg(shown)
             .arg(checkedCount()));
     const Qt::CheckState state = shownChecked == 0 ? Qt::Unchecked
@@ -124,12 +126,12 @@ void ModuleListPanel::updateCounts()
                                                    : Qt::PartiallyChecked;
     m_ui->cbxSelectShown->setCheckState(state);
     m_ui->cbxSelectShown->setEnabled(shown > 0);
+    m_ui->btnApplyProfile->setEnabled(checkedCount() > 0);
 }
 
 void ModuleListPanel::showCollecting(int answered)
 {
-    m_ui->lbDiscoveryStatus->setText(
-        QStringLiteral("Asking for modules... %1 answered so far.").arg(answered));
+    m_ui->lbDiscoveryStatus->setText(tr("Asking for modules... %1 answered so far.").arg(answered));
 }
 
 void ModuleListPanel::showStatus(const QString &summary, const QStringList &silence)
@@ -154,7 +156,7 @@ void ModuleListPanel::showMenu(const QPoint &position)
 {
     const QModelIndex index = m_ui->lvUDP->indexAt(position);
     QMenu menu(this);
-    QAction *reset = menu.addAction(QStringLiteral("Send AT+RST?"));
+    QAction *reset = menu.addAction(tr("Send AT+RST?"));
     reset->setObjectName(QStringLiteral("SendATRST1"));
     reset->setEnabled(index.isValid());
     if (menu.exec(m_ui->lvUDP->viewport()->mapToGlobal(position)) == reset && index.isValid())

@@ -50,6 +50,8 @@ signals:
     void resetRequested(const QString &ip);
     // "Find" (or Enter in its field) with the field's text.
     void findRequested(const QString &addresses);
+    // "Apply profile to selected...", with modules ticked.
+    void applyProfileRequested();
 
 private:
     void setUpView();

@@ -34,7 +34,7 @@ void PageTabBar::setOwnerDrawn(bool ownerDrawn)
 QString PageTabBar::drawnText(int index) const
 {
     if (index == count() - 1 && count() == 6)
-        return QStringLiteral("Tools\nsettings");
+        return tr("Tools\nsettings");
     return tabText(index);
 }
 

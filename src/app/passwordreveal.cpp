@@ -1,6 +1,7 @@
 #include "passwordreveal.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -28,16 +29,21 @@ QIcon eyeIcon(const QColor &colour)
     return QIcon(pixmap);
 }
 
+QString showPasswordText()
+{
+    return QCoreApplication::translate("zel::PasswordReveal", "Show password");
+}
+
 } // namespace
 
 QAction *addPasswordReveal(QLineEdit *edit)
 {
     edit->setEchoMode(QLineEdit::Password);
-    auto *reveal = new QAction(
-        eyeIcon(edit->palette().color(QPalette::Text)), QStringLiteral("Show password"), edit);
+    auto *reveal
+        = new QAction(eyeIcon(edit->palette().color(QPalette::Text)), showPasswordText(), edit);
     reveal->setObjectName(edit->objectName() + QStringLiteral("Reveal"));
     reveal->setCheckable(true);
-    reveal->setToolTip(QStringLiteral("Show password"));
+    reveal->setToolTip(showPasswordText());
     QObject::connect(reveal, &QAction::toggled, edit,
         [edit](bool shown) { edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password); });
     edit->addAction(reveal, QLineEdit::TrailingPosition);

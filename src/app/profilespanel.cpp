@@ -21,8 +21,8 @@ FileDialogRequest profileDialog(
     FileDialogRequest::Mode mode, const QString &folder, const QString &fileName = QString())
 {
     const bool save = mode == FileDialogRequest::Mode::Save;
-    return { mode, save ? QStringLiteral("Save profile") : QStringLiteral("Load profile"), folder,
-        QLatin1String(ProfileBackup::FileFilter),
+    return { mode, save ? ProfilesPanel::tr("Save profile") : ProfilesPanel::tr("Load profile"),
+        folder, ProfileBackup::tr(ProfileBackup::FileFilter),
         save ? QLatin1String(ProfileBackup::Extension) : QString(), fileName };
 }
 
@@ -52,9 +52,9 @@ ChangeListRequest profileRequest(const ProfilePreview &preview, const QString &t
     request.kind = ChangeListRequest::Kind::Profile;
     request.title = title;
     request.intro = preview.diff().isEmpty()
-        ? QStringLiteral("The profile holds what the tabs show already.")
-        : QStringLiteral("Loading changes these settings in the tabs (nothing is written to the "
-                         "module until \"WRITE config\"):");
+        ? ProfilesPanel::tr("The profile holds what the tabs show already.")
+        : ProfilesPanel::tr("Loading changes these settings in the tabs (nothing is written to "
+                            "the module until \"WRITE config\"):");
     for (const FieldChange &change : preview.diff().changes()) {
         request.rows << ChangeListRow { ConfigDiff::groupName(change.group),
             FieldRules::name(change.field), FieldRules::shown(change.field, change.from),
@@ -126,7 +126,7 @@ void ProfilesPanel::loadFile(const QString &path)
 {
     if (refusedBeforeRead(tr("Profile not loaded: %1")))
         return;
-    const Taken taken = review(m_backup.previewProfile(path), QStringLiteral("Load profile"));
+    const Taken taken = review(m_backup.previewProfile(path), tr("Load profile"));
     if (taken.applied)
         m_backup.recent().add(path);
     else if (!taken.error.isEmpty() && !QFileInfo::exists(path))
@@ -165,16 +165,15 @@ void ProfilesPanel::RestoreBackup()
 {
     const QList<BackupEntry> entries = m_backup.backups();
     if (entries.isEmpty()) {
-        ShowInfo(QStringLiteral("No backup yet: one is taken before every write."),
-            QStringLiteral("Information"));
+        ShowInfo(tr("No backup yet: one is taken before every write."), tr("Information"));
         return;
     }
     const int index = chooseBackup(entries);
     if (index < 0 || index >= entries.size())
         return;
     const QString entry = entryText(entries.at(index));
-    const Taken taken = review(
-        m_backup.previewBackup(entries.at(index)), QStringLiteral("Restore backup ") + entry);
+    const Taken taken
+        = review(m_backup.previewBackup(entries.at(index)), tr("Restore backup %1").arg(entry));
     endReview(taken, tr("Backup restored: %1").arg(entry), tr("Backup not restored: %1"));
 }
 
@@ -186,8 +185,8 @@ int ProfilesPanel::chooseBackup(const QList<BackupEntry> &entries) const
     for (const BackupEntry &entry : entries)
         items << entryText(entry);
     bool ok = false;
-    const QString item = QInputDialog::getItem(m_dialogParent, QStringLiteral("Restore a backup"),
-        QStringLiteral("Backups by module (MAC) and time, newest first:"), items, 0, false, &ok);
+    const QString item = QInputDialog::getItem(m_dialogParent, tr("Restore a backup"),
+        tr("Backups by module (MAC) and time, newest first:"), items, 0, false, &ok);
     return ok ? int(items.indexOf(item)) : -1;
 }
 
@@ -235,8 +234,8 @@ bool ProfilesPanel::refusedBeforeRead(const QString &notDone)
 {
     if (m_backup.mayRun())
         return false;
-    ShowInfo(
-        QLatin1String(ProfileBackup::NotReadText), QLatin1String(ProfileBackup::InformationTitle));
+    ShowInfo(ProfileBackup::tr(ProfileBackup::NotReadText),
+        ProfileBackup::tr(ProfileBackup::InformationTitle));
     emit ended(notDone.arg(tr("the configuration has not been read yet")));
     return true;
 }
@@ -244,7 +243,7 @@ bool ProfilesPanel::refusedBeforeRead(const QString &notDone)
 void ProfilesPanel::report(const ProfileResult &result) const
 {
     if (!result.ok())
-        ShowError(result.error, QStringLiteral("Error"));
+        ShowError(result.error, tr("Error"));
 }
 
 } // namespace zel

@@ -61,12 +61,10 @@ void ProgressPresenter::ended(TfrmProgressBar *dialog, const SequenceResult &res
         return;
     }
     if (!result.failures.isEmpty()) {
-        dialog->showEnded(
-            QStringLiteral("%1 ended: %2 of %3 %4 failed")
-                .arg(result.writeMode ? QStringLiteral("Write") : QStringLiteral("Read"))
-                .arg(result.failures.size())
-                .arg(result.commands)
-                .arg(result.writeMode ? QStringLiteral("lines") : QStringLiteral("commands")));
+        dialog->showEnded((result.writeMode ? tr("Write ended: %1 of %2 lines failed")
+                                            : tr("Read ended: %1 of %2 commands failed"))
+                              .arg(result.failures.size())
+                              .arg(result.commands));
     }
 }
 

@@ -27,15 +27,15 @@ void showLamp(StatusLamp *lamp, Lamp state)
 {
     switch (state) {
     case Lamp::Yellow:
-        lamp->setState(Qt::yellow, QStringLiteral("port open"));
+        lamp->setState(Qt::yellow, Rs232Panel::tr("port open"));
         return;
     case Lamp::LimeGreen:
-        lamp->setState(QColor(0, 255, 0), QStringLiteral("AT command mode"));
+        lamp->setState(QColor(0, 255, 0), Rs232Panel::tr("AT command mode"));
         return;
     case Lamp::Grey:
         break;
     }
-    lamp->setState(Qt::gray, QStringLiteral("closed"));
+    lamp->setState(Qt::gray, Rs232Panel::tr("closed"));
 }
 
 void applyPanel(StatusBarPanel *panel, const StatusPanel &state)
@@ -60,7 +60,7 @@ Rs232Panel::Rs232Panel(ModuleCore &core, MainView &window, const Controls &contr
     connect(&m_link, &Rs232Link::activityTick, m_window.widget(),
         [this] { m_window.StepActivityTicker(); });
     connect(&m_link, &Rs232Link::replyParserFailed, this,
-        [](const QString &message) { ShowError(message, QStringLiteral("Error")); });
+        [](const QString &message) { ShowError(message, tr("Error")); });
     connectRs232Group();
     apply(m_link.view());
 }
@@ -116,7 +116,7 @@ void Rs232Panel::quickCommand(const QuickCommand &command)
 void Rs232Panel::factoryDefaults()
 {
     const DestructiveActions::Question &question = DestructiveActions::FactoryDefaults;
-    if (AskDestructive(QLatin1String(question.text), QLatin1String(question.caption)))
+    if (AskDestructive(question.shownText(), question.shownCaption()))
         m_core.restoreFactoryDefaults();
 }
 

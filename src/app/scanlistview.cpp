@@ -32,8 +32,8 @@ ScanListView::ScanListView(QWidget *parent)
     : QTreeWidget(parent)
 {
     setColumnCount(ColumnCount);
-    setHeaderLabels({ QStringLiteral("chn"), QStringLiteral("SSID"), QStringLiteral("BSSID"),
-        QStringLiteral("Security"), QStringLiteral("signal") });
+    setHeaderLabels({ tr("chn"), QStringLiteral("SSID"), QStringLiteral("BSSID"), tr("Security"),
+        tr("signal") });
     headerItem()->setTextAlignment(ColSsid, Qt::AlignCenter);
     headerItem()->setTextAlignment(ColSignal, Qt::AlignRight | Qt::AlignVCenter);
     setRootIsDecorated(false);

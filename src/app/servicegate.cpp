@@ -105,7 +105,7 @@ bool ServiceGate::passwordAccepted()
 {
     const QString verifier = m_settings.read(AppSettings::ServicePassword).trimmed();
     if (verifier.isEmpty()) {
-        ShowInfo(QLatin1String(NotSetUpText), QStringLiteral("Service mode"));
+        ShowInfo(tr(NotSetUpText), tr("Service mode"));
         return false;
     }
     const PasswordPrompt &prompt = promptOverride();
@@ -125,11 +125,11 @@ std::optional<QString> ServiceGate::askPassword(QWidget *parent)
 {
     QInputDialog box(parent);
     box.setObjectName(QStringLiteral("ServicePasswordBox"));
-    box.setWindowTitle(QStringLiteral("ZEL-WIFI Service mode"));
-    box.setLabelText(QStringLiteral("Service password:"));
+    box.setWindowTitle(tr("ZEL-WIFI Service mode"));
+    box.setLabelText(tr("Service password:"));
     box.setTextEchoMode(QLineEdit::Password);
-    box.setOkButtonText(QStringLiteral("OK"));
-    box.setCancelButtonText(QStringLiteral("Cancel"));
+    box.setOkButtonText(tr("OK"));
+    box.setCancelButtonText(tr("Cancel"));
     box.setInputMethodHints(Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
     if (auto *edit = box.findChild<QLineEdit *>()) {
         // A proxy of the application's style, made and freed with the box; after the edit, so

@@ -30,8 +30,9 @@ public:
     using PasswordPrompt = std::function<std::optional<QString>(QWidget *parent)>;
 
     static constexpr const char *NotSetUpText
-        = "The service mode is not set up on this computer.\n\nWhoever installs the program sets "
-          "its password on the command line:\n\n    zelwifi-config --set-service-password";
+        = QT_TR_NOOP("The service mode is not set up on this computer.\n\nWhoever installs the "
+                     "program sets its password on the command line:\n\n    zelwifi-config "
+                     "--set-service-password");
 
     // Watches `makerCaption` (Label68) for the gesture.
     ServiceGate(ModuleCore &core, MainView &window, QLabel *makerCaption, SettingsAccess &settings);

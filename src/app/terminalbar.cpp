@@ -19,9 +19,12 @@ namespace {
 
 constexpr int RefreshDelay = 200;
 
-QAction *makeAction(QObject *parent, const QString &text, const QString &tip, bool checkable)
+// `name` names the action and its button whatever the language.
+QAction *makeAction(
+    QObject *parent, const char *name, const QString &text, const QString &tip, bool checkable)
 {
     auto *action = new QAction(text, parent);
+    action->setObjectName(QLatin1String(name));
     action->setToolTip(tip);
     action->setCheckable(checkable);
     return action;
@@ -45,30 +48,29 @@ TerminalBar::TerminalBar(QWidget *parent)
     : QWidget(parent)
     , m_find(new QLineEdit(this))
     , m_matches(new QLabel(this))
-    , m_timestamps(makeAction(this, QStringLiteral("Time"),
-          QStringLiteral("Show when each line was sent or received (to the millisecond)"), true))
-    , m_hex(makeAction(this, QStringLiteral("Hex"),
-          QStringLiteral("Show the bytes of each line in hex (a sent line with its CR)"), true))
-    , m_save(makeAction(this, QStringLiteral("Save log..."),
-          QStringLiteral("Save the lines shown, with date and time, to a text file"), false))
-    , m_logFile(makeAction(this, QStringLiteral("Log file"),
-          QStringLiteral("Also write every line to a log file of the day"), true))
-    , m_copyAll(makeAction(
-          this, QStringLiteral("Copy all"), QStringLiteral("Copy the whole log as shown"), false))
+    , m_timestamps(makeAction(this, "Time", tr("Time"),
+          tr("Show when each line was sent or received (to the millisecond)"), true))
+    , m_hex(makeAction(this, "Hex", tr("Hex"),
+          tr("Show the bytes of each line in hex (a sent line with its CR)"), true))
+    , m_save(makeAction(this, "Savelog", tr("Save log..."),
+          tr("Save the lines shown, with date and time, to a text file"), false))
+    , m_logFile(makeAction(this, "Logfile", tr("Log file"),
+          tr("Also write every line to a log file of the day"), true))
+    , m_copyAll(
+          makeAction(this, "Copyall", tr("Copy all"), tr("Copy the whole log as shown"), false))
     , m_previous(makeAction(
-          this, QStringLiteral("\u25b2"), QStringLiteral("Previous match (Shift+Enter)"), false))
-    , m_next(
-          makeAction(this, QStringLiteral("\u25bc"), QStringLiteral("Next match (Enter)"), false))
+          this, "Previous", QStringLiteral("\u25b2"), tr("Previous match (Shift+Enter)"), false))
+    , m_next(makeAction(this, "Next", QStringLiteral("\u25bc"), tr("Next match (Enter)"), false))
 {
     setObjectName(QStringLiteral("terminalBar"));
-    m_find->setPlaceholderText(QStringLiteral("Find (Ctrl+F)"));
-    m_find->setAccessibleName(QStringLiteral("Find in the log"));
+    m_find->setPlaceholderText(tr("Find (Ctrl+F)"));
+    m_find->setAccessibleName(tr("Find in the log"));
     m_find->setClearButtonEnabled(true);
     m_find->setMinimumWidth(90);
     m_find->installEventFilter(this);
     m_matches->setObjectName(QStringLiteral("lbMatches"));
     m_matches->setMinimumWidth(
-        m_matches->fontMetrics().horizontalAdvance(QStringLiteral("999 of 999")));
+        m_matches->fontMetrics().horizontalAdvance(tr("%1 of %2").arg(999).arg(999)));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -95,8 +97,7 @@ QToolButton *TerminalBar::toolButton(QAction *action)
     button->setDefaultAction(action);
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    button->setObjectName(
-        QStringLiteral("tb") + action->text().remove(QLatin1Char('.')).remove(QLatin1Char(' ')));
+    button->setObjectName(QStringLiteral("tb") + action->objectName());
     return button;
 }
 
@@ -152,10 +153,9 @@ QString TerminalBar::matchText() const
     if (text.isEmpty() || !m_view)
         return {};
     if (m_count == 0)
-        return QStringLiteral("no match");
+        return tr("no match");
     const int at = matchIndex(m_view->document(), text, m_view->textCursor());
-    return at > 0 ? QStringLiteral("%1 of %2").arg(at).arg(m_count)
-                  : QStringLiteral("%1 found").arg(m_count);
+    return at > 0 ? tr("%1 of %2").arg(at).arg(m_count) : tr("%1 found").arg(m_count);
 }
 
 bool TerminalBar::eventFilter(QObject *watched, QEvent *event)

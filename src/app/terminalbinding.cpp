@@ -59,7 +59,7 @@ void TerminalBinding::bindBar()
 void TerminalBinding::showLogFilePath()
 {
     m_controls.bar->logFileAction()->setToolTip(
-        QStringLiteral("Also write every line, passwords left out, to a log file of the day:\n%1")
+        tr("Also write every line, passwords left out, to a log file of the day:\n%1")
             .arg(QDir::toNativeSeparators(m_terminal.file.path())));
 }
 
@@ -69,15 +69,14 @@ void TerminalBinding::saveLog()
     const QString name
         = TerminalLogFile::fileName(QDate::currentDate(), QString(), m_terminal.log.source());
     const QString path = AskFileName(m_controls.view->window(),
-        { FileDialogRequest::Mode::Save, QStringLiteral("Save log"), QDir(folder).filePath(name),
-            QStringLiteral("Log ( *.log *.txt )"), QStringLiteral("log"), QString() });
+        { FileDialogRequest::Mode::Save, tr("Save log"), QDir(folder).filePath(name),
+            tr("Log ( *.log *.txt )"), QStringLiteral("log"), QString() });
     if (path.isEmpty())
         return;
     const QString error = saveTerminalLog(path, m_terminal.log.source(), m_terminal.log.entries());
     if (!error.isEmpty())
-        ShowError(QStringLiteral("The log was not saved to %1: %2")
-                      .arg(QDir::toNativeSeparators(path), error),
-            QStringLiteral("Save log"));
+        ShowError(tr("The log was not saved to %1: %2").arg(QDir::toNativeSeparators(path), error),
+            tr("Save log"));
 }
 
 } // namespace zel

@@ -103,9 +103,9 @@ void TerminalPage::createQuickButtons()
     QHash<QGroupBox *, int> placed;
     for (const QuickCommand &command : quickCommands()) {
         QGroupBox *group = commandGroup(command.group);
-        auto *button = new QPushButton(command.caption, group);
+        auto *button = new QPushButton(command.shownCaption(), group);
         button->setObjectName(command.objectName);
-        button->setToolTip(command.hint);
+        button->setToolTip(command.hintText(QString(), QString()));
         const int index = placed[group]++;
         static_cast<QGridLayout *>(group->layout())
             ->addWidget(button, index / QuickButtonColumns, index % QuickButtonColumns);

@@ -41,7 +41,7 @@ TerminalView::TerminalView(QWidget *parent)
     pal.setColor(QPalette::Text, QColor(0, 128, 255));
     setPalette(pal);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    setPlaceholderText(QStringLiteral("waiting ..."));
+    setPlaceholderText(tr("waiting ..."));
     m_flushTimer.setInterval(FlushInterval);
     m_flushTimer.setSingleShot(true);
     connect(&m_flushTimer, &QTimer::timeout, this, &TerminalView::flushQueued);

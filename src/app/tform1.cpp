@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "appage.h"
+#include "batchpresenter.h"
 #include "common/appsettings.h"
 #include "common/logging.h"
 #include "common/scheduler.h"
@@ -24,6 +25,7 @@
 #include "link/rs232link.h"
 #include "linkgroup.h"
 #include "linknoticebar.h"
+#include "modulelistbinder.h"
 #include "network/networkcore.h"
 #include "pagetabbar.h"
 #include "portcombobox.h"
@@ -156,6 +158,8 @@ void TForm1::createComponents()
     bindConfigModel();
     m_udpPanel = new UdpPanel(*m_network, *this, *m_udpPage, settings(),
         { m_ui->btnUdpStartStop, m_ui->cbxUDPIPs, m_ui->edUDPRxPort });
+    m_batch = new BatchPresenter(app.batch(), *m_network, m_udpPanel->moduleList().model(),
+        *m_udpPage->moduleList(), this, [this] { return m_udpPage->password(); });
     // "Write config" shows the change list first, as the tabs' WRITE config does.
     connect(m_udpPage, &UdpPage::writeConfigClicked, m_writes, [this] { m_writes->writeUdp(); });
     // F5 reads the configuration from any tab, as "READ config" does.
@@ -243,8 +247,8 @@ void TForm1::refreshQuickHints()
 
 void TForm1::setUdpServerLamp(bool active)
 {
-    m_pnlUdpStat->setState(active ? QColor(Qt::cyan) : QColor(192, 192, 192),
-        active ? QStringLiteral("running") : QStringLiteral("stopped"));
+    m_pnlUdpStat->setState(
+        active ? QColor(Qt::cyan) : QColor(192, 192, 192), active ? tr("running") : tr("stopped"));
 }
 
 void TForm1::setScanEnabled(bool enabled)
@@ -305,19 +309,19 @@ void TForm1::setupBand()
 {
     // The port offers the rates the module's UART takes.
     m_ui->ComboBox4->addItems(ModuleConfig::info(Field::cbxUartBaud).entries);
-    m_ui->ComboBox1->lineEdit()->setPlaceholderText(QStringLiteral("COM1 or /dev/ttyUSB0"));
+    m_ui->ComboBox1->lineEdit()->setPlaceholderText(tr("COM1 or /dev/ttyUSB0"));
 
     // The lamps sit in the blank start of their group box captions.
     m_Panel6 = new StatusLamp(QStringLiteral("RS232"), m_ui->grRS232);
     m_Panel6->setObjectName(QStringLiteral("Panel6"));
-    m_Panel6->setState(Qt::gray, QStringLiteral("closed"));
-    m_pnlUdpStat = new StatusLamp(QStringLiteral("UDP Server"), m_ui->grUdpServer);
+    m_Panel6->setState(Qt::gray, tr("closed"));
+    m_pnlUdpStat = new StatusLamp(tr("UDP Server"), m_ui->grUdpServer);
     m_pnlUdpStat->setObjectName(QStringLiteral("pnlUdpStat"));
-    m_pnlUdpStat->setState(Qt::gray, QStringLiteral("stopped"));
+    m_pnlUdpStat->setState(Qt::gray, tr("stopped"));
     for (StatusLamp *lamp : { m_Panel6, m_pnlUdpStat })
         lamp->placeInCaption();
 
-    m_ui->btnUdpStartStop->setToolTip(QStringLiteral("Start or stop the UDP server"));
+    m_ui->btnUdpStartStop->setToolTip(tr("Start or stop the UDP server"));
 }
 
 void TForm1::setupAbout()

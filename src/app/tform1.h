@@ -44,6 +44,7 @@ class TerminalPage;
 class ToolsPage;
 class NetworkCore;
 class UdpPage;
+class BatchPresenter;
 class UdpPanel;
 class TVxTimeSync;
 class NetworkTime;
@@ -192,6 +193,7 @@ private:
     NetworkCore *m_network = nullptr;
     UdpPage *m_udpPage = nullptr;
     UdpPanel *m_udpPanel = nullptr;
+    BatchPresenter *m_batch = nullptr;
     NetworkTime *m_time = nullptr;
     TfrmAds *m_ads = nullptr;
     ServiceGate *m_serviceGate = nullptr;

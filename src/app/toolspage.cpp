@@ -2,6 +2,7 @@
 
 #include "common/appsettings.h"
 #include "common/sequencepacing.h"
+#include "common/uilanguage.h"
 #include "html2c/html2cmodule.h"
 #include "html2c/moduleloader.h"
 #include "linkgroup.h"
@@ -48,6 +49,7 @@ ToolsPage::ToolsPage(QWidget *parent)
             QLatin1String(checked ? ClassicPacingValue : AnswerPacingValue));
     });
     setupPingTarget();
+    setupLanguage();
     setupLinks();
     connect(m_ui->btHtml2c, &QPushButton::clicked, this, &ToolsPage::ShowHtml2cWindow);
     m_ui->BitBtn7->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -73,6 +75,19 @@ void ToolsPage::setupPingTarget()
         AppSettings::PingTarget.write(text.trimmed());
         emit pingTargetChanged();
     });
+}
+
+// Each language is named in itself, as language choosers do, so that a user who cannot read the
+// window's present language still finds their own.
+void ToolsPage::setupLanguage()
+{
+    QComboBox *box = m_ui->cbLanguage;
+    box->addItem(tr("System language"), QLatin1String(AutoLanguageValue));
+    box->addItem(QStringLiteral("English"), QLatin1String(EnglishLanguageValue));
+    box->addItem(QStringLiteral("Polski"), QLatin1String(PolishLanguageValue));
+    box->setCurrentIndex(box->findData(languageChoice(UserSettings())));
+    connect(box, &QComboBox::activated, this,
+        [box](int index) { AppSettings::Language.write(box->itemData(index).toString()); });
 }
 
 void ToolsPage::setupLinks()

@@ -42,6 +42,7 @@ signals:
 
 private:
     void setupPingTarget();
+    void setupLanguage();
     void setupLinks();
 
     std::unique_ptr<Ui::ToolsPage> m_ui;

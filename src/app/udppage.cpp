@@ -72,8 +72,8 @@ void UdpPage::setupWriteGroups()
 {
     m_ComboBox2 = new GroupChoiceBox(this);
     m_ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    m_ComboBox2->setAccessibleName(QStringLiteral("Groups to write"));
-    m_ComboBox2->setToolTip(QStringLiteral("Tick the groups that \"Write config\" sends"));
+    m_ComboBox2->setAccessibleName(tr("Groups to write"));
+    m_ComboBox2->setToolTip(tr("Tick the groups that \"Write config\" sends"));
     m_ComboBox2->setMinimumWidth(96);
     m_ComboBox2->setEnabled(false);
     m_ui->layUdpConfig->insertWidget(
@@ -95,9 +95,8 @@ void UdpPage::showWriteGroupSelected(int index, bool selected)
 
 void UdpPage::setupGpio()
 {
-    m_ui->Button43->setToolTip(
-        QStringLiteral("gpio 11 get\r\ngpio 12 get\r\ngpio 18 get\r\n\r\nModule should be in \"UDP "
-                       "Server mode\""));
+    m_ui->Button43->setToolTip(QStringLiteral("gpio 11 get\r\ngpio 12 get\r\ngpio 18 get\r\n\r\n")
+        + tr("Module should be in \"UDP Server mode\""));
     m_ui->Button41->setToolTip(QStringLiteral("GPIO 11 SET\r\nGPIO 12 SET\r\nGPIO 18 SET"));
     m_ui->Button42->setToolTip(QStringLiteral("PWM 11 SET\r\nPWM 12 SET\r\nPWM 18 SET"));
     m_ui->btnGpioON->setToolTip(QStringLiteral("AT+TMODE=pwm\r\nAT+LPTIO=off\r\nAT+Z"));
@@ -108,7 +107,7 @@ void UdpPage::setupGpio()
     // The PWM switch sits in the blank start of its group's caption.
     auto *pwmBox = new QCheckBox(m_ui->grGpioPwm);
     pwmBox->setObjectName(QStringLiteral("cbxGpioPWM"));
-    pwmBox->setAccessibleName(QStringLiteral("enable GPIO PWM"));
+    pwmBox->setAccessibleName(tr("enable GPIO PWM"));
     pwmBox->setEnabled(false);
     pwmBox->adjustSize();
     QStyleOptionGroupBox option;
@@ -256,7 +255,7 @@ void UdpPage::showCountdown(int seconds)
     const int shown = qMax(0, seconds);
     m_ui->Gauge1->setProgress(shown);
     holdCountdownLabelSize();
-    m_ui->lbUdpTimeout->setText(QString::number(shown) + QStringLiteral(" sec"));
+    m_ui->lbUdpTimeout->setText(tr("%1 sec").arg(shown));
     setTextColour(m_ui->lbUdpTimeout, seconds > 0 && seconds < 16 ? QColor(Qt::red) : QColor());
 }
 
@@ -270,7 +269,7 @@ void UdpPage::holdCountdownLabelSize()
         return;
     m_countdownFont = label->font();
     // Room for three digits, more than any count needs.
-    const int width = label->fontMetrics().horizontalAdvance(QStringLiteral("888 sec"))
+    const int width = label->fontMetrics().horizontalAdvance(tr("%1 sec").arg(888))
         + 2 * (label->margin() + label->frameWidth());
     label->setFixedSize(width, label->sizeHint().height());
 }
@@ -283,7 +282,7 @@ void UdpPage::markNetPortMissing()
 
 void UdpPage::showSentTo(const QString &ip)
 {
-    m_ui->lbSendTo->setText(QStringLiteral("send to: ") + ip);
+    m_ui->lbSendTo->setText(tr("send to: %1").arg(ip));
 }
 
 void UdpPage::showGpioState(int index, bool high)

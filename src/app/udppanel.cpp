@@ -74,7 +74,7 @@ void UdpPanel::connectServer()
 void UdpPanel::showStatus(bool active, const QString &statusText)
 {
     m_window.setUdpServerLamp(active);
-    m_controls.startStop->setText(active ? QStringLiteral("S&top") : QStringLiteral("S&tart"));
+    m_controls.startStop->setText(active ? tr("S&top") : tr("S&tart"));
     StatusBarPanel *panel = m_window.pnlUDP();
     panel->setHighlighted(active);
     panel->label()->setEnabled(active);
@@ -129,7 +129,7 @@ void UdpPanel::connectGpio()
         if (m_network.gpio().SendGpioOut(output, on))
             return;
         m_page.markNetPortMissing();
-        ShowError(QStringLiteral("Bad UDP port (Net Port) "), QStringLiteral(" Error   "));
+        ShowError(tr("Bad UDP port (Net Port) "), tr(" Error   "));
         m_page.markNetPortMissing(); // the box took the focus away
     });
     connect(&m_page, &UdpPage::readAllClicked, &gpio, &GpioPwmControl::readAll);
@@ -138,12 +138,12 @@ void UdpPanel::connectGpio()
     // Both restart the module: asked first, "No" the default.
     connect(&m_page, &UdpPage::switchOnClicked, &gpio, [&gpio] {
         const DestructiveActions::Question &q = DestructiveActions::SwitchOn;
-        if (AskDestructive(QLatin1String(q.text), QLatin1String(q.caption)))
+        if (AskDestructive(q.shownText(), q.shownCaption()))
             gpio.switchOn();
     });
     connect(&m_page, &UdpPage::switchOffClicked, &gpio, [&gpio] {
         const DestructiveActions::Question &q = DestructiveActions::SwitchOff;
-        if (AskDestructive(QLatin1String(q.text), QLatin1String(q.caption)))
+        if (AskDestructive(q.shownText(), q.shownCaption()))
             gpio.switchOff();
     });
     connect(&m_page, &UdpPage::sliderMoved, this, [this](int output, int position) {

@@ -37,6 +37,7 @@ public:
     void refresh();
     // "Find by address" of the module list.
     void findByAddress(const QString &addresses);
+    ModuleListBinder &moduleList() const { return *m_moduleList; }
 
 private:
     void connectServer();

@@ -23,7 +23,7 @@ namespace {
 
 QString shownBefore(const FieldChange &change)
 {
-    return change.fromUnknown ? QStringLiteral("(not read)")
+    return change.fromUnknown ? WritePresenter::tr("(not read)")
                               : FieldRules::shown(change.field, change.from);
 }
 
@@ -33,13 +33,13 @@ QString notReadNote(const WritePlan &plan, const ModuleConfig &record)
     for (Field field : plan.notReadFields()) {
         const std::optional<ModuleConfig::ReadGap> gap = record.readGap(field);
         const QString answer = gap && !gap->answer.isEmpty()
-            ? QStringLiteral("answered %1").arg(gap->answer)
-            : QStringLiteral("no answer");
+            ? WritePresenter::tr("answered %1").arg(gap->answer)
+            : WritePresenter::tr("no answer");
         fields << QStringLiteral("%1 (%2: %3)")
                       .arg(FieldRules::name(field), gap ? gap->command : QString(), answer);
     }
-    return QStringLiteral("Not read from this module: %1. What these fields show did not come "
-                          "from the module; write them only if they are what you want.")
+    return WritePresenter::tr("Not read from this module: %1. What these fields show did not "
+                              "come from the module; write them only if they are what you want.")
         .arg(fields.join(QStringLiteral(", ")));
 }
 
@@ -112,7 +112,7 @@ void WritePresenter::refuse(const WritePlan &plan)
     if (!plan.problems.isEmpty())
         m_window.showTab(tabOf(plan.problems.first().group));
     m_core.writer().markProblems(plan);
-    ShowWarning(plan.refusal(), QLatin1String(WriteCheck::Caption));
+    ShowWarning(plan.refusal(), WriteCheck::shownCaption());
 }
 
 std::optional<WriteChoice> WritePresenter::choose(const WritePlan &plan)
@@ -140,13 +140,13 @@ ChangeListRequest WritePresenter::requestFor(const WritePlan &plan, const Module
     const qsizetype changing = plan.setLines(WriteLines::Changed).size();
     const qsizetype all = plan.lines.size();
     if (plan.nothingChanges()) {
-        request.intro = QStringLiteral("Nothing changes: the module already holds every value "
-                                       "of these %1 lines. Write them again anyway?")
+        request.intro = tr("Nothing changes: the module already holds every value of these %1 "
+                           "lines. Write them again anyway?")
                             .arg(all);
         request.offerChangedOnly = false;
     } else {
-        request.intro = QStringLiteral("%1 of the %2 lines change the module. Write all lines of "
-                                       "the group, or only those that change:")
+        request.intro = tr("%1 of the %2 lines change the module. Write all lines of the group, "
+                           "or only those that change:")
                             .arg(changing)
                             .arg(all);
     }
@@ -165,16 +165,14 @@ void WritePresenter::addNotes(
     if (!plan.notReadFields().isEmpty())
         request.notes << notReadNote(plan, record);
     if (plan.otherModule())
-        request.notes << QStringLiteral("The configuration was last read from the module %1, "
-                                        "but this link talks to %2: \"Now\" is the other "
-                                        "module's.")
+        request.notes << tr("The configuration was last read from the module %1, but this link "
+                            "talks to %2: \"Now\" is the other module's.")
                              .arg(plan.lastReadMac, plan.targetMac);
     if (plan.impact.cutsLink()) {
         request.notes << plan.impact.text();
         request.followQuestion = plan.impact.follow == LinkImpact::Follow::SerialSettings
-            ? QStringLiteral(
-                "Restart the module afterwards and reopen the port at the new settings")
-            : QStringLiteral("Restart the module afterwards and find it again by its MAC");
+            ? tr("Restart the module afterwards and reopen the port at the new settings")
+            : tr("Restart the module afterwards and find it again by its MAC");
     }
     request.cautious = needsCare(plan);
 }

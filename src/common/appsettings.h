@@ -80,6 +80,9 @@ inline constexpr BoolSetting ShowChangesBeforeWrite { "ShowChangesBeforeWrite", 
 // the factory, and the simulated module's factory code matches it.
 inline constexpr TextSetting MacChangeCode { "MacChangeCode", "1234" };
 inline constexpr TextSetting GmtShift { "GmtShift", "2" };
+// The language of the window (uilanguage.h): "auto" follows the system's locale (Polish for a
+// Polish locale, English otherwise); "en" and "pl" force one. Taken at the next start.
+inline constexpr TextSetting Language { "Language", "auto" };
 inline constexpr TextSetting LoadProfileDir { "LoadProfileDir", DefaultFolder };
 inline constexpr TextSetting SaveProfileDir { "SaveProfileDir", DefaultFolder };
 // The profile files saved or loaded last from the window, newest first (a JSON list).

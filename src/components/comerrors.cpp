@@ -1,5 +1,6 @@
 #include "comerrors.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #ifdef Q_OS_UNIX
@@ -41,7 +42,7 @@ QString dropText(int code, const QString &platformText)
 
 QString threadExceptionText()
 {
-    return QStringLiteral("Thread exception");
+    return QCoreApplication::translate("zel::comerror", "Thread exception");
 }
 
 OpenFailure classifyOpenFailure(QSerialPort::SerialPortError error, const QString &port)
@@ -68,17 +69,19 @@ QString openFailureText(OpenFailure failure, const QString &systemText, const QS
 {
     switch (failure) {
     case OpenFailure::PermissionDenied:
-        return QStringLiteral("%1. Your user may not use %2: join the dialout group "
-                              "(sudo usermod -aG dialout $USER), then log out and in again.")
+        return QCoreApplication::translate("zel::comerror",
+            "%1. Your user may not use %2: join the dialout group (sudo usermod -aG dialout "
+            "$USER), then log out and in again.")
             .arg(systemText, port);
     case OpenFailure::Busy:
-        return QStringLiteral("%1. Another program holds %2 (often ModemManager, which probes "
-                              "new serial ports with AT commands): close it or make it leave "
-                              "the port alone, then try again.")
+        return QCoreApplication::translate("zel::comerror",
+            "%1. Another program holds %2 (often ModemManager, which probes new serial ports "
+            "with AT commands): close it or make it leave the port alone, then try again.")
             .arg(systemText, port);
     case OpenFailure::NotSerialPort:
-        return QStringLiteral("%1. %2 is not a serial port: pick the adapter's device (for "
-                              "example /dev/ttyUSB0 or one under /dev/serial/by-id).")
+        return QCoreApplication::translate("zel::comerror",
+            "%1. %2 is not a serial port: pick the adapter's device (for example /dev/ttyUSB0 "
+            "or one under /dev/serial/by-id).")
             .arg(systemText, port);
     case OpenFailure::Other:
         break;
@@ -88,7 +91,9 @@ QString openFailureText(OpenFailure failure, const QString &systemText, const QS
 
 QString deviceLostText(const QString &systemText)
 {
-    return QStringLiteral("The device is gone (unplugged or closed): ") + systemText;
+    return QCoreApplication::translate(
+        "zel::comerror", "The device is gone (unplugged or closed): %1")
+        .arg(systemText);
 }
 
 } // namespace zel::comerror

@@ -1,5 +1,6 @@
 #include "serialdevices.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -137,12 +138,14 @@ QString holderText(const QList<Holder> &holders)
 {
     QStringList parts;
     for (const Holder &holder : holders) {
-        const QString name = holder.name.isEmpty() ? QStringLiteral("a program") : holder.name;
+        const QString name = holder.name.isEmpty()
+            ? QCoreApplication::translate("zel::SerialDevices", "a program")
+            : holder.name;
         parts << QStringLiteral("%1 (pid %2)").arg(name).arg(holder.pid);
     }
     if (parts.size() > 1)
         return QStringList(parts.mid(0, parts.size() - 1)).join(QStringLiteral(", "))
-            + QStringLiteral(" and ") + parts.last();
+            + QCoreApplication::translate("zel::SerialDevices", " and ") + parts.last();
     return parts.value(0);
 }
 

@@ -3,6 +3,7 @@
 #include "atnames.h"
 #include "common/fetch.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -40,26 +41,29 @@ QVector<AtCommand> staCommands()
 {
     return {
         command("AT+WMODE", { { "mode", F::cbxWorkMode, R::ChoiceOrKeep } }, false, { "mode" },
-            "work mode"),
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "work mode")),
         command("AT+WSSSID", { { "ssid", F::edSSID, R::Text } }, true, { "ssid" },
-            "STA: network to join"),
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "STA: network to join")),
         command("AT+WSKEY",
             { { "auth", F::cbxAuth, R::StaAuth }, { "encry", F::cbxEncrypt, R::Choice },
                 { "key", F::edSTApass, R::Text } },
-            true, { "auth", "encry", "key" }, "STA security"),
+            true, { "auth", "encry", "key" },
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "STA security")),
         command("AT+WANN",
             { { "mode", F::rbSTADHCP, R::IpMode }, { "address", F::edIPadr, R::Text },
                 { "mask", F::edIPmask, R::Text }, { "gateway", F::edGateway, R::Text } },
-            false, { "mode", "address", "mask", "gateway" }, "STA IP settings"),
+            false, { "mode", "address", "mask", "gateway" },
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "STA IP settings")),
         command("AT+NETP",
             { { "protocol", F::cbxSTAprotocol, R::Choice },
                 { "net_mode", F::cbxSTAnetmode, R::Choice }, { "port", F::edSTANETport, R::Text },
                 { "dest_ip", F::edSTANETipaddress, R::Text } },
-            false, { "protocol", "net_mode", "port", "dest_ip" }, "network protocol parameters"),
+            false, { "protocol", "net_mode", "port", "dest_ip" },
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "network protocol parameters")),
         command("AT+WSDNS", { { "address", F::edDNSserver, R::Text } }, false, { "address" },
-            "STA DNS server"),
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "STA DNS server")),
         command("AT+WSMAC", { { "mac", F::edWSMAC, R::Text } }, true, { "code", "mac" },
-            "STA MAC address"),
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "STA MAC address")),
     };
 }
 
@@ -69,23 +73,29 @@ QVector<AtCommand> apCommands()
         command("AT+WAP",
             { { "wifi_mode", F::cbxWiFimode, R::Choice }, { "ssid", F::edAPssid, R::Text },
                 { "channel", F::cbxChannel, R::Choice } },
-            false, { "wifi_mode", "ssid", "channel" }, "access point"),
+            false, { "wifi_mode", "ssid", "channel" },
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "access point")),
         command("AT+LANN",
             { { "ipaddress", F::edAPipaddress, R::Text }, { "mask", F::edAPsubnetmask, R::Text } },
-            false, { "ipaddress", "mask" }, "access point's IP address and mask"),
+            false, { "ipaddress", "mask" },
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "access point's IP address and mask")),
         command("AT+WADHCP",
             { { "status", F::cbxAPDHCP, R::Choice }, { "from", F::edAPDHCPfrom, R::Text },
                 { "to", F::edAPDHCPto, R::Text } },
-            false, { "status", "from", "to" }, "access point DHCP server"),
+            false, { "status", "from", "to" },
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "access point DHCP server")),
         command("AT+WAKEY",
             { { "auth", F::cbxAPauth, R::ApAuth }, { "encry", F::cbxAPencrypt, R::Choice },
                 { "key", F::edAPpass, R::Text } },
-            true, { "auth", "encry", "key" }, "access point security"),
-        command(
-            "AT+WAMAC", { { "mac", F::edAPMAC, R::Text } }, true, {}, "access point MAC address"),
-        command("AT+WSCAN", {}, false, {}, "scan for networks in reach", ReplySplit::Lines),
+            true, { "auth", "encry", "key" },
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "access point security")),
+        command("AT+WAMAC", { { "mac", F::edAPMAC, R::Text } }, true, {},
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "access point MAC address")),
+        command("AT+WSCAN", {}, false, {},
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "scan for networks in reach"), ReplySplit::Lines),
         command("AT+WALK", { { "client", None, R::Clients } }, false, {},
-            "stations connected to the access point", ReplySplit::List),
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "stations connected to the access point"),
+            ReplySplit::List),
     };
 }
 
@@ -93,15 +103,16 @@ QVector<AtCommand> commonCommands()
 {
     return {
         command("AT+NTPEN", { { "state", F::cbxNTPEN, R::ChoiceUpper } }, true, { "state" },
-            "NTP time function"),
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "NTP time function")),
         command("AT+NTPTM",
             { { "date", F::edNTPDate, R::Text }, { "time", F::edNTPTime, R::Text },
                 { "day", F::edNTPDay, R::Text } },
-            false, {}, "the module's NTP date, time and day", ReplySplit::Space),
+            false, {}, QT_TRANSLATE_NOOP("zel::AtCatalogue", "the module's NTP date, time and day"),
+            ReplySplit::Space),
         command("AT+TXPWR", { { "num", F::cbxTXPWR, R::TxPower } }, true, { "num" },
-            "transmit power step"),
-        command("AT+WSLQ", { { "level", None, R::Signal } }, false, {}, "STA link quality",
-            ReplySplit::Signal),
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "transmit power step")),
+        command("AT+WSLQ", { { "level", None, R::Signal } }, false, {},
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "STA link quality"), ReplySplit::Signal),
         command("AT+UART",
             { { "baudrate", F::cbxUartBaud, R::Choice },
                 { "data_bits", F::cbxUartDataBits, R::Choice },
@@ -109,32 +120,36 @@ QVector<AtCommand> commonCommands()
                 { "parity", F::cbxUartParity, R::ChoiceUpper },
                 { "flowctl", F::cbxUartFlowControl, R::ChoiceUpper } },
             false, { "baudrate", "data_bits", "stop_bit", "parity", "flowctl" },
-            "serial port of the module"),
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "serial port of the module")),
         command("AT+UARTF", { { "mode", F::cbxUartAutoFrame, R::ChoiceUpper } }, true, { "mode" },
-            "UART auto-frame"),
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "UART auto-frame")),
         command("AT+UARTFT", { { "time", F::edUartTriggerTime, R::Text } }, true, { "time" },
-            "auto-frame trigger time"),
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "auto-frame trigger time")),
         command("AT+UARTFL", { { "len", F::edTriggerLength, R::Text } }, true, { "len" },
-            "auto-frame trigger length"),
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "auto-frame trigger length")),
         command("AT+UARTTE", { { "mode", F::cbxUartTimeBetwBytes, R::ChoiceUpper } }, true,
-            { "mode" }, "time between bytes"),
+            { "mode" }, QT_TRANSLATE_NOOP("zel::AtCatalogue", "time between bytes")),
         command("AT+PLANG", { { "language", F::cbxWebLang, R::WebLanguage } }, true, { "language" },
-            "language of the internal web page"),
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "language of the internal web page")),
         // The password is everything after the user name: a password holding "," must come
         // back whole, or writing it back would change the module's login.
         command("AT+WEBU",
             { { "username", F::edWebUser, R::Text }, { "password", F::edWebPass, R::Text } }, true,
-            { "username", "password" }, "login of the internal web page"),
-        command("AT+MID", { { "mid", F::edModuleID, R::Text } }, true, {}, "module ID"),
+            { "username", "password" },
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "login of the internal web page")),
+        command("AT+MID", { { "mid", F::edModuleID, R::Text } }, true, {},
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "module ID")),
         // Answered like a set line; the serial parser still writes its value into the ID.
         command("AT+WRMID", { { "mid", F::edModuleID, R::Text } }, true, { "mid" },
-            "writes the module ID"),
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "writes the module ID")),
         command("AT+ASWD", { { "aswd", F::edWiFiPassword, R::Text } }, true, { "aswd" },
-            "the module's UDP password"),
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "the module's UDP password")),
         command("AT+NTPSER", { { "ip_addr", F::edNtpSer, R::Text } }, true, { "ip_addr" },
-            "NTP server address"),
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "NTP server address")),
         command("AT+GMT", { { "date", F::edGmtDate, R::Text }, { "time", F::edGmtTime, R::Text } },
-            false, { "shift" }, "date and time for an hour shift", ReplySplit::Space),
+            false, { "shift" },
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "date and time for an hour shift"),
+            ReplySplit::Space),
     };
 }
 
@@ -146,19 +161,31 @@ QVector<AtCompletion> maintenanceCompletions()
             {} };
     };
     return {
-        c("AT+", "AT+", "is the module in AT command mode? (+ok)"),
-        c("AT+ENTM", "AT+ENTM", "leave AT mode for transparent data mode"),
-        c("AT+Z", "AT+Z", "restart the module"),
-        c("AT+RELD", "AT+RELD", "restore the factory defaults"),
+        c("AT+", "AT+",
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "is the module in AT command mode? (+ok)")),
+        c("AT+ENTM", "AT+ENTM",
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "leave AT mode for transparent data mode")),
+        c("AT+Z", "AT+Z", QT_TRANSLATE_NOOP("zel::AtCatalogue", "restart the module")),
+        c("AT+RELD", "AT+RELD",
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "restore the factory defaults")),
         { QStringLiteral("AT+TMODE"), QStringLiteral("AT+TMODE=<throughput|pwm>"),
-            QStringLiteral("data transfer mode"), QStringLiteral("AT+TMODE") },
-        c("AT+LPTIO", "AT+LPTIO=<on|off>", "GPIO low-power mode"),
-        c("AT+PING", "AT+PING=<host>", "ping a host from the module"),
-        c("AT+ECHO", "AT+ECHO=<ON|OFF>", "echo the commands received"),
-        c("AT+CUSTOMER", "AT+CUSTOMER", "firmware version check"),
-        c("AT+UPURL", "AT+UPURL=<address>", "firmware upgrade address"),
-        c("AT+UPST", "AT+UPST", "start the firmware upgrade"),
-        c("AT+CFGTF", "AT+CFGTF", "keep the configuration as the factory defaults"),
+            QLatin1String(QT_TRANSLATE_NOOP("zel::AtCatalogue", "data transfer mode")),
+            QStringLiteral("AT+TMODE") },
+        c("AT+LPTIO", "AT+LPTIO=<on|off>",
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "GPIO low-power mode")),
+        c("AT+PING", "AT+PING=<host>",
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "ping a host from the module")),
+        c("AT+ECHO", "AT+ECHO=<ON|OFF>",
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "echo the commands received")),
+        c("AT+CUSTOMER", "AT+CUSTOMER",
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "firmware version check")),
+        c("AT+UPURL", "AT+UPURL=<address>",
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "firmware upgrade address")),
+        c("AT+UPST", "AT+UPST",
+            QT_TRANSLATE_NOOP("zel::AtCatalogue", "start the firmware upgrade")),
+        c("AT+CFGTF", "AT+CFGTF",
+            QT_TRANSLATE_NOOP(
+                "zel::AtCatalogue", "keep the configuration as the factory defaults")),
     };
 }
 
@@ -317,8 +344,13 @@ QString AtCompletion::hint() const
 {
     QString text = syntax;
     if (!query.isEmpty())
-        text += QStringLiteral("   query: ") + query;
-    return text + QStringLiteral("   \u2014 ") + meaning;
+        text += QCoreApplication::translate("zel::AtCatalogue", "   query: %1").arg(query);
+    return text + QStringLiteral("   \u2014 ") + shownMeaning();
+}
+
+QString AtCompletion::shownMeaning() const
+{
+    return QCoreApplication::translate("zel::AtCatalogue", meaning.toUtf8().constData());
 }
 
 } // namespace zel

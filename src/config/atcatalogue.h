@@ -66,11 +66,12 @@ struct AtCompletion
 {
     QString name; // "AT+WSKEY"
     QString syntax; // "AT+WSKEY=<auth>,<encry>,<key>"
-    QString meaning; // "STA security"
+    QString meaning; // "STA security", as written (shownMeaning() in the window's language)
     // The query of a command that also has a set form ("AT+WSKEY"); empty otherwise.
     QString query;
     // The hint: the syntax, the query where there is a set form, and the meaning.
     QString hint() const;
+    QString shownMeaning() const;
 };
 
 namespace AtCatalogue {

@@ -3,6 +3,7 @@
 #include "common/logging.h"
 #include "lastread.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,7 +71,7 @@ ConfigBackups::BackupResult ConfigBackups::save(
     const QString folderPath = QDir(root()).filePath(folderName(mac));
     if (!makeOwnerOnlyFolder(root()) || !makeOwnerOnlyFolder(folderPath))
         return { QString(),
-            QStringLiteral("Cannot make the backup folder %1")
+            QCoreApplication::translate("zel::ConfigBackups", "Cannot make the backup folder %1")
                 .arg(QDir::toNativeSeparators(folderPath)) };
     const QDir folder(folderPath);
     const QString path = folder.filePath(freeName(folder, when));

@@ -4,6 +4,8 @@
 #include "moduleconfig.h"
 #include "profileformat.h"
 
+#include <QCoreApplication>
+
 namespace zel {
 
 namespace {
@@ -28,7 +30,9 @@ QString quotedOrShown(Field field, const QString &value)
 
 QString FieldChange::text() const
 {
-    const QString before = fromUnknown ? QStringLiteral("(not read)") : quotedOrShown(field, from);
+    const QString before = fromUnknown
+        ? QCoreApplication::translate("zel::ConfigDiff", "(not read)")
+        : quotedOrShown(field, from);
     return QStringLiteral("%1: %2 -> %3")
         .arg(FieldRules::name(field), before, quotedOrShown(field, to));
 }

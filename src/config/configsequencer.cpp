@@ -30,7 +30,7 @@ ConfigSequencer::~ConfigSequencer()
 SequenceRun *ConfigSequencer::startRead()
 {
     if (!m_channel.inCommandMode()) {
-        emit informationRequested(QLatin1String(NotInAtModeText), QLatin1String(InformationTitle));
+        emit informationRequested(tr(NotInAtModeText), tr(InformationTitle));
         return nullptr;
     }
     return beginRead();

@@ -28,8 +28,8 @@ class ConfigSequencer : public QObject
 
 public:
     static constexpr const char *NotInAtModeText
-        = "Module isn't in AT command mode, please set it on RS232 config tab.   ";
-    static constexpr const char *InformationTitle = "Information";
+        = QT_TR_NOOP("Module isn't in AT command mode, please set it on RS232 config tab.   ");
+    static constexpr const char *InformationTitle = QT_TR_NOOP("Information");
 
     // The session, channel and scan results must outlive the sequencer.
     ConfigSequencer(ModuleSession &session, CommandChannel &channel, SequenceRun::Channel link,

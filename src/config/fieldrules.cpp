@@ -3,6 +3,7 @@
 #include "common/fetch.h"
 #include "moduleconfig.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 #include <QVector>
@@ -14,6 +15,11 @@ namespace {
 using F = Field;
 using V = ValueForm;
 using S = Sameness;
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(zel::FieldRules)
+};
 
 FieldRule choice(Field field, const char *name)
 {
@@ -38,51 +44,57 @@ FieldRule number(Field field, const char *name, int minimum, int maximum)
 QVector<FieldRule> buildTable()
 {
     QVector<FieldRule> sent {
-        choice(F::cbxWorkMode, "Work mode"),
-        text(F::edSSID, "STA SSID", 1, 32),
-        choice(F::cbxAuth, "STA authentication"),
-        choice(F::cbxEncrypt, "STA encryption"),
-        { F::edSTApass, "STA password", V::StaKey, 0, 64, true, S::Exact, false },
-        { F::edWSMAC, "STA MAC address", V::Mac, 0, 0, false, S::Mac, false },
-        choice(F::rbSTADHCP, "IP address mode"),
-        address(F::edIPadr, "STA IP address", V::Ipv4, true),
-        address(F::edIPmask, "STA subnet mask", V::Mask, true),
-        address(F::edGateway, "Gateway", V::Ipv4, true),
-        address(F::edDNSserver, "DNS server"),
-        choice(F::cbxSTAprotocol, "Net protocol"),
-        choice(F::cbxSTAnetmode, "Network mode"),
-        { F::edSTANETport, "Net port", V::Port, 0, 65535, false, S::Number, false },
-        { F::edSTANETipaddress, "Destination IP address", V::Host, 0, 0, false, S::IgnoreCase,
-            false },
-        choice(F::cbxWiFimode, "AP WiFi mode"),
-        choice(F::cbxChannel, "AP channel"),
-        text(F::edAPssid, "AP SSID", 1, 32),
-        choice(F::cbxAPauth, "AP authentication"),
-        choice(F::cbxAPencrypt, "AP encryption"),
-        { F::edAPpass, "AP password", V::ApKey, 0, 20, true, S::Exact, false },
-        address(F::edAPipaddress, "AP IP address"),
-        address(F::edAPsubnetmask, "AP subnet mask", V::Mask),
-        { F::edAPMAC, "AP MAC address", V::Derived, 0, 0, false, S::Mac, false },
-        choice(F::cbxAPDHCP, "AP DHCP server"),
-        number(F::edAPDHCPfrom, "DHCP range from", 1, 254),
-        number(F::edAPDHCPto, "DHCP range to", 1, 254),
-        choice(F::cbxUartBaud, "Baud rate"),
-        choice(F::cbxUartDataBits, "Data bits"),
-        choice(F::cbxUartStopBits, "Stop bits"),
-        choice(F::cbxUartParity, "Parity"),
-        choice(F::cbxUartFlowControl, "Flow control"),
-        choice(F::cbxUartAutoFrame, "Auto-frame"),
-        number(F::edUartTriggerTime, "Trigger time", 0, 9999),
-        number(F::edTriggerLength, "Trigger length", 0, 9999),
-        choice(F::cbxUartTimeBetwBytes, "Time between bytes"),
-        choice(F::cbxWebLang, "Web page language"),
-        text(F::edWebUser, "Web page user name", 1, 15),
-        text(F::edWebPass, "Web page password", 1, 15, true),
-        text(F::edModuleID, "Module ID", 1, 20),
-        text(F::edWiFiPassword, "UDP password", 1, 20, true),
-        choice(F::cbxTXPWR, "TX power"),
-        choice(F::cbxNTPEN, "NTP"),
-        address(F::edNtpSer, "NTP server"),
+        choice(F::cbxWorkMode, QT_TRANSLATE_NOOP("zel::FieldRules", "Work mode")),
+        text(F::edSSID, QT_TRANSLATE_NOOP("zel::FieldRules", "STA SSID"), 1, 32),
+        choice(F::cbxAuth, QT_TRANSLATE_NOOP("zel::FieldRules", "STA authentication")),
+        choice(F::cbxEncrypt, QT_TRANSLATE_NOOP("zel::FieldRules", "STA encryption")),
+        { F::edSTApass, QT_TRANSLATE_NOOP("zel::FieldRules", "STA password"), V::StaKey, 0, 64,
+            true, S::Exact, false },
+        { F::edWSMAC, QT_TRANSLATE_NOOP("zel::FieldRules", "STA MAC address"), V::Mac, 0, 0, false,
+            S::Mac, false },
+        choice(F::rbSTADHCP, QT_TRANSLATE_NOOP("zel::FieldRules", "IP address mode")),
+        address(F::edIPadr, QT_TRANSLATE_NOOP("zel::FieldRules", "STA IP address"), V::Ipv4, true),
+        address(
+            F::edIPmask, QT_TRANSLATE_NOOP("zel::FieldRules", "STA subnet mask"), V::Mask, true),
+        address(F::edGateway, QT_TRANSLATE_NOOP("zel::FieldRules", "Gateway"), V::Ipv4, true),
+        address(F::edDNSserver, QT_TRANSLATE_NOOP("zel::FieldRules", "DNS server")),
+        choice(F::cbxSTAprotocol, QT_TRANSLATE_NOOP("zel::FieldRules", "Net protocol")),
+        choice(F::cbxSTAnetmode, QT_TRANSLATE_NOOP("zel::FieldRules", "Network mode")),
+        { F::edSTANETport, QT_TRANSLATE_NOOP("zel::FieldRules", "Net port"), V::Port, 0, 65535,
+            false, S::Number, false },
+        { F::edSTANETipaddress, QT_TRANSLATE_NOOP("zel::FieldRules", "Destination IP address"),
+            V::Host, 0, 0, false, S::IgnoreCase, false },
+        choice(F::cbxWiFimode, QT_TRANSLATE_NOOP("zel::FieldRules", "AP WiFi mode")),
+        choice(F::cbxChannel, QT_TRANSLATE_NOOP("zel::FieldRules", "AP channel")),
+        text(F::edAPssid, QT_TRANSLATE_NOOP("zel::FieldRules", "AP SSID"), 1, 32),
+        choice(F::cbxAPauth, QT_TRANSLATE_NOOP("zel::FieldRules", "AP authentication")),
+        choice(F::cbxAPencrypt, QT_TRANSLATE_NOOP("zel::FieldRules", "AP encryption")),
+        { F::edAPpass, QT_TRANSLATE_NOOP("zel::FieldRules", "AP password"), V::ApKey, 0, 20, true,
+            S::Exact, false },
+        address(F::edAPipaddress, QT_TRANSLATE_NOOP("zel::FieldRules", "AP IP address")),
+        address(F::edAPsubnetmask, QT_TRANSLATE_NOOP("zel::FieldRules", "AP subnet mask"), V::Mask),
+        { F::edAPMAC, QT_TRANSLATE_NOOP("zel::FieldRules", "AP MAC address"), V::Derived, 0, 0,
+            false, S::Mac, false },
+        choice(F::cbxAPDHCP, QT_TRANSLATE_NOOP("zel::FieldRules", "AP DHCP server")),
+        number(F::edAPDHCPfrom, QT_TRANSLATE_NOOP("zel::FieldRules", "DHCP range from"), 1, 254),
+        number(F::edAPDHCPto, QT_TRANSLATE_NOOP("zel::FieldRules", "DHCP range to"), 1, 254),
+        choice(F::cbxUartBaud, QT_TRANSLATE_NOOP("zel::FieldRules", "Baud rate")),
+        choice(F::cbxUartDataBits, QT_TRANSLATE_NOOP("zel::FieldRules", "Data bits")),
+        choice(F::cbxUartStopBits, QT_TRANSLATE_NOOP("zel::FieldRules", "Stop bits")),
+        choice(F::cbxUartParity, QT_TRANSLATE_NOOP("zel::FieldRules", "Parity")),
+        choice(F::cbxUartFlowControl, QT_TRANSLATE_NOOP("zel::FieldRules", "Flow control")),
+        choice(F::cbxUartAutoFrame, QT_TRANSLATE_NOOP("zel::FieldRules", "Auto-frame")),
+        number(F::edUartTriggerTime, QT_TRANSLATE_NOOP("zel::FieldRules", "Trigger time"), 0, 9999),
+        number(F::edTriggerLength, QT_TRANSLATE_NOOP("zel::FieldRules", "Trigger length"), 0, 9999),
+        choice(F::cbxUartTimeBetwBytes, QT_TRANSLATE_NOOP("zel::FieldRules", "Time between bytes")),
+        choice(F::cbxWebLang, QT_TRANSLATE_NOOP("zel::FieldRules", "Web page language")),
+        text(F::edWebUser, QT_TRANSLATE_NOOP("zel::FieldRules", "Web page user name"), 1, 15),
+        text(F::edWebPass, QT_TRANSLATE_NOOP("zel::FieldRules", "Web page password"), 1, 15, true),
+        text(F::edModuleID, QT_TRANSLATE_NOOP("zel::FieldRules", "Module ID"), 1, 20),
+        text(F::edWiFiPassword, QT_TRANSLATE_NOOP("zel::FieldRules", "UDP password"), 1, 20, true),
+        choice(F::cbxTXPWR, QT_TRANSLATE_NOOP("zel::FieldRules", "TX power")),
+        choice(F::cbxNTPEN, QT_TRANSLATE_NOOP("zel::FieldRules", "NTP")),
+        address(F::edNtpSer, QT_TRANSLATE_NOOP("zel::FieldRules", "NTP server")),
     };
     QVector<FieldRule> table(int(Field::Count));
     for (int i = 0; i < table.size(); ++i)
@@ -130,26 +142,26 @@ QString quoted(const QString &value)
 std::optional<QString> keyProblem(const QString &encryption, const QString &key)
 {
     const qsizetype n = key.size();
-    const QString has = QStringLiteral(" (it has %1)").arg(n);
     if (encryption == u"TKIP" || encryption == u"AES") {
         if ((n >= 8 && n <= 63) || (n == 64 && isHex(key)))
             return std::nullopt;
-        return QStringLiteral("a WPA key needs 8 to 63 characters or 64 hex digits") + has;
+        return Texts::tr("a WPA key needs 8 to 63 characters or 64 hex digits (it has %1)").arg(n);
     }
     if (encryption == u"WEP-H") {
         if ((n == 10 || n == 26) && isHex(key))
             return std::nullopt;
-        return QStringLiteral("a WEP-H key needs 10 or 26 hex digits") + has;
+        return Texts::tr("a WEP-H key needs 10 or 26 hex digits (it has %1)").arg(n);
     }
     if (encryption == u"WEP-A") {
         if (n == 5 || n == 13)
             return std::nullopt;
-        return QStringLiteral("a WEP-A key needs 5 or 13 characters") + has;
+        return Texts::tr("a WEP-A key needs 5 or 13 characters (it has %1)").arg(n);
     }
     if (encryption == u"WEP") {
         if (n == 5 || n == 13 || ((n == 10 || n == 26) && isHex(key)))
             return std::nullopt;
-        return QStringLiteral("a WEP key needs 5 or 13 characters, or 10 or 26 hex digits") + has;
+        return Texts::tr("a WEP key needs 5 or 13 characters, or 10 or 26 hex digits (it has %1)")
+            .arg(n);
     }
     return std::nullopt; // NONE: the key is not used
 }
@@ -161,11 +173,9 @@ std::optional<QString> textProblem(const FieldRule &rule, const QString &value)
     const bool blanksCount = rule.field == Field::edSSID;
     const qsizetype n = (blanksCount ? value : trimSpaces(value)).size();
     if (n == 0)
-        return QStringLiteral("empty; it needs %1 to %2 characters")
-            .arg(rule.minimum)
-            .arg(rule.maximum);
+        return Texts::tr("empty; it needs %1 to %2 characters").arg(rule.minimum).arg(rule.maximum);
     if (n < rule.minimum || value.size() > rule.maximum)
-        return QStringLiteral("%1 characters; it takes %2 to %3")
+        return Texts::tr("%1 characters; it takes %2 to %3")
             .arg(value.size())
             .arg(rule.minimum)
             .arg(rule.maximum);
@@ -178,11 +188,11 @@ std::optional<QString> numberProblem(const FieldRule &rule, const QString &value
     if (rule.form == V::Port) {
         if (n && *n <= 65535)
             return std::nullopt;
-        return QStringLiteral("%1 is not a port number (0 to 65535)").arg(quoted(value));
+        return Texts::tr("%1 is not a port number (0 to 65535)").arg(quoted(value));
     }
     if (n && *n >= rule.minimum && *n <= rule.maximum)
         return std::nullopt;
-    return QStringLiteral("%1 is not a number from %2 to %3")
+    return Texts::tr("%1 is not a number from %2 to %3")
         .arg(quoted(value))
         .arg(rule.minimum)
         .arg(rule.maximum);
@@ -194,7 +204,7 @@ std::optional<QString> addressProblem(const FieldRule &rule, const QString &valu
     if (rule.form == V::Mask) {
         if (isMask(value))
             return std::nullopt;
-        return QStringLiteral("%1 is not a subnet mask (ones first, as in 255.255.255.0)")
+        return Texts::tr("%1 is not a subnet mask (ones first, as in 255.255.255.0)")
             .arg(quoted(value));
     }
     if (rule.form == V::Host) {
@@ -205,13 +215,13 @@ std::optional<QString> addressProblem(const FieldRule &rule, const QString &valu
         if (isIpv4(value)
             || (!looksNumeric && host.match(trimmed).hasMatch() && !trimmed.endsWith(u'.')))
             return std::nullopt;
-        return QStringLiteral("%1 is neither an IPv4 address nor a host name").arg(quoted(value));
+        return Texts::tr("%1 is neither an IPv4 address nor a host name").arg(quoted(value));
     }
     if (isIpv4(value))
         return std::nullopt;
     if (trimmed.isEmpty())
-        return QStringLiteral("empty; the module needs an IPv4 address here");
-    return QStringLiteral("%1 is not a complete IPv4 address (four numbers from 0 to 255)")
+        return Texts::tr("empty; the module needs an IPv4 address here");
+    return Texts::tr("%1 is not a complete IPv4 address (four numbers from 0 to 255)")
         .arg(quoted(value));
 }
 
@@ -220,11 +230,11 @@ std::optional<QString> choiceProblem(const FieldRule &rule, const ModuleConfig &
     if (rule.field == Field::rbSTADHCP) {
         if (record.radio(rule.field) != ModuleConfig::Radio::None)
             return std::nullopt;
-        return QStringLiteral("choose DHCP or a static address");
+        return Texts::tr("choose DHCP or a static address");
     }
     if (record.choiceIndex(rule.field) >= 0)
         return std::nullopt;
-    return QStringLiteral("not chosen");
+    return Texts::tr("not chosen");
 }
 
 std::optional<QString> formProblem(
@@ -245,7 +255,7 @@ std::optional<QString> formProblem(
     case V::Mac:
         if (isMac(value))
             return std::nullopt;
-        return QStringLiteral("%1 is not a MAC address (12 hex digits, as AC:CF:23:00:11:22)")
+        return Texts::tr("%1 is not a MAC address (12 hex digits, as AC:CF:23:00:11:22)")
             .arg(quoted(value));
     case V::StaKey:
         return keyProblem(record.text(Field::cbxEncrypt), value);
@@ -277,8 +287,8 @@ QString name(Field field)
 {
     const char *given = rule(field).name;
     if (*given)
-        return QLatin1String(given);
-    QString label = ModuleConfig::info(field).label.trimmed();
+        return Texts::tr(given);
+    QString label = ModuleConfig::tr(qUtf8Printable(ModuleConfig::info(field).label)).trimmed();
     if (label.endsWith(u':'))
         label.chop(1);
     return label.isEmpty() ? ModuleConfig::objectName(field) : label;
@@ -327,10 +337,11 @@ bool same(Field field, const QString &a, const QString &b)
 QString shown(Field field, const QString &value)
 {
     if (value.isEmpty())
-        return QStringLiteral("(empty)");
+        return Texts::tr("(empty)");
     if (ModuleConfig::info(field).kind == FieldKind::RadioPair)
-        return value == u"static" ? ModuleConfig::info(field).secondCaption
-                                  : ModuleConfig::info(field).firstCaption;
+        return ModuleConfig::tr(
+            qUtf8Printable(value == u"static" ? ModuleConfig::info(field).secondCaption
+                                              : ModuleConfig::info(field).firstCaption));
     if (isSecret(field))
         return QStringLiteral("\u25cf\u25cf\u25cf\u25cf");
     return value;

@@ -24,8 +24,8 @@ FieldInfo base(Field field, FieldKind kind, FieldGroup group)
     return info;
 }
 
-FieldInfo choice(Field field, FieldGroup group, QStringList entries,
-    int initialIndex, const char *command, const char *label, const char *hint)
+FieldInfo choice(Field field, FieldGroup group, QStringList entries, int initialIndex,
+    const char *command, const char *label, const char *hint)
 {
     FieldInfo info = base(field, FieldKind::Choice, group);
     info.entries = std::move(entries);
@@ -36,9 +36,8 @@ FieldInfo choice(Field field, FieldGroup group, QStringList entries,
     return info;
 }
 
-FieldInfo choice(Field field, FieldGroup group,
-    std::initializer_list<const char *> entries, int initialIndex, const char *command,
-    const char *label, const char *hint)
+FieldInfo choice(Field field, FieldGroup group, std::initializer_list<const char *> entries,
+    int initialIndex, const char *command, const char *label, const char *hint)
 {
     QStringList list;
     for (const char *entry : entries)
@@ -46,8 +45,8 @@ FieldInfo choice(Field field, FieldGroup group,
     return choice(field, group, list, initialIndex, command, label, hint);
 }
 
-FieldInfo text(Field field, FieldGroup group, int maxLength,
-    const char *command, const char *label, const char *hint, bool enabled = true)
+FieldInfo text(Field field, FieldGroup group, int maxLength, const char *command, const char *label,
+    const char *hint, bool enabled = true)
 {
     FieldInfo info = base(field, FieldKind::Text, group);
     info.maxLength = maxLength;
@@ -58,8 +57,8 @@ FieldInfo text(Field field, FieldGroup group, int maxLength,
     return info;
 }
 
-FieldInfo display(Field field, FieldGroup group, const char *command,
-    const char *label, const char *initial = "", bool enabled = true)
+FieldInfo display(Field field, FieldGroup group, const char *command, const char *label,
+    const char *initial = "", bool enabled = true)
 {
     FieldInfo info = base(field, FieldKind::Display, group);
     info.command = QLatin1String(command);
@@ -86,66 +85,82 @@ const char *const WebuHint = "AT+WEBU=<username,password>";
 QVector<FieldInfo> staFields()
 {
     QVector<FieldInfo> t;
-    t << choice(Field::cbxWorkMode, Sta, { "AP", "STA", "APSTA" }, -1,
-        "AT+WMODE", "Work mode:", "AT+WMODE=<mode>");
-    t << text(Field::edSSID, Sta, 32, "AT+WSSSID", "SSID:", "AT+WSSSID=<ssid>");
-    t << choice(Field::cbxAuth, Sta, { "OPEN", "SHARED", "WPAPSK", "WPA2PSK" }, 0,
-        "AT+WSKEY", "Authentication:", WskeyHint);
-    t << choice(Field::cbxEncrypt, Sta, { "NONE", "WEP-H", "WEP-A" }, -1,
-        "AT+WSKEY", "Encryption:", WskeyHint);
-    FieldInfo pass = text(Field::edSTApass, Sta, 0, "AT+WSKEY", "Password:", WskeyHint);
+    t << choice(Field::cbxWorkMode, Sta, { "AP", "STA", "APSTA" }, -1, "AT+WMODE",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Work mode:"), "AT+WMODE=<mode>");
+    t << text(Field::edSSID, Sta, 32, "AT+WSSSID", QT_TRANSLATE_NOOP("zel::ModuleConfig", "SSID:"),
+        "AT+WSSSID=<ssid>");
+    t << choice(Field::cbxAuth, Sta, { "OPEN", "SHARED", "WPAPSK", "WPA2PSK" }, 0, "AT+WSKEY",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Authentication:"), WskeyHint);
+    t << choice(Field::cbxEncrypt, Sta, { "NONE", "WEP-H", "WEP-A" }, -1, "AT+WSKEY",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Encryption:"), WskeyHint);
+    FieldInfo pass = text(Field::edSTApass, Sta, 0, "AT+WSKEY",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Password:"), WskeyHint);
     pass.masked = true;
     t << pass;
-    t << text(Field::edWSMAC, Sta, 0, "AT+WSMAC", "MAC Address:", "AT+WSMAC", false);
+    t << text(Field::edWSMAC, Sta, 0, "AT+WSMAC",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "MAC Address:"), "AT+WSMAC", false);
     FieldInfo ipMode = base(Field::rbSTADHCP, FieldKind::RadioPair, Sta);
     ipMode.command = QStringLiteral("AT+WANN");
     ipMode.hint = QLatin1String(WannHint);
     ipMode.secondObjectName = "rbSTAstaticIP";
-    ipMode.firstCaption = QStringLiteral("Get IP address from DHCP");
-    ipMode.secondCaption = QStringLiteral("Use static IP address");
+    ipMode.firstCaption
+        = QLatin1String(QT_TRANSLATE_NOOP("zel::ModuleConfig", "Get IP address from DHCP"));
+    ipMode.secondCaption
+        = QLatin1String(QT_TRANSLATE_NOOP("zel::ModuleConfig", "Use static IP address"));
     t << ipMode;
-    t << text(Field::edIPadr, Sta, 0, "AT+WANN", "IP Address:", WannHint, false);
-    t << text(Field::edIPmask, Sta, 0, "AT+WANN", "Subnet mask:", WannHint, false);
-    t << text(Field::edGateway, Sta, 0, "AT+WANN", "Gateway:", WannHint, false);
-    t << text(Field::edDNSserver, Sta, 0, "AT+WSDNS", "DNS server:",
-        "AT+WSDNS=<address>");
+    t << text(Field::edIPadr, Sta, 0, "AT+WANN",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "IP Address:"), WannHint, false);
+    t << text(Field::edIPmask, Sta, 0, "AT+WANN",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Subnet mask:"), WannHint, false);
+    t << text(Field::edGateway, Sta, 0, "AT+WANN",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Gateway:"), WannHint, false);
+    t << text(Field::edDNSserver, Sta, 0, "AT+WSDNS",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "DNS server:"), "AT+WSDNS=<address>");
     FieldInfo autoFill = base(Field::cbxAutoFill, FieldKind::Check, Sta);
-    autoFill.label = QStringLiteral("auto fill");
+    autoFill.label = QLatin1String(QT_TRANSLATE_NOOP("zel::ModuleConfig", "auto fill"));
     autoFill.initiallyEnabled = false;
     t << autoFill;
     t << choice(Field::cbxSTAprotocol, Sta, { "TCP", "UDP" }, 0, "AT+NETP",
-        "Protocol:", NetpHint);
-    t << choice(Field::cbxSTAnetmode, Sta, { "SERVER", "CLIENT" }, 0,
-        "AT+NETP", "Network mode:", NetpHint);
-    t << text(Field::edSTANETport, Sta, 0, "AT+NETP", "Port:", NetpHint);
-    t << text(Field::edSTANETipaddress, Sta, 0, "AT+NETP", "IP Address:",
-        NetpHint);
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Protocol:"), NetpHint);
+    t << choice(Field::cbxSTAnetmode, Sta, { "SERVER", "CLIENT" }, 0, "AT+NETP",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Network mode:"), NetpHint);
+    t << text(Field::edSTANETport, Sta, 0, "AT+NETP",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Port:"), NetpHint);
+    t << text(Field::edSTANETipaddress, Sta, 0, "AT+NETP",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "IP Address:"), NetpHint);
     return t;
 }
 
 QVector<FieldInfo> apFields()
 {
     QVector<FieldInfo> t;
-    t << choice(Field::cbxWiFimode, Ap, { "11B", "11BG", "11BGN" }, -1,
-        "AT+WAP", "WiFi mode:", WapHint);
+    t << choice(Field::cbxWiFimode, Ap, { "11B", "11BG", "11BGN" }, -1, "AT+WAP",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "WiFi mode:"), WapHint);
     QStringList channels { QStringLiteral("AUTO") };
     for (int ch = 1; ch <= 11; ++ch)
         channels << QStringLiteral("CH%1").arg(ch);
-    t << choice(Field::cbxChannel, Ap, channels, -1, "AT+WAP", "channel:", WapHint);
-    t << text(Field::edAPssid, Ap, 0, "AT+WAP", "SSID:", WapHint);
+    t << choice(Field::cbxChannel, Ap, channels, -1, "AT+WAP",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "channel:"), WapHint);
+    t << text(
+        Field::edAPssid, Ap, 0, "AT+WAP", QT_TRANSLATE_NOOP("zel::ModuleConfig", "SSID:"), WapHint);
     t << choice(Field::cbxAPauth, Ap, { "OPEN", "WPA2PSK" }, -1, "AT+WAKEY",
-        "Authentication:", WakeyHint);
-    t << choice(Field::cbxAPencrypt, Ap, { "NONE", "WEP", "TKIP", "AES" }, -1,
-        "AT+WAKEY", "Encryption:", WakeyHint);
-    t << text(Field::edAPpass, Ap, 20, "AT+WAKEY", "Password:", WakeyHint);
-    t << text(Field::edAPipaddress, Ap, 0, "AT+LANN", "IP Address:", LannHint);
-    t << text(Field::edAPsubnetmask, Ap, 0, "AT+LANN", "Subnet mask:",
-        LannHint);
-    t << display(Field::edAPMAC, Ap, "AT+WAMAC", "MAC Address:", "", false);
-    t << choice(Field::cbxAPDHCP, Ap, { "ON", "OFF" }, -1, "AT+WADHCP", "DHCP:",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Authentication:"), WakeyHint);
+    t << choice(Field::cbxAPencrypt, Ap, { "NONE", "WEP", "TKIP", "AES" }, -1, "AT+WAKEY",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Encryption:"), WakeyHint);
+    t << text(Field::edAPpass, Ap, 20, "AT+WAKEY",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Password:"), WakeyHint);
+    t << text(Field::edAPipaddress, Ap, 0, "AT+LANN",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "IP Address:"), LannHint);
+    t << text(Field::edAPsubnetmask, Ap, 0, "AT+LANN",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Subnet mask:"), LannHint);
+    t << display(Field::edAPMAC, Ap, "AT+WAMAC",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "MAC Address:"), "", false);
+    t << choice(Field::cbxAPDHCP, Ap, { "ON", "OFF" }, -1, "AT+WADHCP",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "DHCP:"), WadhcpHint);
+    t << text(Field::edAPDHCPfrom, Ap, 0, "AT+WADHCP",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "from:"), WadhcpHint);
+    t << text(Field::edAPDHCPto, Ap, 0, "AT+WADHCP", QT_TRANSLATE_NOOP("zel::ModuleConfig", "to:"),
         WadhcpHint);
-    t << text(Field::edAPDHCPfrom, Ap, 0, "AT+WADHCP", "from:", WadhcpHint);
-    t << text(Field::edAPDHCPto, Ap, 0, "AT+WADHCP", "to:", WadhcpHint);
     t << display(Field::edAPDHCPFromPref, Ap, "AT+LANN", "", "", false);
     t << display(Field::edAPDHCPToPref, Ap, "AT+LANN", "", "", false);
     return t;
@@ -157,53 +172,56 @@ QVector<FieldInfo> uartFields()
     t << choice(Field::cbxUartBaud, Common,
         { "600", "1200", "1800", "2400", "4800", "9600", "19200", "38400", "57600", "115200",
             "230400", "380400", "460800" },
-        -1, "AT+UART", "Baud rate:", UartHint);
-    t << choice(Field::cbxUartDataBits, Common, { "5", "6", "7", "8" }, -1,
-        "AT+UART", "Data bits:", UartHint);
+        -1, "AT+UART", QT_TRANSLATE_NOOP("zel::ModuleConfig", "Baud rate:"), UartHint);
+    t << choice(Field::cbxUartDataBits, Common, { "5", "6", "7", "8" }, -1, "AT+UART",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Data bits:"), UartHint);
     t << choice(Field::cbxUartStopBits, Common, { "1", "2" }, -1, "AT+UART",
-        "Stop bits:", UartHint);
-    t << choice(Field::cbxUartParity, Common, { "NONE", "EVEN", "ODD" }, -1,
-        "AT+UART", "Parity:", UartHint);
-    t << choice(Field::cbxUartFlowControl, Common, { "NFC", "FC" }, -1,
-        "AT+UART", "Flow control:", UartHint);
-    t << choice(Field::cbxUartAutoFrame, Common, { "Disable", "Enable" }, 0,
-        "AT+UARTF", "Auto-Frame:", "AT+UARTF");
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Stop bits:"), UartHint);
+    t << choice(Field::cbxUartParity, Common, { "NONE", "EVEN", "ODD" }, -1, "AT+UART",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Parity:"), UartHint);
+    t << choice(Field::cbxUartFlowControl, Common, { "NFC", "FC" }, -1, "AT+UART",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Flow control:"), UartHint);
+    t << choice(Field::cbxUartAutoFrame, Common, { "Disable", "Enable" }, 0, "AT+UARTF",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Auto-Frame:"), "AT+UARTF");
     t << text(Field::edUartTriggerTime, Common, 4, "AT+UARTFT",
-        "Trigger time:", "AT+UARTFT=<time>", false);
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Trigger time:"), "AT+UARTFT=<time>", false);
     t << text(Field::edTriggerLength, Common, 4, "AT+UARTFL",
-        "Trigger length:", "AT+UARTFL=<len>", false);
-    t << choice(Field::cbxUartTimeBetwBytes, Common,
-        { "FAST", "NORMAL" }, 1, "AT+UARTTE", "Time betw. bytes:", "AT+UARTTE");
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Trigger length:"), "AT+UARTFL=<len>", false);
+    t << choice(Field::cbxUartTimeBetwBytes, Common, { "FAST", "NORMAL" }, 1, "AT+UARTTE",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Time betw. bytes:"), "AT+UARTTE");
     return t;
 }
 
 QVector<FieldInfo> commonFields()
 {
     QVector<FieldInfo> t;
-    t << choice(Field::cbxWebLang, Common, { "Polski", "English" }, -1,
-        "AT+PLANG", "Language:", "AT+PLANG=<language>");
-    t << text(Field::edWebUser, Common, 15, "AT+WEBU", "Username:", WebuHint);
-    t << text(Field::edWebPass, Common, 15, "AT+WEBU", "Password:", WebuHint);
-    t << text(Field::edModuleID, Common, 20, "AT+WRMID", "Module ID:",
-        "AT+WRMID=<mid>");
-    t << text(Field::edWiFiPassword, Common, 20, "AT+ASWD", "WiFi pass:",
-        "AT+ASWD=<aswd>");
+    t << choice(Field::cbxWebLang, Common, { "Polski", "English" }, -1, "AT+PLANG",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Language:"), "AT+PLANG=<language>");
+    t << text(Field::edWebUser, Common, 15, "AT+WEBU",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Username:"), WebuHint);
+    t << text(Field::edWebPass, Common, 15, "AT+WEBU",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Password:"), WebuHint);
+    t << text(Field::edModuleID, Common, 20, "AT+WRMID",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Module ID:"), "AT+WRMID=<mid>");
+    t << text(Field::edWiFiPassword, Common, 20, "AT+ASWD",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "WiFi pass:"), "AT+ASWD=<aswd>");
     // Thirteen power steps in dBm, "10" initially.
     t << choice(Field::cbxTXPWR, Common, numberRange(4, 16), 6, "AT+TXPWR",
-        "TX Power dBm:", "AT+TXPWR=<num>");
-    t << choice(Field::cbxNTPEN, Common, { "ON", "OFF" }, 1, "AT+NTPEN", "Enabled:",
-        "AT+NTPEN");
-    t << text(Field::edNtpSer, Common, 0, "AT+NTPSER", "NTP server IP:",
-        "AT+NTPSER=<ip_addr>");
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "TX Power dBm:"), "AT+TXPWR=<num>");
+    t << choice(Field::cbxNTPEN, Common, { "ON", "OFF" }, 1, "AT+NTPEN",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Enabled:"), "AT+NTPEN");
+    t << text(Field::edNtpSer, Common, 0, "AT+NTPSER",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "NTP server IP:"), "AT+NTPSER=<ip_addr>");
     // The initial selection comes from the setting "GmtShift" (ModuleConfig's constructor).
     t << choice(Field::cbxGmtShift, Common, numberRange(-12, 12), 14, "AT+GMT",
-        "Shift:", "AT+GMT=<num>");
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "Shift:"), "AT+GMT=<num>");
     t << display(Field::edNTPDate, Common, "AT+NTPTM", "");
     t << display(Field::edNTPTime, Common, "AT+NTPTM", "");
     t << display(Field::edNTPDay, Common, "AT+NTPTM", "");
     t << display(Field::edGmtDate, Common, "AT+GMT", "");
     t << display(Field::edGmtTime, Common, "AT+GMT", "");
-    t << display(Field::lbSignal, Common, "AT+WSLQ", "", "signal level 0%");
+    t << display(Field::lbSignal, Common, "AT+WSLQ", "",
+        QT_TRANSLATE_NOOP("zel::ModuleConfig", "signal level 0%"));
     t << display(Field::pbarSignal, Common, "AT+WSLQ", "", "0");
     return t;
 }

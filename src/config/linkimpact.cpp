@@ -1,7 +1,10 @@
 #include "linkimpact.h"
 
+#include "common/fetch.h"
 #include "fieldrules.h"
 #include "moduleconfig.h"
+
+#include <QCoreApplication>
 
 namespace zel {
 
@@ -9,21 +12,72 @@ namespace {
 
 using F = Field;
 
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(zel::LinkImpact)
+};
+
 constexpr Field SerialFields[] = { F::cbxUartBaud, F::cbxUartDataBits, F::cbxUartStopBits,
     F::cbxUartParity, F::cbxUartFlowControl };
-// What a link over UDP relies on: where the module is, that it answers there, its password and
-// its data port.
-constexpr Field UdpFields[] = { F::cbxWorkMode, F::rbSTADHCP, F::edIPadr, F::edIPmask,
-    F::edAPipaddress, F::edWiFiPassword, F::edSTANETport };
+// What a link over UDP relies on, whichever side of the module it reaches: the work mode, the
+// UDP password and the data port.
+constexpr Field UdpFields[] = { F::cbxWorkMode, F::edWiFiPassword, F::edSTANETport };
+// Reached on the station side: the network the module joins and its address there.
+constexpr Field StationFields[] = { F::edSSID, F::cbxAuth, F::cbxEncrypt, F::edSTApass,
+    F::rbSTADHCP, F::edIPadr, F::edIPmask, F::edGateway };
+// Reached on its access point: the network it offers and its address there.
+constexpr Field AccessPointFields[] = { F::cbxWiFimode, F::cbxChannel, F::edAPssid, F::cbxAPauth,
+    F::cbxAPencrypt, F::edAPpass, F::edAPipaddress, F::edAPsubnetmask };
+constexpr Field NotKnownFields[] = { F::rbSTADHCP, F::edIPadr, F::edIPmask, F::edAPipaddress };
 
 template<size_t N> bool among(const Field (&fields)[N], Field field)
 {
     return std::find(std::begin(fields), std::end(fields), field) != std::end(fields);
 }
 
+// The module's access point address before the write: the change's "from", else the record's.
+bool reachedOnAccessPoint(
+    const QString &reachedAt, const QList<FieldChange> &changes, const ModuleConfig &record)
+{
+    if (reachedAt.isEmpty())
+        return false;
+    QString apAddress = record.text(F::edAPipaddress);
+    for (const FieldChange &change : changes) {
+        if (change.field == F::edAPipaddress && !change.fromUnknown)
+            apAddress = change.from;
+    }
+    return trimSpaces(apAddress) == trimSpaces(reachedAt);
+}
+
+bool cutsUdp(Field field, bool onAccessPoint, bool sideKnown)
+{
+    if (among(UdpFields, field))
+        return true;
+    if (onAccessPoint)
+        return among(AccessPointFields, field);
+    if (sideKnown)
+        return among(StationFields, field);
+    // Not knowing the side: the addresses of both.
+    return among(NotKnownFields, field);
+}
+
+// English says "1 stop bit" and "2 stop bits"; other languages choose among their own plural
+// forms of each ("%n stop bit" stands only for one).
 QString plural(const QString &count, const char *one, const char *many)
 {
-    return count + u' ' + QLatin1String(count == u"1" ? one : many);
+    return Texts::tr(count == u"1" ? one : many, nullptr, count.toInt());
+}
+
+QString parityText(const QString &parity)
+{
+    const QString upper = parity.toUpper();
+    if (upper == u"NONE")
+        return Texts::tr("no parity");
+    if (upper == u"EVEN")
+        return Texts::tr("even parity");
+    if (upper == u"ODD")
+        return Texts::tr("odd parity");
+    return Texts::tr("%1 parity").arg(parity.toLower());
 }
 
 QString fieldNames(const QList<Field> &fields)
@@ -45,14 +99,15 @@ SerialLine SerialLine::of(const ModuleConfig &record)
 
 QString SerialLine::text() const
 {
-    const QString parityText = parity.compare(QLatin1String("NONE"), Qt::CaseInsensitive) == 0
-        ? QStringLiteral("no parity")
-        : parity.toLower() + QStringLiteral(" parity");
-    const QString flow = flowControl == u"FC" ? QStringLiteral("hardware flow control")
-                                              : QStringLiteral("no flow control");
-    return QStringLiteral("%1 baud, %2, %3, %4, %5")
-        .arg(baud, plural(dataBits, "data bit", "data bits"),
-            plural(stopBits, "stop bit", "stop bits"), parityText, flow);
+    const QString flow
+        = flowControl == u"FC" ? Texts::tr("hardware flow control") : Texts::tr("no flow control");
+    return Texts::tr("%1 baud, %2, %3, %4, %5")
+        .arg(baud,
+            plural(dataBits, QT_TRANSLATE_N_NOOP("zel::LinkImpact", "%n data bit"),
+                QT_TRANSLATE_N_NOOP("zel::LinkImpact", "%n data bits")),
+            plural(stopBits, QT_TRANSLATE_N_NOOP("zel::LinkImpact", "%n stop bit"),
+                QT_TRANSLATE_N_NOOP("zel::LinkImpact", "%n stop bits")),
+            parityText(parity), flow);
 }
 
 QString LinkImpact::text() const
@@ -61,29 +116,30 @@ QString LinkImpact::text() const
     case Follow::None:
         break;
     case Follow::SerialSettings:
-        return QStringLiteral(
+        return Texts::tr(
             "This write changes the module's serial port (%1). The module takes the new "
             "settings when it restarts, and until then it keeps %2. The program can restart it "
             "now, reopen the port with %3 and enter AT command mode again.")
             .arg(fieldNames(fields), serialBefore.text(), serial.text());
     case Follow::FindByMac:
-        return QStringLiteral(
+        return Texts::tr(
             "This write changes what the UDP link relies on (%1). The module takes it when it "
             "restarts, and this link ends then. The program can restart it, find it again on "
             "the network by its MAC %2 and open the link where it is then.")
-            .arg(fieldNames(fields), mac.isEmpty() ? QStringLiteral("(unknown)") : mac);
+            .arg(fieldNames(fields), mac.isEmpty() ? Texts::tr("(unknown)") : mac);
     }
     return QString();
 }
 
 LinkImpact LinkImpact::assess(const QList<FieldChange> &changes, SequenceRun::Channel channel,
-    const ModuleConfig &record, const QString &mac)
+    const ModuleConfig &record, const QString &mac, const QString &reachedAt)
 {
     LinkImpact impact;
     const bool serial = channel == SequenceRun::Channel::Serial;
+    const bool onAccessPoint = reachedOnAccessPoint(reachedAt, changes, record);
     for (const FieldChange &change : changes) {
-        const bool cuts
-            = serial ? among(SerialFields, change.field) : among(UdpFields, change.field);
+        const bool cuts = serial ? among(SerialFields, change.field)
+                                 : cutsUdp(change.field, onAccessPoint, !reachedAt.isEmpty());
         if (cuts && !impact.fields.contains(change.field))
             impact.fields << change.field;
     }

@@ -29,8 +29,9 @@ struct SerialLine
 // Whether a write cuts the link it goes over, and how the program can reach the module again.
 // A module takes these settings when it restarts: over RS232 its UART (baud, data bits, stop
 // bits, parity, flow control), so the port must be reopened with the new settings; over UDP the
-// address or work mode the link relies on, the UDP password or the net port, so the module must
-// be found again by its MAC.
+// work mode, the UDP password, the net port, and the network and address of the side the link
+// reaches the module on (its station, or its access point when the link talks to the access
+// point's address), so the module must be found again by its MAC.
 //
 //   const LinkImpact impact = LinkImpact::assess(changes, SequenceRun::Channel::Serial, record,
 //   mac); if (impact.cutsLink()) ask(impact.text());
@@ -53,8 +54,9 @@ struct LinkImpact
     // What will happen and how the program reaches the module again.
     QString text() const;
 
+    // `reachedAt`: the address the UDP link talks to (empty when not known).
     static LinkImpact assess(const QList<FieldChange> &changes, SequenceRun::Channel channel,
-        const ModuleConfig &record, const QString &mac);
+        const ModuleConfig &record, const QString &mac, const QString &reachedAt = QString());
 };
 
 } // namespace zel

@@ -35,7 +35,9 @@ ModuleConfig::ModuleConfig(SettingsAccess &settings, QObject *parent)
         Value &v = value(field);
         v.entries = row.entries;
         v.index = row.initialIndex;
-        v.text = row.initialText;
+        // A display's first text is a caption ("signal level 0%"); the others are values.
+        v.text = row.kind == FieldKind::Display ? tr(qUtf8Printable(row.initialText))
+                                                : row.initialText;
         v.enabled = row.initiallyEnabled;
     }
     value(Field::cbxAutoFill).checked = m_settings.read(AppSettings::AutoFill);
@@ -347,7 +349,7 @@ void ModuleConfig::takeScannedNetwork(const ScanRow &row)
 
 void ModuleConfig::setSignalLevel(const QString &levelText)
 {
-    setText(Field::lbSignal, QLatin1String("signal level ") + levelText + QLatin1String(" %"));
+    setText(Field::lbSignal, tr("signal level %1 %").arg(levelText));
     bool ok = false;
     const int level = levelText.toInt(&ok);
     setText(Field::pbarSignal, QString::number(ok ? qBound(0, level, 100) : 0));
@@ -363,7 +365,7 @@ QStringList ModuleConfig::labelsForCommand(const QString &command)
     QStringList labels;
     for (Field field : allFields()) {
         const FieldInfo &field_ = info(field);
-        QString label = field_.label.trimmed();
+        QString label = tr(qUtf8Printable(field_.label)).trimmed();
         while (label.endsWith(QLatin1Char(':')))
             label.chop(1);
         if (field_.command == command && !label.isEmpty() && !labels.contains(label))
@@ -378,7 +380,7 @@ QString ModuleConfig::describeFailure(const QString &command, const QString &ans
     const QString what = labels.isEmpty()
         ? command
         : labels.join(QLatin1String(", ")) + QLatin1String(" (") + command + QLatin1Char(')');
-    return what + QLatin1String(": ") + (answer.isEmpty() ? QStringLiteral("no answer") : answer);
+    return what + QLatin1String(": ") + (answer.isEmpty() ? tr("no answer") : answer);
 }
 
 } // namespace zel

@@ -25,7 +25,7 @@ public:
     // The fixed read list: 38 lines, blank lines included.
     static const QStringList &ReadList();
     static constexpr const char *BusyText
-        = "Please wait until the configuration read or write in progress has ended.";
+        = QT_TR_NOOP("Please wait until the configuration read or write in progress has ended.");
 
     // The pending command.
     // Full text of the command waiting for its reply; resent as is on retries.

@@ -27,10 +27,10 @@ class ProfileBackup : public QObject
 
 public:
     static constexpr const char *NotReadText
-        = "You have to read the configuration at least once    ";
-    static constexpr const char *InformationTitle = "Information";
+        = QT_TR_NOOP("You have to read the configuration at least once    ");
+    static constexpr const char *InformationTitle = QT_TR_NOOP("Information");
     // The one entry of the file dialogs' filter, and the extension a typed name without one gets.
-    static constexpr const char *FileFilter = "Profile ( *.ini )";
+    static constexpr const char *FileFilter = QT_TR_NOOP("Profile ( *.ini )");
     static constexpr const char *Extension = "ini";
 
     // `backups` is where the backups before writes are (none: the user's folder).

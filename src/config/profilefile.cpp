@@ -6,6 +6,7 @@
 #include "profilelines.h"
 #include "profiletext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,11 @@ namespace {
 
 constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(zel::ProfileFile)
+};
+
 QString shown(const QString &path)
 {
     return QDir::toNativeSeparators(path);
@@ -24,12 +30,12 @@ QString shown(const QString &path)
 
 ProfileResult cannotRead(const QString &path, const QString &reason)
 {
-    return { QStringLiteral("Cannot read %1: %2").arg(shown(path), reason) };
+    return { Texts::tr("Cannot read %1: %2").arg(shown(path), reason) };
 }
 
 ProfileResult cannotWrite(const QString &path, const QString &reason)
 {
-    return { QStringLiteral("Cannot write %1: %2").arg(shown(path), reason) };
+    return { Texts::tr("Cannot write %1: %2").arg(shown(path), reason) };
 }
 
 // The bytes of the profile at `path`; nullopt (with `failure` set) when it cannot be read.
@@ -50,10 +56,12 @@ std::optional<QByteArray> readBytes(const QString &path, ProfileResult &failure)
 
 // A file with a line its INI reader would misread is neither loaded nor saved over: either
 // would lose the keys under that line without a word.
-ProfileResult refusedLines(const char *what, const QString &path, const ProfileLines::Check &lines)
+ProfileResult refusedLines(bool saving, const QString &path, const ProfileLines::Check &lines)
 {
-    return { QStringLiteral("The profile was not %1: %2 of %3. Correct that line and try again.")
-                 .arg(QLatin1String(what), lines.problem(), shown(path)) };
+    return { (saving
+            ? Texts::tr("The profile was not saved: %1 of %2. Correct that line and try again.")
+            : Texts::tr("The profile was not loaded: %1 of %2. Correct that line and try again."))
+                 .arg(lines.problem(), shown(path)) };
 }
 
 } // namespace
@@ -63,13 +71,13 @@ ProfileResult saveBytes(
 {
     const QStringList unwritable = ProfileFormat::keysThatCannotBeWritten(config);
     if (!unwritable.isEmpty()) {
-        return { QStringLiteral("The profile was not saved: a line break in %1 would break the "
-                                "file. Remove it and save again.")
+        return { Texts::tr("The profile was not saved: a line break in %1 would break the file. "
+                           "Remove it and save again.")
                      .arg(unwritable.join(QLatin1String(", "))) };
     }
     const QString text = ProfileText::decode(existing);
     if (const ProfileLines::Check lines = ProfileLines::check(text); !lines.ok())
-        return refusedLines("saved", path, lines);
+        return refusedLines(true, path, lines);
     bytes = ProfileText::encode(ProfileFormat::write(config, text));
     // The INI reader takes some layouts of its own output otherwise than it wrote them (comments
     // at the top and above a section, blank lines among them), and a text can change code page
@@ -90,7 +98,7 @@ ProfileResult loadBytes(ModuleConfig &config, const QByteArray &bytes, const QSt
 {
     const QString text = ProfileText::decode(bytes);
     if (const ProfileLines::Check lines = ProfileLines::check(text); !lines.ok())
-        return refusedLines("loaded", path, lines);
+        return refusedLines(false, path, lines);
     ProfileFormat::read(text, config);
     return {};
 }

@@ -156,8 +156,15 @@ void readKey(const ProfileKey &key, const QString &value, ModuleConfig &config)
                                               : ModuleConfig::Radio::First);
         break;
     case Role::StaticAddress:
-        // A DHCP profile empties the address fields, whatever the file still holds for them.
-        config.setText(key.field, isStatic(config) ? value : QString());
+        if (isStatic(config)) {
+            config.setText(key.field, value);
+        } else if (key.field != Field::edDNSserver) {
+            // A DHCP profile empties the address fields, whatever the file still holds for them;
+            // the DNS server, which the module needs with DHCP as well (the STA group always
+            // sends it), stays as the tabs have it, so that a profile saved from a module can
+            // be written back.
+            config.setText(key.field, QString());
+        }
         break;
     case Role::WrittenOnly:
         break;
@@ -211,6 +218,30 @@ void read(const QString &text, ModuleConfig &config)
     const Ini ini(checked.text);
     for (const ProfileKey &key : keys())
         readKey(key, ini.value(key), config);
+}
+
+void applyValues(const QVector<std::pair<ProfileKey, QString>> &values, ModuleConfig &config)
+{
+    for (const ProfileKey &key : keys()) {
+        for (const auto &[given, value] : values) {
+            if (qstrcmp(given.section, key.section) != 0 || qstrcmp(given.key, key.key) != 0)
+                continue;
+            if (key.role == Role::StaticAddress && !isStatic(config))
+                continue;
+            readKey(key, value, config);
+            config.setReadGap(key.field, std::nullopt);
+        }
+    }
+}
+
+std::optional<ProfileKey> keyNamed(const QString &section, const QString &name)
+{
+    for (const ProfileKey &key : keys()) {
+        if (section.compare(QLatin1String(key.section), Qt::CaseInsensitive) == 0
+            && name.compare(QLatin1String(key.key), Qt::CaseInsensitive) == 0)
+            return key;
+    }
+    return std::nullopt;
 }
 
 QStringList keysThatCannotBeWritten(const ModuleConfig &config)

@@ -55,6 +55,16 @@ QString write(const ModuleConfig &config, const QString &existing);
 // ProfileLines::check refuses changes nothing.
 void read(const QString &text, ModuleConfig &config);
 
+// Sets only the keys of `values` into the record, in the profile's key order whatever their order
+// here (the IP mode before the addresses, the STA authentication before its encryption). Unlike
+// read(), a key left out keeps the field as it is, and a record in DHCP keeps its static-address
+// fields rather than emptying them. Each field set is no longer marked as not read.
+void applyValues(const QVector<std::pair<ProfileKey, QString>> &values, ModuleConfig &config);
+
+// The key of `section` and `name`, matched without regard to case; none when the profile has no
+// such key.
+std::optional<ProfileKey> keyNamed(const QString &section, const QString &name);
+
 // The keys ("STA PASS") whose values hold a line break or a NUL, which an INI line cannot
 // keep: written as they stand they would end the line and start keys of their own.
 QStringList keysThatCannotBeWritten(const ModuleConfig &config);

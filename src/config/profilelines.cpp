@@ -1,5 +1,7 @@
 #include "profilelines.h"
 
+#include <QCoreApplication>
+
 namespace zel::ProfileLines {
 
 namespace {
@@ -36,7 +38,8 @@ QString Check::problem() const
 {
     if (ok())
         return {};
-    return QStringLiteral("line %1 (\"%2\") opens a section without closing it")
+    return QCoreApplication::translate(
+        "zel::ProfileLines", "line %1 (\"%2\") opens a section without closing it")
         .arg(badLine)
         .arg(badLineText.left(80));
 }

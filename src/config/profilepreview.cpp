@@ -6,6 +6,8 @@
 #include "profilefile.h"
 #include "scratchrecord.h"
 
+#include <QCoreApplication>
+
 namespace zel {
 
 namespace {
@@ -50,7 +52,8 @@ QStringList ProfilePreview::emptyNeededText() const
 {
     QStringList lines;
     for (const FieldProblem &problem : m_emptyNeeded) {
-        lines << QStringLiteral("%1: the profile leaves it empty, and a write of %2 needs it (%3)")
+        lines << QCoreApplication::translate("zel::ProfilePreview",
+            "%1: the profile leaves it empty, and a write of %2 needs it (%3)")
                      .arg(FieldRules::name(problem.field), ConfigDiff::groupName(problem.group),
                          problem.reason);
     }

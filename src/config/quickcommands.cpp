@@ -2,6 +2,8 @@
 
 #include "atnames.h"
 
+#include <QCoreApplication>
+
 namespace zel {
 
 namespace {
@@ -40,38 +42,51 @@ QString QuickCommand::commandText(const QString &pingTarget, const QString &gmtS
     return command;
 }
 
+QString QuickCommand::shownCaption() const
+{
+    return QCoreApplication::translate("zel::QuickCommand", caption.toUtf8().constData());
+}
+
 QString QuickCommand::hintText(const QString &pingTarget, const QString &gmtShift) const
 {
+    const QString shown
+        = QCoreApplication::translate("zel::QuickCommand", hint.toUtf8().constData());
     if (command.contains(u"%1"))
-        return hint.arg(command.startsWith(AtNames::Ping) ? pingTarget : gmtShift);
-    return hint;
+        return shown.arg(command.startsWith(AtNames::Ping) ? pingTarget : gmtShift);
+    return shown;
 }
 
 const QVector<QuickCommand> &quickCommands()
 {
     using G = QuickCommand::Group;
     static const QVector<QuickCommand> table = {
-        query(G::Common, "AT+WMODE", "WIFI mode"),
-        query(G::Common, "AT+TMODE", "Set/Query module data transfer mode."),
-        query(G::Common, "AT+NTPEN", "Check if NTP time function is enabled", ScanMarker),
-        query(G::Common, "AT+MID", "Module ID"),
-        direct(G::Common, QStringLiteral("btnAtPING"), AtNames::Ping, "Ping %1", AtNames::Ping + PingArgument,
+        query(G::Common, "AT+WMODE", QT_TRANSLATE_NOOP("zel::QuickCommand", "WIFI mode")),
+        query(G::Common, "AT+TMODE",
+            QT_TRANSLATE_NOOP("zel::QuickCommand", "Set/Query module data transfer mode.")),
+        query(G::Common, "AT+NTPEN",
+            QT_TRANSLATE_NOOP("zel::QuickCommand", "Check if NTP time function is enabled"),
+            ScanMarker),
+        query(G::Common, "AT+MID", QT_TRANSLATE_NOOP("zel::QuickCommand", "Module ID")),
+        direct(G::Common, QStringLiteral("btnAtPING"), AtNames::Ping,
+            QT_TRANSLATE_NOOP("zel::QuickCommand", "Ping %1"), AtNames::Ping + PingArgument,
             QString()),
-        query(G::Common, "AT+WSLQ", "Signal strength"),
-        direct(G::Common, QStringLiteral("Button17"), AtNames::Gmt, "AT+GMT=%1", AtNames::Gmt + GmtArgument,
-            OkMarker),
-        query(G::Common, "AT+UART", "UART parameters"),
-        { G::Sta, QStringLiteral("Button2"), QStringLiteral("SCAN WiFi"),
-            QStringLiteral("Scan WIFI"), AtNames::Scan, ScanMarker, QuickCommand::Kind::Scan },
-        query(G::Sta, "AT+WANN", "STA IP settings"),
-        query(G::Sta, "AT+NETP", "STA IP config"),
-        query(G::Sta, "AT+WSKEY", "STA encryption"),
-        query(G::Sta, "AT+WSSSID", "STA SSID"),
-        query(G::Sta, "AT+WSDNS", "STA DNS "),
-        query(G::Ap, "AT+WAP", "AP params"),
-        query(G::Ap, "AT+LANN", "AP IP config"),
-        query(G::Ap, "AT+WADHCP", "AP DHCP settings"),
-        query(G::Ap, "AT+WAKEY", "AP encryption"),
+        query(G::Common, "AT+WSLQ", QT_TRANSLATE_NOOP("zel::QuickCommand", "Signal strength")),
+        direct(G::Common, QStringLiteral("Button17"), AtNames::Gmt, "AT+GMT=%1",
+            AtNames::Gmt + GmtArgument, OkMarker),
+        query(G::Common, "AT+UART", QT_TRANSLATE_NOOP("zel::QuickCommand", "UART parameters")),
+        { G::Sta, QStringLiteral("Button2"),
+            QLatin1String(QT_TRANSLATE_NOOP("zel::QuickCommand", "SCAN WiFi")),
+            QLatin1String(QT_TRANSLATE_NOOP("zel::QuickCommand", "Scan WIFI")), AtNames::Scan,
+            ScanMarker, QuickCommand::Kind::Scan },
+        query(G::Sta, "AT+WANN", QT_TRANSLATE_NOOP("zel::QuickCommand", "STA IP settings")),
+        query(G::Sta, "AT+NETP", QT_TRANSLATE_NOOP("zel::QuickCommand", "STA IP config")),
+        query(G::Sta, "AT+WSKEY", QT_TRANSLATE_NOOP("zel::QuickCommand", "STA encryption")),
+        query(G::Sta, "AT+WSSSID", QT_TRANSLATE_NOOP("zel::QuickCommand", "STA SSID")),
+        query(G::Sta, "AT+WSDNS", QT_TRANSLATE_NOOP("zel::QuickCommand", "STA DNS ")),
+        query(G::Ap, "AT+WAP", QT_TRANSLATE_NOOP("zel::QuickCommand", "AP params")),
+        query(G::Ap, "AT+LANN", QT_TRANSLATE_NOOP("zel::QuickCommand", "AP IP config")),
+        query(G::Ap, "AT+WADHCP", QT_TRANSLATE_NOOP("zel::QuickCommand", "AP DHCP settings")),
+        query(G::Ap, "AT+WAKEY", QT_TRANSLATE_NOOP("zel::QuickCommand", "AP encryption")),
     };
     return table;
 }

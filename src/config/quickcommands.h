@@ -27,7 +27,9 @@ struct QuickCommand
 
     // The command as sent, with the ping target and GMT shift filled in.
     QString commandText(const QString &pingTarget, const QString &gmtShift) const;
-    // The hint as shown, likewise.
+    // The caption as shown, in the window's language (a command name stays as it is).
+    QString shownCaption() const;
+    // The hint as shown, in the window's language, with the ping target or GMT shift.
     QString hintText(const QString &pingTarget, const QString &gmtShift) const;
 };
 

@@ -73,19 +73,19 @@ void ReplyWatch::expire()
 
 QString ReplyWatch::noAnswerText(const QString &command, Millis timeout)
 {
-    return QStringLiteral("%1: no answer from the module in %2 s")
+    return tr("%1: no answer from the module in %2 s")
         .arg(named(command), QString::number(timeout.count() / 1000.0, 'g', 3));
 }
 
 QString ReplyWatch::lateText(const QString &command, Millis after)
 {
-    return QStringLiteral("%1: a late answer, %2 s after it was sent")
+    return tr("%1: a late answer, %2 s after it was sent")
         .arg(named(command), QString::number(after.count() / 1000.0, 'f', 1));
 }
 
 QString ReplyWatch::refusalText(const QString &command, const QString &answer)
 {
-    return QStringLiteral("%1: refused by the module (%2)").arg(named(command), answer.trimmed());
+    return tr("%1: refused by the module (%2)").arg(named(command), answer.trimmed());
 }
 
 void ReplyWatch::reportTo(TerminalLog &log)

@@ -13,7 +13,7 @@ SequenceRun::SequenceRun(Mode mode, Channel channel, QStringList list, QObject *
     , m_mode(mode)
     , m_channel(channel)
     , m_list(std::move(list))
-    , m_caption(QLatin1String(ReadCaption))
+    , m_caption(tr(ReadCaption))
     , m_maximum(int(m_list.size()))
     , m_outcomes(m_list.size())
 { }
@@ -35,26 +35,30 @@ int commandCount(const QStringList &list)
 QString SequenceResult::summary() const
 {
     const QString seconds = QString::number(double(elapsedMs) / 1000.0, 'f', 1);
-    const QString what = writeMode ? QStringLiteral("lines") : QStringLiteral("commands");
     if (outcome == Outcome::Stopped) {
         const QString why = reason == QLatin1String(SequenceRun::StoppedText)
-            ? QStringLiteral(" after repeated time-outs")
-            : QLatin1Char(' ') + reason;
-        return QStringLiteral("%1 stopped%2: %3 of %4 %5 went out")
-            .arg(writeMode ? QStringLiteral("Write") : QStringLiteral("Read"), why)
+            ? SequenceRun::tr(" after repeated time-outs")
+            : QLatin1Char(' ') + SequenceRun::shownReason(reason);
+        return (writeMode ? SequenceRun::tr("Write stopped%1: %2 of %3 lines went out")
+                          : SequenceRun::tr("Read stopped%1: %2 of %3 commands went out"))
+            .arg(why)
             .arg(sent)
-            .arg(commands)
-            .arg(what);
+            .arg(commands);
     }
     const int good = sent - int(failures.size());
-    QString text = QStringLiteral("%1 %2 of %3 %4 in %5 s")
-                       .arg(writeMode ? QStringLiteral("Wrote") : QStringLiteral("Read"))
+    QString text = (writeMode ? SequenceRun::tr("Wrote %1 of %2 lines in %3 s")
+                              : SequenceRun::tr("Read %1 of %2 commands in %3 s"))
                        .arg(qMax(0, good))
                        .arg(commands)
-                       .arg(what, seconds);
+                       .arg(seconds);
     if (!failures.isEmpty())
-        text += QStringLiteral(", %1 failed").arg(failures.size());
+        text += SequenceRun::tr(", %1 failed").arg(failures.size());
     return text;
+}
+
+QString SequenceRun::shownReason(const QString &reason)
+{
+    return tr(qUtf8Printable(reason));
 }
 
 SequenceResult SequenceRun::result() const

@@ -93,9 +93,11 @@ public:
     // The link the run goes over.
     enum class Channel { Serial, Udp };
 
-    static constexpr const char *ReadCaption = "Reading module configuration";
-    static constexpr const char *StoppedText = "Reading stopped!";
-    static constexpr const char *DismissedText = "by the user";
+    static constexpr const char *ReadCaption = QT_TR_NOOP("Reading module configuration");
+    // Why a run stopped, as the result keeps it; shownReason() says it in the window's language.
+    static constexpr const char *StoppedText = QT_TR_NOOP("Reading stopped!");
+    static constexpr const char *DismissedText = QT_TR_NOOP("by the user");
+    static QString shownReason(const QString &reason);
 
     SequenceRun(Mode mode, Channel channel, QStringList list, QObject *parent = nullptr);
     ~SequenceRun() override;

@@ -116,7 +116,7 @@ bool TerminalLogFile::openFor(const QString &path)
     const bool fresh = !QFileInfo::exists(path);
     if (!QDir().mkpath(m_folder) || !m_file.open(QIODevice::WriteOnly | QIODevice::Append)) {
         m_failedPath = path;
-        emit failed(QStringLiteral("The log file %1 cannot be written: %2")
+        emit failed(tr("The log file %1 cannot be written: %2")
                         .arg(QDir::toNativeSeparators(path), m_file.errorString()));
         return false;
     }
@@ -134,7 +134,7 @@ void TerminalLogFile::write(const TerminalEntry &entry)
         return;
     if (m_file.write(line.toUtf8()) < 0 || !m_file.flush()) {
         m_failedPath = m_file.fileName();
-        emit failed(QStringLiteral("The log file %1 cannot be written: %2")
+        emit failed(tr("The log file %1 cannot be written: %2")
                         .arg(QDir::toNativeSeparators(m_failedPath), m_file.errorString()));
         m_file.close();
     }

@@ -11,14 +11,20 @@ namespace {
 
 using F = Field;
 
-constexpr const char *ApWorkModeText = "Please set \"AP Work mode\"  ";
-constexpr const char *ApWifiModeText = "Please set \"AP WiFi mode\"  ";
-constexpr const char *ApChannelText = "Please set \"AP Channel\"  ";
-constexpr const char *ApAuthText = "Please set right \"AP Authentication\" and/or \"Encryption\"  ";
-constexpr const char *ApDhcpText = "Please set \"AP DHCP mode\"  ";
-constexpr const char *StaAuthText
-    = "Please set right \"STA Authentication\" and/or \"Encryption\"  ";
-constexpr const char *NetProtocolText = "Please right network \"Protocol\" and/or \"Mode\"  ";
+constexpr const char *ApWorkModeText
+    = QT_TRANSLATE_NOOP("zel::WriteBuilders", "Please set \"AP Work mode\"  ");
+constexpr const char *ApWifiModeText
+    = QT_TRANSLATE_NOOP("zel::WriteBuilders", "Please set \"AP WiFi mode\"  ");
+constexpr const char *ApChannelText
+    = QT_TRANSLATE_NOOP("zel::WriteBuilders", "Please set \"AP Channel\"  ");
+constexpr const char *ApAuthText = QT_TRANSLATE_NOOP(
+    "zel::WriteBuilders", "Please set right \"AP Authentication\" and/or \"Encryption\"  ");
+constexpr const char *ApDhcpText
+    = QT_TRANSLATE_NOOP("zel::WriteBuilders", "Please set \"AP DHCP mode\"  ");
+constexpr const char *StaAuthText = QT_TRANSLATE_NOOP(
+    "zel::WriteBuilders", "Please set right \"STA Authentication\" and/or \"Encryption\"  ");
+constexpr const char *NetProtocolText = QT_TRANSLATE_NOOP(
+    "zel::WriteBuilders", "Please right network \"Protocol\" and/or \"Mode\"  ");
 
 // The work mode line of the STA group when no work mode is chosen.
 constexpr QLatin1String FallbackWorkMode("AP");
@@ -32,7 +38,7 @@ QLatin1String cmd(const char *name)
 // The field's label without its colon, as the user reads it beside the edit.
 QString labelOf(Field field)
 {
-    QString label = ModuleConfig::info(field).label.trimmed();
+    QString label = ModuleConfig::tr(qUtf8Printable(ModuleConfig::info(field).label)).trimmed();
     if (label.endsWith(QLatin1Char(':')))
         label.chop(1);
     return label.isEmpty() ? ModuleConfig::objectName(field) : label;
@@ -61,7 +67,7 @@ public:
             if (m_ok && !isChosen(field)) {
                 m_ok = false;
                 emit m_owner.warningRequested(
-                    QLatin1String(message), QLatin1String(WarningCaption));
+                    WriteBuilders::tr(message), WriteBuilders::tr(WarningCaption));
             }
         }
         return m_ok;
@@ -180,8 +186,7 @@ bool WriteBuilders::refuseControlCharacters(WriteGroup group)
         if (!holdsControlCharacter(m_config.text(field)))
             continue;
         Build(*this).mark(field);
-        emit warningRequested(
-            QLatin1String(ControlCharacterText).arg(labelOf(field)), QLatin1String(WarningCaption));
+        emit warningRequested(tr(ControlCharacterText).arg(labelOf(field)), tr(WarningCaption));
         return true;
     }
     return false;

@@ -29,10 +29,10 @@ class WriteBuilders : public QObject
     Q_OBJECT
 
 public:
-    static constexpr const char *WarningCaption = "Warning";
+    static constexpr const char *WarningCaption = QT_TR_NOOP("Warning");
     static constexpr const char *ControlCharacterText
-        = "\"%1\" holds a line break or another control character, which would cut the "
-          "command short. Please remove it.  ";
+        = QT_TR_NOOP("\"%1\" holds a line break or another control character, which would cut "
+                     "the command short. Please remove it.  ");
 
     // `config` must outlive the builders; the MAC change code is read from `settings` at each
     // build.

@@ -4,15 +4,23 @@
 #include "fieldrules.h"
 #include "moduleconfig.h"
 
+#include <QCoreApplication>
+
 namespace zel::WriteCheck {
 
 namespace {
 
 using F = Field;
 
-constexpr const char *ControlCharacterReason
-    = "holds a line break or another control character, which would cut the command short";
-constexpr const char *DnsReason = "empty; the module needs a DNS server address, with DHCP as well";
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(zel::WriteCheck)
+};
+
+constexpr const char *ControlCharacterReason = QT_TRANSLATE_NOOP("zel::WriteCheck",
+    "holds a line break or another control character, which would cut the command short");
+constexpr const char *DnsReason = QT_TRANSLATE_NOOP(
+    "zel::WriteCheck", "empty; the module needs a DNS server address, with DHCP as well");
 
 void netProtocolFields(QVector<Field> &fields)
 {
@@ -24,12 +32,12 @@ std::optional<QString> problemOf(const ModuleConfig &record, WriteGroup group, F
     const QString value = record.text(field);
     const FieldKind kind = ModuleConfig::info(field).kind;
     if (kind == FieldKind::Text && WriteBuilders::holdsControlCharacter(value))
-        return QLatin1String(ControlCharacterReason);
+        return Texts::tr(ControlCharacterReason);
     // The STA group writes "AP" when no work mode is chosen.
     if (field == F::cbxWorkMode && group == WriteGroup::Sta && record.choiceIndex(field) < 0)
         return std::nullopt;
     if (field == F::edDNSserver && trimSpaces(value).isEmpty())
-        return QLatin1String(DnsReason);
+        return Texts::tr(DnsReason);
     return FieldRules::problem(field, record);
 }
 
@@ -43,8 +51,7 @@ std::optional<FieldProblem> rangeProblem(const ModuleConfig &record)
     if (!fromOk || !toOk || from <= to)
         return std::nullopt;
     return FieldProblem { F::edAPDHCPto,
-        QStringLiteral("the range ends before it begins (%1 to %2)").arg(from).arg(to),
-        WriteGroup::Ap };
+        Texts::tr("the range ends before it begins (%1 to %2)").arg(from).arg(to), WriteGroup::Ap };
 }
 
 } // namespace
@@ -109,13 +116,18 @@ QList<FieldProblem> check(const ModuleConfig &record, const QList<WriteGroup> &g
     return problems;
 }
 
+QString shownCaption()
+{
+    return Texts::tr(Caption);
+}
+
 QString message(const QList<FieldProblem> &problems)
 {
     QStringList lines;
-    lines << QStringLiteral("Nothing was sent: the module would refuse %1.")
-                 .arg(problems.size() == 1
-                         ? QStringLiteral("this value")
-                         : QStringLiteral("these %1 values").arg(problems.size()));
+    lines << (problems.size() == 1
+            ? Texts::tr("Nothing was sent: the module would refuse this value.")
+            : Texts::tr("Nothing was sent: the module would refuse these %n values.", nullptr,
+                int(problems.size())));
     lines << QString();
     for (const FieldProblem &problem : problems)
         lines << FieldRules::name(problem.field) + QStringLiteral(": ") + problem.reason;

@@ -32,7 +32,9 @@ struct FieldProblem
 //   show(WriteCheck::message(problems)); }
 namespace WriteCheck {
 
-inline constexpr const char *Caption = "Warning";
+inline constexpr const char *Caption = QT_TRANSLATE_NOOP("zel::WriteCheck", "Warning");
+// The caption in the window's language.
+QString shownCaption();
 
 // The fields whose values `group` sends, in the order of its lines (the MAC only while its edit
 // is unlocked, the static address only without DHCP).

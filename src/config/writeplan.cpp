@@ -7,6 +7,8 @@
 #include "modulesession.h"
 #include "scratchrecord.h"
 
+#include <QCoreApplication>
+
 namespace zel {
 
 namespace {
@@ -48,7 +50,8 @@ bool buildLines(const ModuleConfig &record, const SettingsAccess &settings, Writ
         const qsizetype before = builders.WriteList().size();
         if (!builders.BuildUdpWriteList(int(group))) {
             if (plan.buildWarning.isEmpty())
-                plan.buildWarning = QStringLiteral("The %1 group could not be built.")
+                plan.buildWarning = QCoreApplication::translate(
+                    "zel::WritePlanner", "The %1 group could not be built.")
                                         .arg(ConfigDiff::groupName(group));
             return false;
         }
@@ -117,7 +120,8 @@ QStringList WritePlan::changeText() const
 namespace WritePlanner {
 
 WritePlan plan(const ModuleConfig &record, const LastRead &lastRead, const SettingsAccess &settings,
-    QList<WriteGroup> groups, SequenceRun::Channel channel, const QString &targetMac)
+    QList<WriteGroup> groups, SequenceRun::Channel channel, const QString &targetMac,
+    const QString &reachedAt)
 {
     sortGroups(groups);
     WritePlan plan;
@@ -130,15 +134,16 @@ WritePlan plan(const ModuleConfig &record, const LastRead &lastRead, const Setti
     if (!plan.problems.isEmpty() || !buildLines(record, settings, plan, lastRead))
         return plan;
     const QString mac = plan.targetMac.isEmpty() ? plan.lastReadMac : plan.targetMac;
-    plan.impact = LinkImpact::assess(plan.changes(), channel, record, mac);
+    plan.impact = LinkImpact::assess(plan.changes(), channel, record, mac, reachedAt);
     return plan;
 }
 
 QString caption(const QList<WriteGroup> &groups, SequenceRun::Channel channel)
 {
     if (channel == SequenceRun::Channel::Udp || groups.size() != 1)
-        return QStringLiteral("Write UDP config");
-    return QStringLiteral("Write %1 config").arg(ConfigDiff::groupName(groups.first()));
+        return QCoreApplication::translate("zel::WritePlanner", "Write UDP config");
+    return QCoreApplication::translate("zel::WritePlanner", "Write %1 config")
+        .arg(ConfigDiff::groupName(groups.first()));
 }
 
 } // namespace WritePlanner

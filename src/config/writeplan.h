@@ -24,6 +24,9 @@ struct WriteChoice
     WriteLines lines = WriteLines::All;
     // When the write cuts the link: restart the module and reach it again (LinkImpact).
     bool follow = false;
+    // Read back what was written and judge it; off only where a user asked not to verify (the
+    // command line's --no-verify): the verdict then has the refused lines only.
+    bool readBack = true;
 };
 
 // One set line of a write with what it changes in the module, field by field (the value read
@@ -81,9 +84,11 @@ namespace WritePlanner {
 
 // Checks `groups` of `record` (WriteCheck), builds their lines as the builders do (on a copy:
 // the record and its MAC lock stay as they are until the write starts) and compares each line
-// with the record as last read. `targetMac` is the module the link talks to, when it knows it.
+// with the record as last read. `targetMac` is the module the link talks to, when it knows it,
+// and `reachedAt` the address a UDP link talks to.
 WritePlan plan(const ModuleConfig &record, const LastRead &lastRead, const SettingsAccess &settings,
-    QList<WriteGroup> groups, SequenceRun::Channel channel, const QString &targetMac = QString());
+    QList<WriteGroup> groups, SequenceRun::Channel channel, const QString &targetMac = QString(),
+    const QString &reachedAt = QString());
 
 // The caption of the progress dialog for a write of `groups` over `channel`.
 QString caption(const QList<WriteGroup> &groups, SequenceRun::Channel channel);

@@ -28,10 +28,10 @@ WriteRunner::WriteRunner(ModuleConfig &live, LastRead &lastRead, ConfigBackups &
 
 WriteRunner::~WriteRunner() = default;
 
-WritePlan WriteRunner::plan(
-    const QList<WriteGroup> &groups, SequenceRun::Channel channel, const QString &targetMac) const
+WritePlan WriteRunner::plan(const QList<WriteGroup> &groups, SequenceRun::Channel channel,
+    const QString &targetMac, const QString &reachedAt) const
 {
-    return WritePlanner::plan(m_live, m_lastRead, m_settings, groups, channel, targetMac);
+    return WritePlanner::plan(m_live, m_lastRead, m_settings, groups, channel, targetMac, reachedAt);
 }
 
 void WriteRunner::markProblems(const WritePlan &plan) const
@@ -48,15 +48,15 @@ std::optional<WriteRunner::PreparedWrite> WriteRunner::prepare(
     }
     PreparedWrite prepared { plan.setLines(choice.lines), {}, plan.caption, {} };
     if (prepared.setLines.isEmpty()) {
-        *why = QStringLiteral("Nothing to write: the module already holds these values.");
+        *why = tr("Nothing to write: the module already holds these values.");
         return std::nullopt;
     }
     if (m_lastRead.isValid()) {
         const ConfigBackups::BackupResult saved
             = m_backups.save(m_lastRead.record(), m_lastRead.mac(), m_clock());
         if (!saved.ok()) {
-            *why = QStringLiteral("Nothing was written: the backup of the module's configuration "
-                                  "could not be saved (%1).")
+            *why = tr("Nothing was written: the backup of the module's configuration could not be "
+                      "saved (%1).")
                        .arg(saved.error);
             return std::nullopt;
         }
@@ -68,7 +68,8 @@ std::optional<WriteRunner::PreparedWrite> WriteRunner::prepare(
         if (CommandName(line) == MacChange)
             m_live.setEnabled(Field::edWSMAC, false);
     }
-    prepared.readBack = LineReading::readBackQueries(prepared.setLines);
+    if (choice.readBack)
+        prepared.readBack = LineReading::readBackQueries(prepared.setLines);
     return prepared;
 }
 

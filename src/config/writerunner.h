@@ -51,7 +51,7 @@ public:
     void setClock(Clock clock) { m_clock = std::move(clock); }
 
     WritePlan plan(const QList<WriteGroup> &groups, SequenceRun::Channel channel,
-        const QString &targetMac = QString()) const;
+        const QString &targetMac = QString(), const QString &reachedAt = QString()) const;
     // Marks the fields the plan's checks refused (the window paints and focuses them).
     void markProblems(const WritePlan &plan) const;
 

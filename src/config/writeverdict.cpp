@@ -1,14 +1,24 @@
 #include "writeverdict.h"
 
 #include "fieldrules.h"
+#include "sequencerun.h"
+
+#include <QCoreApplication>
 
 namespace zel {
 
 namespace {
 
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(zel::WriteVerdict)
+};
+
+// English says "1 line" and "2 lines"; other languages choose among their own plural forms of
+// each ("%n line" stands only for one).
 QString count(qsizetype n, const char *one, const char *many)
 {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    return Texts::tr(n == 1 ? one : many, nullptr, int(n));
 }
 
 QString fieldNames(const QList<Field> &fields)
@@ -21,8 +31,8 @@ QString fieldNames(const QList<Field> &fields)
 
 QString answerText(const LineFailure &failure)
 {
-    return failure.answer.isEmpty() ? QStringLiteral("no answer")
-                                    : QStringLiteral("the module answered ") + failure.answer;
+    return failure.answer.isEmpty() ? Texts::tr("no answer")
+                                    : Texts::tr("the module answered %1").arg(failure.answer);
 }
 
 } // namespace
@@ -30,20 +40,30 @@ QString answerText(const LineFailure &failure)
 QString WriteVerdict::headline() const
 {
     if (verified())
-        return QStringLiteral("Written and verified: %1, %2")
-            .arg(count(lines, "line", "lines"), count(checkedFields, "setting", "settings"));
+        return Texts::tr("Written and verified: %1, %2")
+            .arg(count(lines, QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n line"),
+                     QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n lines")),
+                count(checkedFields, QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n setting"),
+                    QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n settings")));
     if (moduleSilent)
-        return QStringLiteral("Not verified: the module did not answer");
+        return Texts::tr("Not verified: the module did not answer");
     QStringList parts;
     if (!differences.isEmpty())
-        parts << count(differences.size(), "difference", "differences");
+        parts << count(differences.size(),
+            QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n difference"),
+            QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n differences"));
     if (!refused.isEmpty())
-        parts << count(refused.size(), "line not taken", "lines not taken");
+        parts << count(refused.size(),
+            QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n line not taken"),
+            QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n lines not taken"));
     if (!unverified.isEmpty())
-        parts << count(unverified.size(), "query unanswered", "queries unanswered");
+        parts << count(unverified.size(),
+            QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n query unanswered"),
+            QT_TRANSLATE_N_NOOP("zel::WriteVerdict", "%n queries unanswered"));
     if (stopped)
-        parts << (stopReason.isEmpty() ? QStringLiteral("stopped") : stopReason);
-    return QStringLiteral("Not verified: ") + parts.join(QStringLiteral(", "));
+        parts << (stopReason.isEmpty() ? Texts::tr("stopped")
+                                       : SequenceRun::shownReason(stopReason));
+    return Texts::tr("Not verified: %1").arg(parts.join(QStringLiteral(", ")));
 }
 
 QStringList WriteVerdict::details() const
@@ -52,18 +72,18 @@ QStringList WriteVerdict::details() const
     for (const FieldDifference &d : differences) {
         const QString name = FieldRules::name(d.field);
         if (FieldRules::isSecret(d.field))
-            out << name + QStringLiteral(": the module reports another value than written");
+            out << Texts::tr("%1: the module reports another value than written").arg(name);
         else
-            out << QStringLiteral("%1: written \"%2\", the module reports \"%3\"")
+            out << Texts::tr("%1: written \"%2\", the module reports \"%3\"")
                        .arg(name, d.written, d.reported);
     }
     for (const LineFailure &f : refused) {
-        const QString what = f.answer.isEmpty() ? QStringLiteral("not answered")
-                                                : QStringLiteral("refused, ") + answerText(f);
+        const QString what = f.answer.isEmpty() ? Texts::tr("not answered")
+                                                : Texts::tr("refused, %1").arg(answerText(f));
         out << QStringLiteral("%1 (%2): %3").arg(fieldNames(f.fields), f.command, what);
     }
     for (const LineFailure &f : unverified)
-        out << QStringLiteral("%1: not read back (%2: %3)")
+        out << Texts::tr("%1: not read back (%2: %3)")
                    .arg(fieldNames(f.fields), f.command, answerText(f));
     return out;
 }

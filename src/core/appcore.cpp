@@ -1,5 +1,6 @@
 #include "appcore.h"
 
+#include "batchprovisioner.h"
 #include "common/scheduler.h"
 #include "components/tvxcomport.h"
 #include "components/tvxtcpsrv.h"
@@ -28,6 +29,7 @@ AppCore::AppCore(SettingsAccess &settings, Scheduler &scheduler, Seams seams, QO
     , m_time(new NetworkTime(m_shared->config(), std::move(seams.ntpNameResolver), scheduler, this))
     , m_terminals(new Terminals(*m_module, *m_network, settings, scheduler, this))
     , m_writer(new ModuleWriter(*m_shared, *m_module, *m_network, scheduler, this))
+    , m_batch(new BatchProvisioner(*m_network, scheduler, this))
     , m_restarts(new RestartRelay(*m_module, *m_network, this))
 {
     m_comPort->setParent(this);
@@ -43,6 +45,7 @@ AppCore::~AppCore()
     // the configuration core they share.
     delete m_restarts;
     delete m_terminals;
+    delete m_batch;
     delete m_writer;
     delete m_network;
     delete m_module;

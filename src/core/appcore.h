@@ -14,6 +14,7 @@ class ConfigCore;
 class ModuleConfig;
 class ModuleCore;
 class ModuleSession;
+class BatchProvisioner;
 class ModuleWriter;
 class NetworkCore;
 class NetworkTime;
@@ -59,6 +60,8 @@ public:
     Terminals &terminals() const { return *m_terminals; }
     // Writing the configuration over either link: plan, write, verdict, follow.
     ModuleWriter &writer() const { return *m_writer; }
+    // One profile written to many modules over UDP, each on a link of its own.
+    BatchProvisioner &batch() const { return *m_batch; }
 
 private:
     SettingsAccess &m_settings;
@@ -70,6 +73,7 @@ private:
     NetworkTime *m_time;
     Terminals *m_terminals;
     ModuleWriter *m_writer;
+    BatchProvisioner *m_batch;
     RestartRelay *m_restarts;
 };
 

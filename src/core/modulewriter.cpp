@@ -5,6 +5,7 @@
 #include "config/writerunner.h"
 #include "link/modulecore.h"
 #include "network/networkcore.h"
+#include "network/udplink.h"
 #include "network/udpconfiguploader.h"
 #include "serialfollow.h"
 #include "udpfollow.h"
@@ -23,6 +24,9 @@ ModuleWriter::ModuleWriter(ConfigCore &shared, ModuleCore &module, NetworkCore &
     connect(&shared.writeRunner(), &WriteRunner::writeEnded, this, &ModuleWriter::runEnded);
     connect(
         &network.uploader(), &UdpConfigUploader::restarted, this, &ModuleWriter::startUdpFollow);
+    connect(&module, &ModuleCore::warningRequested, this, &ModuleWriter::warningRequested);
+    connect(&network.uploader(), &UdpConfigUploader::warningRequested, this,
+        &ModuleWriter::warningRequested);
     connect(m_serialFollow, &SerialFollow::progress, this, &ModuleWriter::showOnRun);
     connect(m_udpFollow, &UdpFollow::progress, this, &ModuleWriter::showOnRun);
     const auto ended = [this](bool reached, const QString &text) {
@@ -39,7 +43,7 @@ ModuleWriter::~ModuleWriter() = default;
 bool ModuleWriter::mayWrite(Link link, const QList<WriteGroup> &groups)
 {
     if (following()) {
-        emit informationRequested(QLatin1String(FollowingText), QStringLiteral("Information"));
+        emit informationRequested(tr(FollowingText), tr("Information"));
         return false;
     }
     if (link == Link::Serial)
@@ -49,8 +53,10 @@ bool ModuleWriter::mayWrite(Link link, const QList<WriteGroup> &groups)
 
 WritePlan ModuleWriter::plan(Link link, const QList<WriteGroup> &groups) const
 {
-    const QString target = link == Link::Udp ? m_network.activeModuleMac() : QString();
-    return m_shared.writeRunner().plan(groups, link, target);
+    if (link == Link::Serial)
+        return m_shared.writeRunner().plan(groups, link);
+    return m_shared.writeRunner().plan(
+        groups, link, m_network.activeModuleMac(), m_network.link().ActiveModuleIP());
 }
 
 void ModuleWriter::markProblems(const WritePlan &plan) const

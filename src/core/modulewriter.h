@@ -53,11 +53,14 @@ public:
     bool following() const;
 
     static constexpr const char *FollowingText
-        = "Please wait: the module is being reached again after its restart.";
+        = QT_TR_NOOP("Please wait: the module is being reached again after its restart.");
 
 signals:
     // A write may not start now (the module is being followed); the front end shows the text.
     void informationRequested(const QString &text, const QString &title);
+    // Either link's warning: a write that could not start (its reason), or another warning of
+    // the link; the window shows the links' own, the command line listens here.
+    void warningRequested(const QString &text, const QString &title);
     // The write's run ended; `result.verdict` holds its verdict.
     void writeEnded(const zel::SequenceResult &result);
     void followProgress(const QString &text);

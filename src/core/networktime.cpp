@@ -15,7 +15,7 @@ NetworkTime::NetworkTime(
     , m_config(config)
     , m_lookup(resolver ? new NtpNameLookup(std::move(resolver), this) : new NtpNameLookup(this))
     , m_VxTimeSync1a(new TVxTimeSync(this, scheduler))
-    , m_name(Unnamed.toString())
+    , m_name(tr("ntp server name"))
 {
     connect(&m_config, &ModuleConfig::fieldChanged, this, &NetworkTime::fieldChanged);
     connect(m_lookup, &NtpNameLookup::NameFound, this, &NetworkTime::showName);

@@ -30,15 +30,13 @@ public:
     ~NetworkTime() override;
 
     static constexpr int VxTimeSync1aInterval = 30; // minutes
-    // The name label's caption before any lookup has ended.
-    static constexpr QStringView Unnamed = u"ntp server name";
 
     // The servers VxTimeSync1a asks: the stored ones, or the component's default list.
     static QStringList storedTimeServers();
 
     TVxTimeSync &timeSync() const { return *m_VxTimeSync1a; }
     NtpNameLookup &nameLookup() const { return *m_lookup; }
-    // The caption of lbNtpSer: Unnamed until a lookup has ended.
+    // The caption of lbNtpSer: "ntp server name" until a lookup has ended.
     QString ntpServerName() const { return m_name; }
 
     // VxTimeSync1a becomes active unless network time is off.

@@ -41,7 +41,7 @@ void SerialFollow::start(const SerialLine &line)
         return;
     m_line = line;
     qCDebug(lcLink) << "following the module to" << line.text();
-    emit progress(QStringLiteral("Restarting the module (AT+Z) ..."));
+    emit progress(tr("Restarting the module (AT+Z) ..."));
     setState(State::Restarting);
     m_module.link().restartModule();
     m_timer->start(RestartAnswerWait);
@@ -90,14 +90,14 @@ void SerialFollow::restartOver()
     port.setActive(false);
     port.setLineFormat(formatOf(m_line));
     setState(State::Waiting);
-    emit progress(QStringLiteral("Waiting for the module to restart ..."));
+    emit progress(tr("Waiting for the module to restart ..."));
     m_timer->start(ModuleRestartTime);
 }
 
 void SerialFollow::reopenPort()
 {
     setState(State::Reopening);
-    emit progress(QStringLiteral("Reopening the port at %1 ...").arg(m_line.text()));
+    emit progress(tr("Reopening the port at %1 ...").arg(m_line.text()));
     Rs232Link &link = m_module.link();
     link.btnStartClick(link.port().ComPort(), m_line.baud);
     m_timer->start(AtModeWait);
@@ -107,9 +107,9 @@ void SerialFollow::finish(bool reached)
 {
     setState(State::Idle);
     const QString text = reached
-        ? QStringLiteral("The module is in AT command mode again, at %1.").arg(m_line.text())
-        : QStringLiteral("The module did not answer at %1. The port stays open with these "
-                         "settings; check the module, or set its old settings and press START.")
+        ? tr("The module is in AT command mode again, at %1.").arg(m_line.text())
+        : tr("The module did not answer at %1. The port stays open with these "
+             "settings; check the module, or set its old settings and press START.")
               .arg(m_line.text());
     qCDebug(lcLink) << (reached ? "followed the module" : "lost the module");
     emit finished(reached, text);

@@ -33,11 +33,11 @@ void UdpFollow::start(const QString &mac, const QString &password)
     m_password = password;
     m_attempt = 0;
     if (m_mac.isEmpty()) {
-        finish(false, QStringLiteral("The module's MAC is not known: find it with \"Refresh\"."));
+        finish(false, tr("The module's MAC is not known: find it with \"Refresh\"."));
         return;
     }
     m_state = State::Waiting;
-    emit progress(QStringLiteral("Waiting for the module to restart ..."));
+    emit progress(tr("Waiting for the module to restart ..."));
     m_timer->start(ModuleRestartTime);
 }
 
@@ -45,8 +45,10 @@ void UdpFollow::search()
 {
     ++m_attempt;
     m_state = State::Searching;
-    emit progress(QStringLiteral("Looking for the module %1 on the network ...").arg(m_mac));
+    emit progress(tr("Looking for the module %1 on the network ...").arg(m_mac));
     qCDebug(lcNetwork) << "looking for" << m_mac << "attempt" << m_attempt;
+    if (!m_opensLink && m_network.discovery().collecting())
+        return;
     m_network.rediscover(m_password);
 }
 
@@ -61,12 +63,15 @@ void UdpFollow::listReady()
         const KnownModule &row = table.at(index);
         if (row.lastRefresh != discovery.refreshNumber() || canonicalMac(row.mac) != m_mac)
             continue;
+        if (!m_opensLink) {
+            emit moved(row.ip, row.mid);
+            finish(true, QStringLiteral("The module %1 is at %2.").arg(m_mac, row.ip));
+            return;
+        }
         m_network.link().setActiveModuleIP(row.ip);
         m_network.openLink(row.ip, m_password);
         emit moved(row.ip, row.mid);
-        finish(true,
-            QStringLiteral("The module %1 is now at %2; the link to it is open.")
-                .arg(m_mac, row.ip));
+        finish(true, tr("The module %1 is now at %2; the link to it is open.").arg(m_mac, row.ip));
         return;
     }
     if (m_attempt < Attempts) {
@@ -74,9 +79,7 @@ void UdpFollow::listReady()
         m_timer->start(RetryInterval);
         return;
     }
-    finish(false,
-        QStringLiteral("The module %1 did not answer on the network after its restart.")
-            .arg(m_mac));
+    finish(false, tr("The module %1 did not answer on the network after its restart.").arg(m_mac));
 }
 
 void UdpFollow::finish(bool reached, const QString &text)

@@ -35,6 +35,10 @@ public:
     ~UdpFollow() override;
 
     void start(const QString &mac, const QString &password);
+    // Off: the module is only located (moved() tells where); the window's link is left alone,
+    // and a search that is already collecting is joined rather than begun again, so that several
+    // modules followed at once (a batch) share their searches.
+    void setOpensLink(bool opens) { m_opensLink = opens; }
     State state() const { return m_state; }
     bool running() const { return m_state != State::Idle; }
 
@@ -54,6 +58,7 @@ private:
     QString m_password;
     State m_state = State::Idle;
     int m_attempt = 0;
+    bool m_opensLink = true;
     std::unique_ptr<Timer> m_timer;
 };
 

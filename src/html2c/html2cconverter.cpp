@@ -127,11 +127,6 @@ Conversion::Status check(Conversion &result, const ConvertOptions &options)
     return Conversion::Status::Ok;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("zel::html2c::Conversion", text);
-}
-
 } // namespace
 
 QString Conversion::message() const

@@ -3,6 +3,7 @@
 #include "pagetext.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +40,9 @@ struct PageData
 
 struct Conversion
 {
+    Q_DECLARE_TR_FUNCTIONS(zel::html2c::Conversion)
+
+public:
     enum class Status {
         Ok,
         TooLarge, // more data bytes than the array can hold

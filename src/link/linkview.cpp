@@ -1,8 +1,15 @@
 #include "linkview.h"
 
+#include <QCoreApplication>
+
 namespace zel {
 
 namespace {
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(zel::LinkView)
+};
 
 std::optional<Rgb> colourWhen(bool enabled, Rgb colour)
 {
@@ -11,7 +18,7 @@ std::optional<Rgb> colourWhen(bool enabled, Rgb colour)
 
 QString timerText(const char *label, bool active)
 {
-    return QLatin1String(label) + (active ? QLatin1String("Enabled") : QLatin1String("Disabled"));
+    return Texts::tr(label).arg(active ? Texts::tr("Enabled") : Texts::tr("Disabled"));
 }
 
 } // namespace
@@ -39,7 +46,7 @@ std::optional<Rgb> LinkView::terminalGroupColour() const
 void LinkView::portOpened(const QString &portName)
 {
     comPanel = { true, portName, true, StatusIcon::Active };
-    startCaption = QStringLiteral("Stop");
+    startCaption = Texts::tr("Stop");
     terminalEnabled = true;
     sendStringEnabled = true;
     lamp = Lamp::Yellow;
@@ -49,16 +56,16 @@ void LinkView::portOpened(const QString &portName)
 void LinkView::portClosed(const QString &portError)
 {
     comPanel = { false, QStringLiteral("COM"), false, StatusIcon::Inactive };
-    startCaption = QStringLiteral("START");
+    startCaption = Texts::tr("START");
     terminalEnabled = false;
     sendStringEnabled = false;
     lamp = Lamp::Grey;
     commandGroupsEnabled = false;
     scanEnabled = false;
     atPanel = { false, QStringLiteral("AT"), false, StatusIcon::Inactive };
-    statusText = QStringLiteral("RS232 connection closed");
-    if (!portError.isEmpty())
-        statusText += QLatin1String(" - error ") + portError;
+    statusText = portError.isEmpty()
+        ? Texts::tr("RS232 connection closed")
+        : Texts::tr("RS232 connection closed - error %1").arg(portError);
 }
 
 void LinkView::atModeConfirmed()
@@ -84,8 +91,10 @@ void LinkView::atModeEnded(bool leftByEntm)
 
 void LinkView::setDiagnostics(bool retryTimerActive, bool timeoutTimerActive, bool portAutoCR)
 {
-    retryTimerText = timerText("Timer RETRT AT = ", retryTimerActive);
-    timeoutTimerText = timerText("Timer TimeOUT = ", timeoutTimerActive);
+    retryTimerText
+        = timerText(QT_TRANSLATE_NOOP("zel::LinkView", "Timer RETRT AT = %1"), retryTimerActive);
+    timeoutTimerText
+        = timerText(QT_TRANSLATE_NOOP("zel::LinkView", "Timer TimeOUT = %1"), timeoutTimerActive);
     autoCR = portAutoCR;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMetaType>
 #include <QString>
 #include <optional>
@@ -58,7 +59,7 @@ struct LinkView
     bool terminalEnabled = false;
     // edSendString and btnSendString.
     bool sendStringEnabled = false;
-    QString startCaption = QStringLiteral("START");
+    QString startCaption = QCoreApplication::translate("zel::LinkView", "START");
     // The scan button of the STA tab.
     bool scanEnabled = false;
     // Status bar panel 4.

@@ -8,8 +8,8 @@
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
 #include "config/scanresults.h"
-#include "escapemessages.h"
 #include "config/writerunner.h"
+#include "escapemessages.h"
 #include "rs232link.h"
 #include "serialrestarts.h"
 
@@ -58,8 +58,7 @@ WriteBuilders &ModuleCore::writeBuilders() const
 void ModuleCore::scanNetworks()
 {
     if (!m_link->InATMode()) {
-        emit warningRequested(
-            QStringLiteral("Set AT command mode, first!"), QStringLiteral("Warning"));
+        emit warningRequested(tr("Set AT command mode, first!"), tr("Warning"));
         return;
     }
     m_link->RS232SendString(AtNames::Scan, EndMarkers::ListEnd, true);
@@ -93,16 +92,16 @@ namespace zel {
 
 bool ModuleCore::mayWrite(WriteGroup group)
 {
-    const auto inform = [this](const char *text) {
-        emit informationRequested(QLatin1String(text), QLatin1String(InformationTitle));
+    const auto inform = [this](const QString &text) {
+        emit informationRequested(text, tr(InformationTitle));
         return false;
     };
     if (!m_link->InATMode())
-        return inform(group == WriteGroup::Ap ? NotConnectedApText : NotConnectedText);
+        return inform(tr(group == WriteGroup::Ap ? NotConnectedApText : NotConnectedText));
     if (!session().ConfigReadOnce())
-        return inform(ReadFirstText);
+        return inform(tr(ReadFirstText));
     if (session().busy())
-        return inform(ModuleSession::BusyText);
+        return inform(ModuleSession::tr(ModuleSession::BusyText));
     return true;
 }
 
@@ -128,7 +127,7 @@ bool ModuleCore::write(const WritePlan &plan, WriteChoice choice)
     QString why;
     const std::optional<WriteRunner::PreparedWrite> prepared = runner.prepare(plan, choice, &why);
     if (!prepared) {
-        emit warningRequested(why, QLatin1String(WriteCheck::Caption));
+        emit warningRequested(why, WriteCheck::shownCaption());
         return false;
     }
     SequenceRun *run

@@ -49,13 +49,13 @@ public:
     SerialRestarts &restarts() const { return *m_restarts; }
 
     static constexpr const char *NotConnectedText
-        = "Module isn't in AT command mode or not connected    ";
+        = QT_TR_NOOP("Module isn't in AT command mode or not connected    ");
     // The AP tab's box has one blank less.
     static constexpr const char *NotConnectedApText
-        = "Module isn't in AT command mode or not connected   ";
+        = QT_TR_NOOP("Module isn't in AT command mode or not connected   ");
     static constexpr const char *ReadFirstText
-        = "You have to read the configuration at least once    ";
-    static constexpr const char *InformationTitle = "Information";
+        = QT_TR_NOOP("You have to read the configuration at least once    ");
+    static constexpr const char *InformationTitle = QT_TR_NOOP("Information");
 
     // "WRITE config" of the STA, AP or Common tab, without asking: needs AT mode and a
     // configuration read once (else informationRequested()), checks the group (the refused

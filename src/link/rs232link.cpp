@@ -284,7 +284,7 @@ void Rs232Link::OnDisconnected()
 void Rs232Link::OnComError(int error, const QString &desc)
 {
     m_portError = QString::number(error) + QLatin1String(" - ") + desc;
-    m_view.statusText = QLatin1String("RS232 connection error: ") + m_portError;
+    m_view.statusText = tr("RS232 connection error: %1").arg(m_portError);
     publishView();
 }
 

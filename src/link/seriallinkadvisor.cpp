@@ -54,8 +54,7 @@ void SerialLinkAdvisor::connectFinder()
 {
     connect(&m_finder, &BaudFinder::trying, this, [this](const QString &rate, int at, int of) {
         show({ Kind::Searching,
-                 QStringLiteral("Looking for the module's baud rate on %1: trying %2 baud (%3 of "
-                                "%4)...")
+                 tr("Looking for the module's baud rate on %1: trying %2 baud (%3 of %4)...")
                      .arg(m_portName, rate)
                      .arg(at)
                      .arg(of),
@@ -64,20 +63,16 @@ void SerialLinkAdvisor::connectFinder()
     });
     connect(&m_finder, &BaudFinder::found, this, [this](const QString &rate) {
         m_baud = rate;
-        show({ Kind::Found,
-            QStringLiteral("The module answers at %1 baud on %2.").arg(rate, m_portName),
-            QStringLiteral("The baud rate box is set to %1.").arg(rate), QString(),
-            LinkNotice::NoAction });
+        show({ Kind::Found, tr("The module answers at %1 baud on %2.").arg(rate, m_portName),
+            tr("The baud rate box is set to %1.").arg(rate), QString(), LinkNotice::NoAction });
         m_foundTimer->start(FoundShown);
         emit baudFound(rate);
     });
     connect(&m_finder, &BaudFinder::notFound, this, [this](int tried) {
         show({ Kind::NotFound,
-            QStringLiteral("No module answered on %1 at any of the %2 baud rates.")
-                .arg(m_portName)
-                .arg(tried),
-            QStringLiteral("Check its power and wiring (its TX to the adapter's RX, RX to TX, a "
-                           "common ground), and that nothing else drives its serial line."),
+            tr("No module answered on %1 at any of the %2 baud rates.").arg(m_portName).arg(tried),
+            tr("Check its power and wiring (its TX to the adapter's RX, RX to TX, a common "
+               "ground), and that nothing else drives its serial line."),
             QString(), LinkNotice::FindBaudRate });
     });
     connect(&m_finder, &BaudFinder::failed, this, [this](int code, const QString &desc) {
@@ -148,10 +143,10 @@ void SerialLinkAdvisor::closed()
         return;
     }
     const bool automatic = autoReconnect();
-    show({ Kind::Gone, QStringLiteral("%1 went away (unplugged?).").arg(m_portName),
-        automatic ? QStringLiteral("When it is back the link opens again by itself.")
-                  : QStringLiteral("When it is back, it is offered for reconnecting."),
-        m_byId.isEmpty() ? QString() : QStringLiteral("Watching for %1").arg(m_byId),
+    show({ Kind::Gone, tr("%1 went away (unplugged?).").arg(m_portName),
+        automatic ? tr("When it is back the link opens again by itself.")
+                  : tr("When it is back, it is offered for reconnecting."),
+        m_byId.isEmpty() ? QString() : tr("Watching for %1").arg(m_byId),
         LinkNotice::AutoReconnectChoice });
     m_watcher.watch(m_portName, m_byId);
 }
@@ -162,9 +157,8 @@ void SerialLinkAdvisor::linkNote(const QString &text)
     if (text != QString(LinkCommands::Probe) + TimeoutSuffix || !m_opened || m_link.InATMode()
         || m_finder.running())
         return;
-    show({ Kind::NoModule,
-        QStringLiteral("No module answered at %1 baud on %2.").arg(m_baud, m_portName),
-        QStringLiteral("Is it powered and wired? It may be set to another baud rate."), QString(),
+    show({ Kind::NoModule, tr("No module answered at %1 baud on %2.").arg(m_baud, m_portName),
+        tr("Is it powered and wired? It may be set to another baud rate."), QString(),
         LinkNotice::FindBaudRate });
 }
 
@@ -178,17 +172,17 @@ void SerialLinkAdvisor::deviceBack(const QString &path)
 {
     m_returnedPath = path;
     if (autoReconnect()) {
-        show({ Kind::Back, QStringLiteral("%1 is back: reconnecting...").arg(path), QString(),
-            QString(), LinkNotice::AutoReconnectChoice });
+        show({ Kind::Back, tr("%1 is back: reconnecting...").arg(path), QString(), QString(),
+            LinkNotice::AutoReconnectChoice });
         m_scheduler.singleShot(SettleTime, this, [this, path] {
             if (m_notice.kind == Kind::Back)
                 reconnectTo(path);
         });
         return;
     }
-    show({ Kind::Back, QStringLiteral("%1 is back.").arg(path),
-        QStringLiteral("Reconnect to open it again at %1 baud and enter AT mode.").arg(m_baud),
-        QString(), LinkNotice::Reconnect | LinkNotice::AutoReconnectChoice });
+    show({ Kind::Back, tr("%1 is back.").arg(path),
+        tr("Reconnect to open it again at %1 baud and enter AT mode.").arg(m_baud), QString(),
+        LinkNotice::Reconnect | LinkNotice::AutoReconnectChoice });
 }
 
 void SerialLinkAdvisor::reconnect()

@@ -116,7 +116,7 @@ void SerialTerminalFeed::opened()
     m_open = true;
     m_lastError.clear();
     m_log.setSource(m_port.ComPort());
-    m_log.addSeparator(QStringLiteral("%1 open, %2 baud").arg(m_port.ComPort(), m_port.BaudRate()));
+    m_log.addSeparator(tr("%1 open, %2 baud").arg(m_port.ComPort(), m_port.BaudRate()));
 }
 
 void SerialTerminalFeed::portError(int code, const QString &desc)
@@ -134,9 +134,9 @@ void SerialTerminalFeed::closed()
     m_open = false;
     m_watch.cancel();
     m_shown.reset();
-    const QString reason = m_lastError.isEmpty() ? QStringLiteral("closed")
-                                                 : QStringLiteral("closed: ") + m_lastError;
-    m_log.addSeparator(m_port.ComPort() + QLatin1Char(' ') + reason);
+    m_log.addSeparator(m_lastError.isEmpty()
+            ? tr("%1 closed").arg(m_port.ComPort())
+            : tr("%1 closed: %2").arg(m_port.ComPort(), m_lastError));
 }
 
 } // namespace zel

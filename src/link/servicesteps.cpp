@@ -110,7 +110,8 @@ bool ServiceSteps::writeServiceStation(const QString &ssid, const QString &key)
 {
     emit pageRequested(Page::Sta);
     const auto inform = [this](const char *text) {
-        emit informationRequested(QLatin1String(text), QLatin1String(ModuleCore::InformationTitle));
+        emit informationRequested(
+            ModuleCore::tr(text), ModuleCore::tr(ModuleCore::InformationTitle));
         return false;
     };
     // Checked before the profile goes in, so that a refused write leaves the tab as it was.

@@ -1,5 +1,6 @@
 #include "addresslist.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QSet>
@@ -10,6 +11,11 @@ namespace zel {
 namespace AddressList {
 
 namespace {
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(zel::AddressList)
+};
 
 struct Span
 {
@@ -39,7 +45,7 @@ std::optional<Span> network(const QString &item, qsizetype slash, QString *error
     bool ok = false;
     const int prefix = item.mid(slash + 1).toInt(&ok);
     if (!base || !ok || prefix < 0 || prefix > 32) {
-        *error = QStringLiteral("\"%1\" is not a network (as 10.0.5.0/24)").arg(item);
+        *error = Texts::tr("\"%1\" is not a network (as 10.0.5.0/24)").arg(item);
         return std::nullopt;
     }
     const quint32 mask = prefix == 0 ? 0 : ~quint32(0) << (32 - prefix);
@@ -61,12 +67,12 @@ std::optional<Span> range(const QString &item, qsizetype dash, QString *error)
     if (first && !last && ok && lastNumber < 256)
         last = (*first & 0xFFFFFF00u) | lastNumber;
     if (!first || !last) {
-        *error = QStringLiteral("\"%1\" is not a range (as 10.0.5.20-10.0.5.80 or 10.0.5.20-80)")
-                     .arg(item);
+        *error
+            = Texts::tr("\"%1\" is not a range (as 10.0.5.20-10.0.5.80 or 10.0.5.20-80)").arg(item);
         return std::nullopt;
     }
     if (*last < *first) {
-        *error = QStringLiteral("the range \"%1\" runs backwards").arg(item);
+        *error = Texts::tr("the range \"%1\" runs backwards").arg(item);
         return std::nullopt;
     }
     return Span { *first, *last };
@@ -80,7 +86,7 @@ std::optional<Span> span(const QString &item, QString *error)
         return range(item, dash, error);
     const std::optional<quint32> one = ipv4(item);
     if (!one) {
-        *error = QStringLiteral("\"%1\" is not an IPv4 address").arg(item);
+        *error = Texts::tr("\"%1\" is not an IPv4 address").arg(item);
         return std::nullopt;
     }
     return Span { *one, *one };
@@ -99,20 +105,20 @@ QStringList parse(const QString &text, QString *error)
         if (!found)
             return {};
         if (quint64(found->last) - found->first >= quint64(MaxAddresses)) {
-            *error = QStringLiteral("more than %1 addresses").arg(MaxAddresses);
+            *error = Texts::tr("more than %1 addresses").arg(MaxAddresses);
             return {};
         }
         for (quint64 a = found->first; a <= found->last; ++a) {
             const quint32 address = quint32(a);
             if (notAModule(address)) {
-                *error = QStringLiteral("%1 is not the address of a module")
+                *error = Texts::tr("%1 is not the address of a module")
                              .arg(QHostAddress(address).toString());
                 return {};
             }
             if (seen.contains(address))
                 continue;
             if (seen.size() >= MaxAddresses) {
-                *error = QStringLiteral("more than %1 addresses").arg(MaxAddresses);
+                *error = Texts::tr("more than %1 addresses").arg(MaxAddresses);
                 return {};
             }
             seen.insert(address);
@@ -120,7 +126,7 @@ QStringList parse(const QString &text, QString *error)
         }
     }
     if (addresses.isEmpty())
-        *error = QStringLiteral("no address given");
+        *error = Texts::tr("no address given");
     return addresses;
 }
 

@@ -157,7 +157,7 @@ void GpioAnswerWatch::clear()
 void GpioAnswerWatch::switched(bool on, bool linkOpen)
 {
     clear();
-    const QString button = on ? QStringLiteral("Switch ON") : QStringLiteral("Switch OFF");
+    const QString button = on ? tr("Switch ON") : tr("Switch OFF");
     if (!linkOpen) {
         setNotice(GpioNotice::Kind::NoLink,
             tr("No link is open, so the module ignored \"%1\": double-click it first.")

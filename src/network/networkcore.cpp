@@ -13,6 +13,7 @@
 #include "config/writerunner.h"
 #include "gpiopwmcontrol.h"
 #include "modulediscovery.h"
+#include "modulesessions.h"
 #include "udpconfiguploader.h"
 #include "udplink.h"
 #include "udpprotocol.h"
@@ -36,6 +37,7 @@ NetworkCore::NetworkCore(ConfigCore &shared, Scheduler &scheduler, SettingsAcces
     , m_uploader(std::make_unique<UdpConfigUploader>(
           shared.session(), shared.writeRunner(), *m_link, *m_reader, scheduler, settings))
     , m_gpio(std::make_unique<GpioPwmControl>(*m_server, *m_link, scheduler))
+    , m_sessions(std::make_unique<ModuleSessions>(*m_server, scheduler, settings))
     , m_storedNetPort(settings.read(AppSettings::UdpTxPort))
     , m_storedRxPort(settings.read(AppSettings::UdpRxPort))
 {
@@ -114,10 +116,10 @@ void NetworkCore::vxTCPSrv1UDPStatus(bool active, int error, const QString &erro
 {
     QString status;
     if (error != 0) {
-        status = QStringLiteral("UDP #err: %1 - %2").arg(error).arg(errorDesc);
+        status = tr("UDP #err: %1 - %2").arg(error).arg(errorDesc);
         emit udpTerminalLine(status);
     } else {
-        status = active ? QStringLiteral("UDP started properly") : QStringLiteral("UDP stopped");
+        status = active ? tr("UDP started properly") : tr("UDP stopped");
     }
     emit serverStatusChanged(active, status);
 }
@@ -142,7 +144,7 @@ bool NetworkCore::findByAddress(const QString &addresses, const QString &localIt
     QString error;
     const QStringList targets = AddressList::parse(addresses, &error);
     if (targets.isEmpty()) {
-        emit discoveryNoted(QStringLiteral("Find by address: %1.").arg(error), {});
+        emit discoveryNoted(tr("Find by address: %1.").arg(error), {});
         return false;
     }
     startIfStopped(localItem, rxPort, netPort);
@@ -295,6 +297,8 @@ void NetworkCore::vxTCPSrv1GetPacketUDP(
 {
     emit activityTick();
     const QString text = UdpProtocol::cleanDatagram(packet);
+    if (m_sessions->route(text, peerIP, m_discovery->collecting()))
+        return;
     if (m_discovery->collecting() && takenByDiscovery(text, peerIP)) {
         collectReply(text, peerIP);
         return;

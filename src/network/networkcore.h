@@ -13,6 +13,7 @@ class ConfigCore;
 class ConfigSequencer;
 class GpioPwmControl;
 class ModuleDiscovery;
+class ModuleSessions;
 class Scheduler;
 class SettingsAccess;
 class TvxTCPSrv;
@@ -50,6 +51,9 @@ public:
     // The write of the chosen groups ("Write config" and its group choice).
     UdpConfigUploader &uploader() const { return *m_uploader; }
     GpioPwmControl &gpio() const { return *m_gpio; }
+    // The modules linked beside this link (a batch), each with a record of its own: their
+    // datagrams go to them, never to this link or the tabs.
+    ModuleSessions &sessions() const { return *m_sessions; }
 
     // The start/stop button: the ports and the local address are stored when they changed,
     // then the server is started or stopped. `localItem` is the text of the chosen item of the
@@ -138,6 +142,7 @@ private:
     std::unique_ptr<ConfigSequencer> m_reader;
     std::unique_ptr<UdpConfigUploader> m_uploader;
     std::unique_ptr<GpioPwmControl> m_gpio;
+    std::unique_ptr<ModuleSessions> m_sessions;
     QString m_storedNetPort;
     QString m_storedRxPort;
     QString m_activeKey;

@@ -54,7 +54,7 @@ bool UdpConfigUploader::mayWrite()
     if (!mayStart())
         return false;
     if (selectedGroups().isEmpty()) {
-        emit errorRequested(QLatin1String(NoGroupText), QLatin1String(ErrorTitle));
+        emit errorRequested(tr(NoGroupText), tr(ErrorTitle));
         return false;
     }
     return true;
@@ -63,13 +63,12 @@ bool UdpConfigUploader::mayWrite()
 bool UdpConfigUploader::mayStart()
 {
     if (!m_session.ConfigReadOnce()) {
-        emit informationRequested(QLatin1String(ReadFirstText), QLatin1String(InformationTitle));
+        emit informationRequested(tr(ReadFirstText), tr(InformationTitle));
         return false;
     }
     // One write at a time: they share the module's attention and the progress dialog.
     if (m_session.busy()) {
-        emit informationRequested(
-            QLatin1String(ModuleSession::BusyText), QLatin1String(InformationTitle));
+        emit informationRequested(ModuleSession::tr(ModuleSession::BusyText), tr(InformationTitle));
         return false;
     }
     return true;
@@ -87,7 +86,8 @@ QList<WriteGroup> UdpConfigUploader::selectedGroups() const
 
 WritePlan UdpConfigUploader::planWrite(const QString &targetMac) const
 {
-    return m_runner.plan(selectedGroups(), SequenceRun::Channel::Udp, targetMac);
+    return m_runner.plan(
+        selectedGroups(), SequenceRun::Channel::Udp, targetMac, m_link.ActiveModuleIP());
 }
 
 bool UdpConfigUploader::btnWriteUdpConfigClick()
@@ -110,13 +110,13 @@ bool UdpConfigUploader::write(const WritePlan &plan, WriteChoice choice)
     QString why;
     const std::optional<WriteRunner::PreparedWrite> prepared = m_runner.prepare(plan, choice, &why);
     if (!prepared) {
-        emit warningRequested(why, QLatin1String(WriteCheck::Caption));
+        emit warningRequested(why, WriteCheck::shownCaption());
         return false;
     }
     emit udpTabRequested();
     m_lines = prepared->setLines;
     m_run = &m_session.beginRun(SequenceRun::Mode::Upload, SequenceRun::Channel::Udp, m_lines,
-        QLatin1String(Caption), int(m_lines.size()) - 1, prepared->readBack);
+        tr(Caption), int(m_lines.size()) - 1, prepared->readBack);
     m_run->setClock([this] { return qint64(m_scheduler.now().count()); });
     m_runner.attach(*m_run);
     // A write that is followed takes effect at the restart the follow waits for.
@@ -191,7 +191,7 @@ void UdpConfigUploader::lastLineSent()
         return;
     }
     if (m_restartAfter)
-        m_run->showAlarm(QLatin1String(RestartNotice));
+        m_run->showAlarm(tr(RestartNotice));
     setPhase(Phase::Settling);
     // Answer-driven, the last line's answer or the watchdog ends it.
     if (m_pacing == SequencePacing::AnswerDriven) {
@@ -214,7 +214,7 @@ void UdpConfigUploader::settled()
     qCDebug(lcNetwork) << "udp write sent," << m_udpUploadReplyLines << "lines heard";
     if (!heard) {
         setPhase(Phase::Idle);
-        emit resultLine(QLatin1String(ErrorLine), false);
+        emit resultLine(tr(ErrorLine), false);
         if (m_run) {
             m_run->setVerdictMaker([](const SequenceRun &run) {
                 WriteVerdict verdict = Verification::judge(run);
@@ -225,7 +225,7 @@ void UdpConfigUploader::settled()
         }
         return;
     }
-    emit resultLine(QLatin1String(EndLine), true);
+    emit resultLine(tr(EndLine), true);
     if (!m_run || !m_run->running() || m_run->readBackFrom() < 0) {
         readBackEnded();
         return;

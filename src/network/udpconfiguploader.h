@@ -43,15 +43,15 @@ public:
     static constexpr Millis SettleTime { 2500 };
     static constexpr int GroupCount = 3;
     static constexpr const char *ReadFirstText
-        = "You have to read the configuration at least once    ";
-    static constexpr const char *InformationTitle = "Information";
+        = QT_TR_NOOP("You have to read the configuration at least once    ");
+    static constexpr const char *InformationTitle = QT_TR_NOOP("Information");
     static constexpr const char *NoGroupText
-        = "You must select at least one profile AP/STA/COMMON     ";
-    static constexpr const char *ErrorTitle = "Error";
-    static constexpr const char *EndLine = "---- UDP Config upload end -----";
-    static constexpr const char *ErrorLine = "---- UDP Config upload error -----";
-    static constexpr const char *RestartNotice = "REMOTE RESTART AT+Z";
-    static constexpr const char *Caption = "Write UDP config";
+        = QT_TR_NOOP("You must select at least one profile AP/STA/COMMON     ");
+    static constexpr const char *ErrorTitle = QT_TR_NOOP("Error");
+    static constexpr const char *EndLine = QT_TR_NOOP("---- UDP Config upload end -----");
+    static constexpr const char *ErrorLine = QT_TR_NOOP("---- UDP Config upload error -----");
+    static constexpr const char *RestartNotice = QT_TR_NOOP("REMOTE RESTART AT+Z");
+    static constexpr const char *Caption = QT_TR_NOOP("Write UDP config");
 
     // Everything passed in must outlive the uploader; `reader` is the UDP link's sequencer.
     UdpConfigUploader(ModuleSession &session, WriteRunner &runner, UdpLink &link,

@@ -134,6 +134,7 @@ void UdpLink::ParseUdpReply(const QString &text)
         emit serviceEcho(text);
     m_tmrUdpTimeout->stop();
     m_tmrUdpTimeout->start();
+    m_answeredThisRead = true;
     m_parser.parse(text);
 }
 
@@ -161,6 +162,13 @@ void UdpLink::tmrUdpTimeoutTimer()
 {
     m_tmrUdpTimeout->stop();
     m_tmrUdpTimeout->setInterval(ReplyTimeoutInterval);
+    if (m_resendsLeft > 0 && m_session.commandPending()) {
+        --m_resendsLeft;
+        qCDebug(lcNetwork) << "udp query sent again" << m_session.PendingCommandName();
+        sendAt(m_session.PendingCommand());
+        m_tmrUdpTimeout->start();
+        return;
+    }
     m_session.countFailure(m_session.PendingCommandName());
     ++m_readTimeouts;
     qCDebug(lcNetwork) << "udp reply time-out" << m_readTimeouts << m_session.PendingCommandName();
@@ -189,6 +197,7 @@ void UdpLink::sendCommand(const QString &line, const QString &endMarker)
 {
     Q_UNUSED(endMarker) // a datagram is one answer; nothing marks its end
     m_session.queueCommand(line);
+    m_resendsLeft = m_answeredThisRead ? m_queryResends : 0;
     sendAt(line);
     m_session.commandSent();
     m_tmrUdpTimeout->start();
@@ -205,6 +214,7 @@ void UdpLink::beginAfresh()
 {
     m_reading = true;
     m_readTimeouts = 0;
+    m_answeredThisRead = false;
     m_pacing = sequencePacing(m_settings);
 }
 

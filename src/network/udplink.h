@@ -81,6 +81,11 @@ public:
     // ParseUdpReply: one cleaned datagram while a read runs.
     void ParseUdpReply(const QString &text);
     int UdpReadTimeoutCount() const { return m_readTimeouts; }
+    // How many times a query of a read is sent again when its answer does not come, before the
+    // time-out counts (0, the window's link: never). A datagram lost on a busy LAN then costs
+    // one watchdog interval instead of the field. Only a module that has answered this read is
+    // asked again: a silent one is given up as soon as without resends.
+    void setQueryResends(int resends) { m_queryResends = resends; }
 
     // The reply watchdog of a read (tmrUdpTimeout).
     Timer &tmrUdpTimeout() { return *m_tmrUdpTimeout; }
@@ -138,6 +143,9 @@ private:
     bool m_maintain = false;
     bool m_keepAliveOkPending = false;
     int m_readTimeouts = 0;
+    int m_queryResends = 0;
+    int m_resendsLeft = 0;
+    bool m_answeredThisRead = false;
     bool m_reading = false;
     std::unique_ptr<Timer> m_rmrUdpTimeOut;
     std::unique_ptr<Timer> m_tmrUdpTimeout;

@@ -59,7 +59,7 @@ void UdpTerminalFeed::sent(const QString &command)
         && command == QLatin1String(UdpProtocol::KeepAlive);
     m_log.setSource(link.ActiveModuleIP());
     m_log.add(Kind::Sent, command, encodeWire(UdpProtocol::frameCommand(command)),
-        keepAlive ? QStringLiteral("keep-alive") : QString());
+        keepAlive ? tr("keep-alive") : QString());
     if (!keepAlive && !session.busy() && !link.ActiveModuleIP().isEmpty())
         m_watch.watch(command);
 }
@@ -98,9 +98,9 @@ void UdpTerminalFeed::serverStatus(bool active, int error)
     m_serverActive = active;
     m_watch.cancel();
     const TvxTCPSrv &server = m_network.server();
-    m_log.addSeparator(active ? QStringLiteral("UDP server listening on %1 port %2")
-                                    .arg(server.UDPHostIP(), server.UDPRxPort())
-                              : QStringLiteral("UDP server stopped"));
+    m_log.addSeparator(active
+            ? tr("UDP server listening on %1 port %2").arg(server.UDPHostIP(), server.UDPRxPort())
+            : tr("UDP server stopped"));
 }
 
 } // namespace zel

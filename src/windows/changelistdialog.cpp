@@ -63,14 +63,12 @@ void ChangeListDialog::addButtons(const ChangeListRequest &request)
     QDialogButtonBox *box = m_ui->buttons;
     const bool write = request.kind == ChangeListRequest::Kind::Write;
     QPushButton *all
-        = box->addButton(write ? QStringLiteral("Write all lines") : QStringLiteral("Load"),
-            QDialogButtonBox::AcceptRole);
+        = box->addButton(write ? tr("Write all lines") : tr("Load"), QDialogButtonBox::AcceptRole);
     all->setObjectName(QStringLiteral("btnAll"));
     connect(all, &QPushButton::clicked, this, [this] { finish(true, false); });
     QPushButton *changed = nullptr;
     if (write && request.offerChangedOnly) {
-        changed = box->addButton(
-            QStringLiteral("Write changed lines only"), QDialogButtonBox::AcceptRole);
+        changed = box->addButton(tr("Write changed lines only"), QDialogButtonBox::AcceptRole);
         changed->setObjectName(QStringLiteral("btnChanged"));
         connect(changed, &QPushButton::clicked, this, [this] { finish(true, true); });
     }

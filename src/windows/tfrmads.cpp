@@ -32,7 +32,7 @@ TfrmAds::TfrmAds(const QUrl &address, Scheduler &scheduler, QWidget *mainWindow)
     , m_fadeTimer(scheduler.createTimer())
 {
     setObjectName(QStringLiteral("frmAds"));
-    setWindowTitle(QStringLiteral("Ads by Google (ZEL WIFI config)"));
+    setWindowTitle(tr("Ads by Google (ZEL WIFI config)"));
     setFixedSize(ClientSize);
     // The main window keeps the keyboard while this one appears beside it.
     setAttribute(Qt::WA_ShowWithoutActivating);

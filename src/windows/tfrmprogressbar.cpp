@@ -70,10 +70,10 @@ TfrmProgressBar::TfrmProgressBar(QWidget *parent)
         m_ui->btnClose };
     for (QWidget *widget : comeAndGo)
         keepPlaceWhenHidden(widget);
-    m_btnStop = new QPushButton(QStringLiteral("&Stop"), this);
+    m_btnStop = new QPushButton(tr("&Stop"), this);
     m_btnStop->setObjectName(QStringLiteral("btnStop"));
     m_btnStop->setAutoDefault(false);
-    m_btnStop->setToolTip(QStringLiteral("Stop the sequence: what was read stays in the tabs"));
+    m_btnStop->setToolTip(tr("Stop the sequence: what was read stays in the tabs"));
     keepPlaceWhenHidden(m_btnStop);
     m_ui->errorRow->insertWidget(m_ui->errorRow->indexOf(m_ui->btnClose), m_btnStop);
     m_btnStop->hide();
@@ -122,7 +122,7 @@ void TfrmProgressBar::showEvent(QShowEvent *event)
         return;
     errors = 0;
     m_ui->cbxErr->clear();
-    m_ui->Label3->setText(QStringLiteral("0 error(-s)"));
+    m_ui->Label3->setText(tr("%n error(-s)", nullptr, 0));
     // The palette's own text colour: black on the default, legible on a dark desktop.
     setTextColour(m_ui->Label3, QColor());
     setTextColour(m_ui->Label1, QColor());
@@ -192,7 +192,7 @@ void TfrmProgressBar::IncError(const QString &pendingCommandName)
     m_ui->cbxErr->addItem(pendingCommandName);
     m_ui->cbxErr->setCurrentIndex(m_ui->cbxErr->count() - 1);
     setTextColour(m_ui->Label3, statusRed());
-    m_ui->Label3->setText(QString::number(errors) + QStringLiteral(" error(-s)"));
+    m_ui->Label3->setText(tr("%n error(-s)", nullptr, errors));
     m_ui->btnClose->show();
 }
 
@@ -204,7 +204,7 @@ void TfrmProgressBar::setStatus(const QString &text, const QColor &colour)
 
 void TfrmProgressBar::showRecovery()
 {
-    setStatus(QStringLiteral("Attempt to solve connection problems ... "), statusGreen());
+    setStatus(tr("Attempt to solve connection problems ... "), statusGreen());
     m_ui->cbxErr->hide();
     m_ui->btnClose->hide();
     m_ui->Label3->hide();
@@ -214,7 +214,7 @@ void TfrmProgressBar::showRecovery()
 void TfrmProgressBar::showStopped()
 {
     setStoppable(false);
-    setStatus(QStringLiteral("Reading stopped!"), statusRed());
+    setStatus(tr("Reading stopped!"), statusRed());
     // A stopped sequence stays on screen until the user closes it, so it must be closable
     // even when the recovery hid the button and no error came after.
     m_ui->btnClose->show();
@@ -227,11 +227,14 @@ void TfrmProgressBar::showVerdict(
     constexpr qsizetype MostLines = 12;
     m_verdictLines = details.mid(0, MostLines);
     if (details.size() > MostLines)
-        m_verdictLines << QStringLiteral("... and %1 more").arg(details.size() - MostLines);
+        m_verdictLines << tr("... and %1 more").arg(details.size() - MostLines);
     setStoppable(false);
     setStatus(headline, verified ? statusGreen() : statusRed());
-    // The last answer of the read-back says nothing once the verdict is in.
+    // The last answer of the read-back says nothing once the verdict is in, and a count of no
+    // errors beside a verdict that names a difference would only puzzle.
     m_ui->Label2->clear();
+    if (errors == 0)
+        m_ui->Label3->hide();
     m_ui->btnClose->show();
     showVerdictLines();
 }

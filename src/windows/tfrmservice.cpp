@@ -128,7 +128,9 @@ void TfrmService::connectSteps()
 void TfrmService::confirmed(
     const char *text, const char *caption, const std::function<void()> &step)
 {
-    if (m_confirm && m_confirm(QLatin1String(text), QLatin1String(caption)))
+    if (m_confirm
+        && m_confirm(QCoreApplication::translate(DestructiveActions::Question::Context, text),
+            QCoreApplication::translate(DestructiveActions::Question::Context, caption)))
         step();
 }
 
@@ -150,9 +152,8 @@ void TfrmService::Button1Click()
 {
     if (!m_steps->sendUpgradeUrl(m_ui->edUpgradeIP->text()))
         emit informationRequested(
-            QStringLiteral("The firmware server address holds a line break or another control "
-                           "character."),
-            QStringLiteral("Information"));
+            tr("The firmware server address holds a line break or another control character."),
+            tr("Information"));
 }
 
 void TfrmService::closeEvent(QCloseEvent *event)

@@ -3,12 +3,14 @@
 // pages as they read, and Enter never confirming what cannot be undone.
 #include "app/terminalpage.h"
 #include "app/tform1.h"
+#include "app/translations.h"
 #include "app/uihelpers.h"
 #include "config/modulesession.h"
 #include "config/quickcommands.h"
 #include "windowrig.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -17,6 +19,8 @@
 
 using namespace zel;
 using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(zel::UiLanguage)
 
 namespace {
 
@@ -43,6 +47,13 @@ QMultiHash<QKeySequence, QString> mnemonicsShown(QWidget &window)
         const QKeySequence key = QKeySequence::mnemonic(button->text());
         if (button->isVisible() && !key.isEmpty())
             found.insert(key, button->objectName());
+    }
+    // A label's letter moves the focus to its buddy.
+    const auto labels = window.findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        const QKeySequence key = QKeySequence::mnemonic(label->text());
+        if (label->isVisible() && label->buddy() && !key.isEmpty())
+            found.insert(key, label->objectName());
     }
     return found;
 }
@@ -128,10 +139,18 @@ private slots:
         QTRY_COMPARE(clicked.count(), 1);
     }
 
-    // No two buttons shown together answer to the same letter, on any tab, in either state of
-    // the link buttons.
+    // No two buttons or labels shown together answer to the same letter, on any tab, in either
+    // state of the link buttons, in English and in Polish.
+    void mnemonicsAreUniquePerTab_data()
+    {
+        QTest::addColumn<UiLanguage>("language");
+        QTest::newRow("English") << UiLanguage::English;
+        QTest::newRow("Polish") << UiLanguage::Polish;
+    }
     void mnemonicsAreUniquePerTab()
     {
+        QFETCH(UiLanguage, language);
+        const Translations translations(language);
         KeyRig rig;
         QVERIFY(rig.ready());
         for (bool linked : { false, true }) {
@@ -164,7 +183,8 @@ private slots:
         rig.window.showTab(tab);
         QTest::keyClick(&rig.window, Qt::Key_F5);
         QVERIFY(rig.window.link().session().ReadStep() > 0);
-        QVERIFY(rig.advanceUntil([&] { return rig.window.link().session().ConfigReadOnce(); }, 60s));
+        QVERIFY(
+            rig.advanceUntil([&] { return rig.window.link().session().ConfigReadOnce(); }, 60s));
     }
 
     void tabFollowsTheLayout_data()

@@ -205,7 +205,7 @@ private slots:
 
         const CliRun refused = cli(write);
         QVERIFY2(refused.status == 2, qPrintable(refused.describe()));
-        QVERIFY(refused.err.contains("the UDP password, which cuts the link"));
+        QVERIFY(refused.err.contains("UDP password, which cuts the link"));
         QVERIFY(!refused.err.contains("Fresh-Pass-2"));
 
         const CliRun followed

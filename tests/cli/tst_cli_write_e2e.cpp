@@ -172,7 +172,7 @@ private slots:
         QTest::newRow("a baud rate the module lacks") << QByteArray(
             "baudrate") << QByteArray("12345") << "COMMON baudrate=12345 is not a value";
         QTest::newRow("a required value left empty")
-            << QByteArray("webuser") << QByteArray() << "COMMON webuser must not be empty";
+            << QByteArray("webuser") << QByteArray() << "COMMON webuser: empty; it needs 1 to 15 characters";
         QTest::newRow("an unknown work mode")
             << QByteArray("wmode") << QByteArray("MOON") << "STA wmode=MOON is not a value";
     }

@@ -1,5 +1,6 @@
-// Which writes cut the link in use, and the link that follows: the serial UART settings, and over
-// UDP the password, the work mode and the network side the module is reached on.
+// The core's judgement of a write that cuts the link (LinkImpact) in the command line's terms:
+// what changes by its profile keys, and the link options to reach the module with afterwards.
+// Which changes cut which link is the core's rule, tested with the write's plan.
 #include "linkchange.h"
 
 #include <QTest>
@@ -23,17 +24,18 @@ LinkOptions serialLink()
     return link;
 }
 
-LinkOptions udpLink(const char *address)
+LinkImpact serialImpact(QList<Field> fields, SerialLine next)
 {
-    LinkOptions link;
-    link.kind = LinkOptions::Kind::Udp;
-    link.address = QLatin1String(address);
-    return link;
+    LinkImpact impact;
+    impact.follow = LinkImpact::Follow::SerialSettings;
+    impact.fields = std::move(fields);
+    impact.serial = std::move(next);
+    return impact;
 }
 
-const QVector<ProfileValue> Module { { "AP", "ipaddr", Field::edAPipaddress, "10.10.100.254" } };
-
 } // namespace
+
+Q_DECLARE_METATYPE(zel::LinkImpact)
 
 class TstLinkChange : public QObject
 {
@@ -42,90 +44,72 @@ class TstLinkChange : public QObject
 private slots:
     void serial_data()
     {
+        QTest::addColumn<LinkImpact>("impact");
         QTest::addColumn<QVector<ProfileDifference>>("written");
-        QTest::addColumn<bool>("cuts");
+        QTest::addColumn<QString>("what");
         QTest::addColumn<int>("baud");
         QTest::addColumn<QString>("framing");
         QTest::addColumn<bool>("followable");
 
         QTest::newRow("nothing of the UART")
-            << QVector<ProfileDifference> { change("STA", "SSID", Field::edSSID, "a", "b"),
-                   change("COMMON", "uarttrigtime", Field::edUartTriggerTime, "100", "50") }
-            << false << 115200 << "8N1" << true;
-        QTest::newRow("baud") << QVector<ProfileDifference> { change(
-            "COMMON", "baudrate", Field::cbxUartBaud, "115200", "9600") }
-                              << true << 9600 << "8N1" << true;
-        QTest::newRow("framing") << QVector<ProfileDifference> { change("COMMON", "databits",
-                                                                   Field::cbxUartDataBits, "8",
-                                                                   "7"),
-            change("COMMON", "parity", Field::cbxUartParity, "NONE", "EVEN") }
-                                 << true << 115200 << "7E1" << true;
-        QTest::newRow("flow control cannot be followed") << QVector<ProfileDifference> {
-            change("COMMON", "flowcontrol", Field::cbxUartFlowControl, "NFC", "FC")
-        } << true << 115200 << "8N1" << false;
+            << LinkImpact {}
+            << QVector<ProfileDifference> { change("STA", "SSID", Field::edSSID, "a", "b") } << ""
+            << 115200 << "8N1" << true;
+        QTest::newRow("baud") << serialImpact(
+            { Field::cbxUartBaud }, { "9600", "8", "1", "NONE", "NFC" })
+                              << QVector<ProfileDifference> { change(
+                                     "COMMON", "baudrate", Field::cbxUartBaud, "115200", "9600") }
+                              << "COMMON baudrate 115200 -> 9600" << 9600 << "8N1" << true;
+        QTest::newRow("framing")
+            << serialImpact({ Field::cbxUartDataBits, Field::cbxUartParity },
+                   { "115200", "7", "1", "EVEN", "NFC" })
+            << QVector<ProfileDifference> { change("COMMON", "databits", Field::cbxUartDataBits,
+                                                "8", "7"),
+                   change("COMMON", "parity", Field::cbxUartParity, "NONE", "EVEN") }
+            << "COMMON databits 8 -> 7, COMMON parity NONE -> EVEN" << 115200 << "7E1" << true;
+        QTest::newRow("flow control cannot be followed")
+            << serialImpact({ Field::cbxUartFlowControl }, { "115200", "8", "1", "NONE", "FC" })
+            << QVector<ProfileDifference> { change(
+                   "COMMON", "flowcontrol", Field::cbxUartFlowControl, "NFC", "FC") }
+            << "COMMON flowcontrol NFC -> FC" << 115200 << "8N1" << false;
     }
 
     void serial()
     {
+        QFETCH(LinkImpact, impact);
         QFETCH(QVector<ProfileDifference>, written);
-        QFETCH(bool, cuts);
+        QFETCH(QString, what);
         QFETCH(int, baud);
         QFETCH(QString, framing);
         QFETCH(bool, followable);
-        const LinkChange judged = judgeLinkChange(serialLink(), QString(), Module, written);
-        QCOMPARE(judged.cuts, cuts);
+        const LinkChange judged = judgeLinkChange(serialLink(), impact, written);
+        QCOMPARE(judged.cuts, impact.cutsLink());
+        QCOMPARE(judged.what, what);
         QCOMPARE(judged.next.baud, baud);
         QCOMPARE(judged.next.framing, framing);
         QCOMPARE(judged.cannotFollow.isEmpty(), followable);
         QCOMPARE(judged.next.device, QStringLiteral("/dev/ttyUSB0"));
     }
 
-    void udp_data()
+    // Over UDP the module is found again with the new password when the write changes it; a
+    // secret is named, never shown.
+    void udpPassword()
     {
-        QTest::addColumn<QString>("reachedAt");
-        QTest::addColumn<QVector<ProfileDifference>>("written");
-        QTest::addColumn<bool>("cuts");
-        QTest::addColumn<QString>("password");
-
-        const auto staSsid = change("STA", "SSID", Field::edSSID, "a", "b");
-        const auto apSsid = change("AP", "SSID", Field::edAPssid, "a", "b");
-        QTest::newRow("station side: its network")
-            << "192.0.2.7" << QVector<ProfileDifference> { staSsid } << true << QString();
-        QTest::newRow("station side: the AP's network is not in use")
-            << "192.0.2.7" << QVector<ProfileDifference> { apSsid } << false << QString();
-        QTest::newRow("access point side: its network")
-            << "10.10.100.254" << QVector<ProfileDifference> { apSsid } << true << QString();
-        QTest::newRow("access point side: the station's is not in use")
-            << "10.10.100.254" << QVector<ProfileDifference> { staSsid } << false << QString();
-        QTest::newRow("the work mode")
-            << "192.0.2.7"
-            << QVector<ProfileDifference> { change("STA", "wmode", Field::cbxWorkMode, "STA", "AP") }
-            << true << QString();
-        QTest::newRow("the UDP password, followed with the new one")
-            << "192.0.2.7"
-            << QVector<ProfileDifference> { change(
-                   "COMMON", "wifipass", Field::edWiFiPassword, "old", "new") }
-            << true << "new";
-        QTest::newRow("the UART does not touch UDP")
-            << "192.0.2.7"
-            << QVector<ProfileDifference> { change(
-                   "COMMON", "baudrate", Field::cbxUartBaud, "115200", "9600") }
-            << false << QString();
-    }
-
-    void udp()
-    {
-        QFETCH(QString, reachedAt);
-        QFETCH(QVector<ProfileDifference>, written);
-        QFETCH(bool, cuts);
-        QFETCH(QString, password);
-        const LinkChange judged
-            = judgeLinkChange(udpLink(qPrintable(reachedAt)), reachedAt, Module, written);
-        QCOMPARE(judged.cuts, cuts);
-        QCOMPARE(judged.next.passwordGiven, !password.isEmpty());
-        QCOMPARE(judged.next.password, password);
-        // A secret is named, never shown.
-        QVERIFY(!judged.what.contains(QLatin1String("new")));
+        LinkOptions link;
+        link.kind = LinkOptions::Kind::Udp;
+        link.address = QStringLiteral("192.0.2.7");
+        LinkImpact impact;
+        impact.follow = LinkImpact::Follow::FindByMac;
+        impact.fields = { Field::edWiFiPassword, Field::edSSID };
+        impact.password = QStringLiteral("new");
+        const LinkChange judged = judgeLinkChange(link, impact,
+            { change("COMMON", "wifipass", Field::edWiFiPassword, "old", "new"),
+                change("STA", "SSID", Field::edSSID, "Home", "Lab") });
+        QVERIFY(judged.cuts);
+        QVERIFY(judged.next.passwordGiven);
+        QCOMPARE(judged.next.password, QStringLiteral("new"));
+        QCOMPARE(judged.next.address, link.address);
+        QCOMPARE(judged.what, QStringLiteral("UDP password, STA SSID Home -> Lab"));
     }
 };
 

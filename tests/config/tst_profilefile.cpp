@@ -114,6 +114,9 @@ private slots:
         // A record with neither IP mode set is saved as DHCP (STATICIP=0) and loads so.
         if (saved.radio(Field::rbSTADHCP) == ModuleConfig::Radio::None)
             saved.setRadio(Field::rbSTADHCP, ModuleConfig::Radio::First);
+        // A DHCP profile holds no DNS server: the record keeps the one it had.
+        if (saved.radio(Field::rbSTADHCP) == ModuleConfig::Radio::First)
+            saved.setText(Field::edDNSserver, QStringLiteral("other"));
         QCOMPARE(profileFields(loaded), profileFields(saved));
     }
 

@@ -251,13 +251,21 @@ private slots:
         QVERIFY(text.contains(QLatin1String("[Other]\nx=1\n")));
         QVERIFY(text.indexOf(QLatin1String("[Other]")) < text.indexOf(QLatin1String("[AP]")));
 
-        // Loading it ignores the old address keys.
+        // Loading it ignores the old address keys; the DNS server, which the module needs with
+        // DHCP too, stays as it was.
         ModuleConfig loaded(settings);
         presetFields(loaded, { "rbSTADHCP=static", "edIPadr=1.1.1.1", "edDNSserver=1.1.1.1" });
         ProfileFormat::read(text, loaded);
-        const QString problems = checkFields(loaded,
-            { "rbSTADHCP=dhcp",
-                "edIPadr=", "edIPmask=", "edGateway=", "edDNSserver=", "edSSID=new" });
+        QString problems = checkFields(loaded,
+            { "rbSTADHCP=dhcp", "edIPadr=", "edIPmask=", "edGateway=",
+                "edDNSserver=1.1.1.1", "edSSID=new" });
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        // A DHCP profile as the program saves it (no address keys) keeps the DNS server the
+        // tabs hold, so that the STA group it was saved from can be written back.
+        ModuleConfig read(settings);
+        presetFields(read, { "rbSTADHCP=dhcp", "edDNSserver=10.0.0.1" });
+        ProfileFormat::read(QStringLiteral("[STA]\nSTATICIP=0\nssid=new\n"), read);
+        problems = checkFields(read, { "rbSTADHCP=dhcp", "edDNSserver=10.0.0.1" });
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
     }
 

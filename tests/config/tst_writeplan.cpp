@@ -57,9 +57,9 @@ struct ReadRig
     }
     WritePlan plan(QList<WriteGroup> groups,
         SequenceRun::Channel channel = SequenceRun::Channel::Serial,
-        const QString &target = QString())
+        const QString &target = QString(), const QString &reachedAt = QString())
     {
-        return WritePlanner::plan(live, lastRead, settings, groups, channel, target);
+        return WritePlanner::plan(live, lastRead, settings, groups, channel, target, reachedAt);
     }
 
     test::MemorySettings settings;
@@ -167,10 +167,12 @@ private slots:
         QVERIFY(plan.setLines(WriteLines::All).isEmpty());
     }
 
-    // What cuts the link a write goes over, and how the module is reached again.
+    // What cuts the link a write goes over, and how the module is reached again. Over UDP the
+    // side the link reaches the module on counts: its station (10.0.0.9) or its access point.
     void linkImpact_data()
     {
         QTest::addColumn<int>("channel");
+        QTest::addColumn<QString>("reachedAt");
         QTest::addColumn<QStringList>("edits");
         QTest::addColumn<int>("follow");
         QTest::addColumn<QString>("text");
@@ -178,38 +180,56 @@ private slots:
         const int udp = int(SequenceRun::Channel::Udp);
         using Follow = LinkImpact::Follow;
         QTest::newRow("baud over rs232")
-            << serial << QStringList { "cbxUartBaud=57600" } << int(Follow::SerialSettings)
+            << serial << QString() << QStringList { "cbxUartBaud=57600" }
+            << int(Follow::SerialSettings)
             << "keeps 115200 baud, 8 data bits, 1 stop bit, no parity, no flow control. The "
                "program can restart it now, reopen the port with 57600 baud, 8 data bits, 1 stop "
                "bit, no parity, no flow control";
         QTest::newRow("parity over rs232")
-            << serial << QStringList { "cbxUartParity=EVEN" } << int(Follow::SerialSettings)
+            << serial << QString() << QStringList { "cbxUartParity=EVEN" }
+            << int(Follow::SerialSettings)
             << "with 115200 baud, 8 data bits, 1 stop bit, even parity";
         QTest::newRow("baud over udp")
-            << udp << QStringList { "cbxUartBaud=57600" } << int(Follow::None) << "";
-        QTest::newRow("password over udp") << udp << QStringList { "edWiFiPassword=NEW-PASS" }
-                                           << int(Follow::FindByMac) << "(UDP password)";
+            << udp << QString() << QStringList { "cbxUartBaud=57600" } << int(Follow::None) << "";
+        QTest::newRow("password over udp")
+            << udp << QString() << QStringList { "edWiFiPassword=NEW-PASS" }
+            << int(Follow::FindByMac) << "(UDP password)";
         QTest::newRow("ssid over udp")
-            << udp << QStringList { "edSSID=Lab" } << int(Follow::None) << "";
+            << udp << QString() << QStringList { "edSSID=Lab" } << int(Follow::None) << "";
         QTest::newRow("address over udp")
-            << udp
+            << udp << QString()
             << QStringList { "rbSTADHCP=static", "edIPadr=10.0.0.50", "edIPmask=255.255.255.0",
                    "edGateway=10.0.0.1" }
             << int(Follow::FindByMac) << "find it again on the network by its MAC " + MacA;
         QTest::newRow("password over rs232")
-            << serial << QStringList { "edWiFiPassword=NEW-PASS" } << int(Follow::None) << "";
+            << serial << QString() << QStringList { "edWiFiPassword=NEW-PASS" } << int(Follow::None)
+            << "";
+        const QString station = QStringLiteral("10.0.0.9");
+        const QString accessPoint = QStringLiteral("10.10.100.254");
+        QTest::newRow("ssid over udp, on the station side")
+            << udp << station << QStringList { "edSSID=Lab" } << int(Follow::FindByMac)
+            << "(STA SSID)";
+        QTest::newRow("ssid over udp, on the access point")
+            << udp << accessPoint << QStringList { "edSSID=Lab" } << int(Follow::None) << "";
+        QTest::newRow("its own network over udp, on the access point")
+            << udp << accessPoint << QStringList { "edAPssid=Other" } << int(Follow::FindByMac)
+            << "find it again on the network by its MAC " + MacA;
+        QTest::newRow("the access point's network over udp, on the station side")
+            << udp << station << QStringList { "edAPssid=Other" } << int(Follow::None) << "";
     }
+
     void linkImpact()
     {
         QFETCH(int, channel);
+        QFETCH(QString, reachedAt);
         QFETCH(QStringList, edits);
         QFETCH(int, follow);
         QFETCH(QString, text);
         ReadRig rig;
         rig.read(ReadRig::module(MacA));
         QVERIFY(presetFields(rig.live, edits).isEmpty());
-        const WritePlan plan = rig.plan({ WriteGroup::Sta, WriteGroup::Common },
-            SequenceRun::Channel(channel), channel ? MacA : QString());
+        const WritePlan plan = rig.plan({ WriteGroup::Sta, WriteGroup::Ap, WriteGroup::Common },
+            SequenceRun::Channel(channel), channel ? MacA : QString(), reachedAt);
         QVERIFY2(plan.ok(), qPrintable(plan.refusal()));
         QCOMPARE(int(plan.impact.follow), follow);
         QVERIFY2(plan.impact.text().contains(text), qPrintable(plan.impact.text()));

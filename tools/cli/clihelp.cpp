@@ -75,6 +75,20 @@ SubcommandHelp helpTexts(Subcommand subcommand)
             "UDP a new address, network or UDP password) is refused unless --follow\n"
             "(restart the module and reach it again: reopen the port at the new\n"
             "settings, or find the module again by its MAC) or --yes." };
+    case Subcommand::Batch:
+        return { "batch --profile TEMPLATE.ini [--csv MODULES.csv] [--select MAC,...|--all]\n"
+                 "      [--local-ip ADDR] [--parallel N] [--groups sta,ap,common] [--restart]\n"
+                 "      [--report FILE.csv] [--resume FILE.csv] [--json]",
+            "Write one profile to many modules over UDP and verify each.",
+            "Finds the modules on the LAN, then writes the template to each, N at once:\n"
+            "link, read, back up, check, write only what changes, read back and compare,\n"
+            "and with --restart restart it and find it again by its MAC. The module ID\n"
+            "and the STA static address are never copied from the template; the CSV\n"
+            "(a MAC column, then profile keys as \"SECTION KEY\" or SECTION.KEY) gives\n"
+            "values per module. Without --select or --all the CSV's modules are written.\n"
+            "The report (CSV: MAC, address, module ID, result, fields changed, verified,\n"
+            "time, reason) can be resumed with --resume: modules done are skipped.\n"
+            "Exit status 1 when a module failed, 3 when none could be reached." };
     case Subcommand::At:
         return { "at LINK COMMAND...", "Send AT commands and print the answers.",
             "Sends each command in turn, as typed, and prints each answer as the module\n"
@@ -131,6 +145,18 @@ QList<OptionHelp> optionsOf(Subcommand subcommand)
                        << secrets;
     case Subcommand::At:
         return options << linkOptions();
+    case Subcommand::Batch:
+        return options << linkOptions().mid(4, 3) << profile
+                       << opt({ "csv" }, "FILE", "Per-module values by MAC (see above).")
+                       << opt({ "select" }, "MACS", "Only these modules, comma-separated.")
+                       << opt({ "all" }, nullptr, "Every module that answers the search.")
+                       << opt({ "parallel" }, "N", "How many modules at once (default 8).")
+                       << opt({ "groups" }, "LIST", "The groups to write: sta, ap, common (all).")
+                       << opt({ "restart" }, nullptr,
+                              "Restart each module after its write and find it again.")
+                       << opt({ "report" }, "FILE", "Write the report (CSV) here.")
+                       << opt({ "resume" }, "FILE", "Skip the modules this report has done.")
+                       << json;
     }
     return options;
 }
@@ -143,7 +169,8 @@ QString helpFor(Subcommand subcommand)
                            QLatin1String(help.details));
     for (const OptionHelp &option : optionsOf(subcommand))
         text += optionLine(option) + u'\n';
-    if (subcommand != Subcommand::Ports && subcommand != Subcommand::Discover)
+    if (subcommand != Subcommand::Ports && subcommand != Subcommand::Discover
+        && subcommand != Subcommand::Batch)
         text += QStringLiteral(
             "\nLINK is --serial DEVICE [--baud N] or --udp ADDR [--password TEXT].\n");
     text += QStringLiteral(
@@ -158,7 +185,7 @@ QString overviewHelp()
                                   "Read, compare, write and verify WiFi-to-RS232 modules.\n\n"
                                   "Subcommands:\n");
     for (Subcommand s : { Subcommand::Ports, Subcommand::Discover, Subcommand::Read,
-             Subcommand::Diff, Subcommand::Write, Subcommand::At }) {
+             Subcommand::Diff, Subcommand::Write, Subcommand::At, Subcommand::Batch }) {
         text += QStringLiteral("  %1%2\n")
                     .arg(subcommandName(s).leftJustified(10), QLatin1String(helpTexts(s).summary));
     }

@@ -38,7 +38,7 @@ struct Parse
 std::optional<Subcommand> subcommandFor(const QString &word)
 {
     for (Subcommand s : { Subcommand::Ports, Subcommand::Discover, Subcommand::Read,
-             Subcommand::Diff, Subcommand::Write, Subcommand::At }) {
+             Subcommand::Diff, Subcommand::Write, Subcommand::At, Subcommand::Batch }) {
         if (subcommandName(s) == word)
             return s;
     }
@@ -158,6 +158,28 @@ QString readWrite(const Parse &p)
     return readGroups(p);
 }
 
+QString readBatch(const Parse &p)
+{
+    CliOptions &o = p.options;
+    o.csv = p.value("csv");
+    o.all = p.isSet("all");
+    o.select = p.value("select").split(u',', Qt::SkipEmptyParts);
+    o.report = p.value("report");
+    o.resume = p.value("resume");
+    o.restart = p.isSet("restart");
+    if (p.isSet("parallel")) {
+        const std::optional<int> parallel = number(p.value("parallel"), 1, 64);
+        if (!parallel)
+            return QStringLiteral("--parallel needs a number from 1 to 64");
+        o.parallel = *parallel;
+    }
+    if (o.all && !o.select.isEmpty())
+        return QStringLiteral("--select and --all are either, not both");
+    if (!o.all && o.select.isEmpty() && o.csv.isEmpty() && o.resume.isEmpty())
+        return QStringLiteral("say which modules: --select MAC,..., --all, --csv or --resume");
+    return readGroups(p);
+}
+
 // What each subcommand needs beyond the link; empty when it is all there.
 QString readSubcommand(const Parse &p)
 {
@@ -181,9 +203,12 @@ QString readSubcommand(const Parse &p)
     }
     if (o.subcommand == Subcommand::Read && o.json && !o.profile.isEmpty())
         return QStringLiteral("--json and --profile are either, not both");
-    const bool needsProfile = o.subcommand == Subcommand::Diff || o.subcommand == Subcommand::Write;
+    const bool needsProfile = o.subcommand == Subcommand::Diff || o.subcommand == Subcommand::Write
+        || o.subcommand == Subcommand::Batch;
     if (needsProfile && o.profile.isEmpty())
         return QStringLiteral("--profile FILE is needed");
+    if (o.subcommand == Subcommand::Batch)
+        return readBatch(p);
     return o.subcommand == Subcommand::Write ? readWrite(p) : QString();
 }
 
@@ -206,7 +231,8 @@ ParsedCommandLine parseSubcommand(Subcommand subcommand, const QStringList &argu
         return p.usage(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
         return { std::nullopt, helpFor(subcommand), Outcome::done() };
-    const bool linkNeeded = subcommand != Subcommand::Ports && subcommand != Subcommand::Discover;
+    const bool linkNeeded = subcommand != Subcommand::Ports && subcommand != Subcommand::Discover
+        && subcommand != Subcommand::Batch;
     for (const QString &why : { readLink(p, linkNeeded), readNetwork(p), readSubcommand(p) }) {
         if (!why.isEmpty())
             return p.usage(why);
@@ -231,6 +257,8 @@ QString subcommandName(Subcommand subcommand)
         return QStringLiteral("write");
     case Subcommand::At:
         return QStringLiteral("at");
+    case Subcommand::Batch:
+        return QStringLiteral("batch");
     }
     return QString();
 }

@@ -9,7 +9,7 @@
 
 namespace zel::cli {
 
-enum class Subcommand { Ports, Discover, Read, Diff, Write, At };
+enum class Subcommand { Ports, Discover, Read, Diff, Write, At, Batch };
 
 // How to reach the module: a serial port, or a module's address over UDP.
 struct LinkOptions
@@ -46,6 +46,14 @@ struct CliOptions
     bool follow = false;
     bool yes = false;
     bool restart = false;
+    // batch: the per-module values, the modules (MACs, or every one found), how many at once,
+    // and the report to write and the one to resume from.
+    QString csv;
+    QStringList select;
+    bool all = false;
+    int parallel = 8;
+    QString report;
+    QString resume;
     // at: the commands, in order.
     QStringList commands;
     // How long one answer may take, in milliseconds.

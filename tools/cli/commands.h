@@ -22,6 +22,7 @@ Outcome runRead(CommandContext &context);
 Outcome runDiff(CommandContext &context);
 Outcome runWrite(CommandContext &context);
 Outcome runAt(CommandContext &context);
+Outcome runBatch(CommandContext &context);
 
 // The subcommand the options name.
 Outcome runCommand(CommandContext &context);

@@ -2,9 +2,8 @@
 
 #include "clioptions.h"
 #include "config/configdifferences.h"
-#include "modulelink.h"
+#include "config/linkimpact.h"
 
-#include <QString>
 #include <QVector>
 
 namespace zel::cli {
@@ -14,7 +13,7 @@ namespace zel::cli {
 struct LinkChange
 {
     bool cuts = false;
-    // "baudrate 115200 -> 9600": what changes, for the refusal and the notes.
+    // "COMMON baudrate 115200 -> 9600": what changes, for the refusal and the notes.
     QString what;
     // The link after the change.
     LinkOptions next;
@@ -22,11 +21,10 @@ struct LinkChange
     QString cannotFollow;
 };
 
-// Judges the differences the write makes (module vs profile, of the written groups only).
-// Serial: the UART settings of the COMMON group. UDP: the UDP password, the work mode, and the
-// network side the module is reached on: its access point when `reachedAt` is the AP's
-// address, else its station (network, key, address).
-LinkChange judgeLinkChange(const LinkOptions &link, const QString &reachedAt,
-    const QVector<ProfileValue> &module, const QVector<ProfileDifference> &written);
+// The core's judgement of a write (the plan's LinkImpact, as the window has it) in the command
+// line's terms: the changes that cut the link, by their profile keys (`written`: module vs
+// profile), and the link options to reach the module with afterwards.
+LinkChange judgeLinkChange(
+    const LinkOptions &link, const LinkImpact &impact, const QVector<ProfileDifference> &written);
 
 } // namespace zel::cli

@@ -122,6 +122,8 @@ Outcome runCommand(CommandContext &context)
         return runWrite(context);
     case Subcommand::At:
         return runAt(context);
+    case Subcommand::Batch:
+        return runBatch(context);
     }
     return Outcome::done();
 }

@@ -6,7 +6,7 @@
 #include "config/profilebackup.h"
 #include "config/profileformat.h"
 #include "config/profiletext.h"
-#include "config/writebuilders.h"
+#include "config/writeplan.h"
 #include "core/appcore.h"
 
 #include <QFile>
@@ -84,33 +84,17 @@ QString ProfileCheck::valuesNotTaken() const
     return QString();
 }
 
-Outcome ProfileCheck::build(const QStringList &groups, QStringList *lines)
+Outcome ProfileCheck::check(const WritePlan &plan) const
 {
-    WriteBuilders &builders = m_core.shared().writeBuilders();
-    ModuleConfig &config = m_core.config();
-    QString warning;
-    const QMetaObject::Connection watch
-        = QObject::connect(&builders, &WriteBuilders::warningRequested,
-            [&warning](const QString &text) { warning = warning.isEmpty() ? text : warning; });
-    lines->clear();
-    bool built = true;
-    for (const QString &group : groups) {
-        built = group == QLatin1String("COMMON") ? builders.BuildRS232CommonWriteList()
-                                                 : builders.BuildRS232WriteList(group);
-        if (!built)
-            break;
-        *lines << builders.WriteList();
-    }
-    QObject::disconnect(watch);
-    if (built)
+    if (plan.ok())
         return Outcome::done();
-    if (!warning.isEmpty())
-        return fails(m_path, warning.simplified());
-    for (Field field : ModuleConfig::allFields()) {
-        if (config.hasWarning(field))
-            return fails(m_path, QStringLiteral("%1 must not be empty").arg(nameOf(field)));
-    }
-    return fails(m_path, QStringLiteral("the write cannot be built"));
+    if (plan.problems.isEmpty())
+        return fails(m_path, plan.buildWarning.simplified());
+    const FieldProblem &first = plan.problems.first();
+    const QString more = plan.problems.size() > 1
+        ? QStringLiteral(" (and %1 more)").arg(plan.problems.size() - 1)
+        : QString();
+    return fails(m_path, QStringLiteral("%1: %2%3").arg(nameOf(first.field), first.reason, more));
 }
 
 } // namespace zel::cli

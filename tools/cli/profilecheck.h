@@ -7,6 +7,7 @@
 
 namespace zel {
 class AppCore;
+struct WritePlan;
 } // namespace zel
 
 namespace zel::cli {
@@ -24,9 +25,9 @@ public:
     // Into the record over what was read from the module. Usage when a value of the file does
     // not survive the loading (a choice the list does not have, "baudrate=12345").
     Outcome load();
-    // The write lines of `groups` ("STA", "AP", "COMMON"), built by the window's builders, all
-    // of them before anything is sent. Usage with the builders' warning or the key they marked.
-    Outcome build(const QStringList &groups, QStringList *lines);
+    // The checks of the write's plan, the window's own (WriteCheck, the builders): Usage naming
+    // the first refused value by its profile key and reason, and how many more there are.
+    Outcome check(const WritePlan &plan) const;
 
     const QString &path() const { return m_path; }
 

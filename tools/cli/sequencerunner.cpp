@@ -4,6 +4,7 @@
 #include "config/configsequencer.h"
 #include "config/modulesession.h"
 #include "config/sequencerun.h"
+#include "core/modulewriter.h"
 #include "eventwait.h"
 #include "modulelink.h"
 
@@ -61,9 +62,26 @@ RunReport SequenceRunner::read()
     return follow(m_link.sequencer().startRead(), QStringLiteral("read"));
 }
 
-RunReport SequenceRunner::write(const QStringList &lines, const QString &caption)
+RunReport SequenceRunner::write(ModuleWriter &writer, const WritePlan &plan, WriteChoice choice)
 {
-    return follow(m_link.sequencer().startWrite(lines, caption), QStringLiteral("write"));
+    QString refusal;
+    const auto said = [&refusal](const QString &text) {
+        refusal = refusal.isEmpty() ? text.simplified() : refusal;
+    };
+    const QList<QMetaObject::Connection> watches {
+        connect(&writer, &ModuleWriter::informationRequested, this, said),
+        connect(&writer, &ModuleWriter::warningRequested, this, said),
+    };
+    const bool started = writer.write(plan, choice);
+    for (const QMetaObject::Connection &watch : watches)
+        disconnect(watch);
+    if (!started) {
+        RunReport report;
+        report.outcome = Outcome::failed(ExitStatus::Usage,
+            refusal.isEmpty() ? QStringLiteral("the write could not start") : refusal);
+        return report;
+    }
+    return follow(m_session.run(), QStringLiteral("write"));
 }
 
 QVector<FailedCommand> SequenceRunner::failuresOf(const SequenceResult &result) const
@@ -103,6 +121,7 @@ RunReport SequenceRunner::follow(SequenceRun *started, const QString &what)
     }
     const SequenceResult result = run->result();
     report.failed = failuresOf(result);
+    report.verdict = result.verdict;
     // The run's dialog would stay open to list the failures; there is none to close here.
     run->close();
     if (result.outcome == SequenceResult::Outcome::Stopped) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "clistatus.h"
+#include "config/writeplan.h"
+#include "config/writeverdict.h"
 
 #include <QHash>
 #include <QObject>
@@ -11,6 +13,7 @@
 
 namespace zel {
 class ModuleSession;
+class ModuleWriter;
 class SequenceRun;
 struct SequenceResult;
 } // namespace zel
@@ -32,6 +35,8 @@ struct RunReport
     // Done (failures or not), or Unreachable when the run stopped (time-outs, the port lost).
     Outcome outcome;
     QVector<FailedCommand> failed;
+    // A write's verdict (its read-back judged as the window judges it).
+    std::optional<WriteVerdict> verdict;
 };
 
 // Runs one read or write of the core's ConfigSequencer to its end and reports it with the
@@ -45,7 +50,9 @@ public:
     SequenceRunner(ModuleLink &link, ModuleSession &session);
 
     RunReport read();
-    RunReport write(const QStringList &lines, const QString &caption);
+    // The write of a plan through the core's writer: backed up, sent, read back and judged in one
+    // run, as the window's. Usage when the writer refuses to start it.
+    RunReport write(ModuleWriter &writer, const WritePlan &plan, WriteChoice choice);
 
 private:
     RunReport follow(SequenceRun *run, const QString &what);

@@ -2,9 +2,11 @@
 
 #include "clicore.h"
 #include "config/configcore.h"
+#include "config/fieldrules.h"
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
 #include "core/appcore.h"
+#include "core/modulewriter.h"
 #include "output.h"
 
 #include <QSet>
@@ -16,6 +18,24 @@ namespace {
 QSet<QString> asSet(const QStringList &list)
 {
     return QSet<QString>(list.cbegin(), list.cend());
+}
+
+// "STA", "AP", "COMMON" as the write groups of the core.
+QList<WriteGroup> groupsOf(const QStringList &names)
+{
+    QList<WriteGroup> groups;
+    for (const QString &name : names) {
+        groups << (name == u"AP"    ? WriteGroup::Ap
+                : name == u"COMMON" ? WriteGroup::Common
+                                    : WriteGroup::Sta);
+    }
+    return groups;
+}
+
+SequenceRun::Channel linkOf(const LinkOptions &link)
+{
+    return link.kind == LinkOptions::Kind::Udp ? SequenceRun::Channel::Udp
+                                               : SequenceRun::Channel::Serial;
 }
 
 } // namespace
@@ -61,30 +81,16 @@ Outcome WriteCommand::plan()
     const CliOptions &options = m_context.options;
     if (const Outcome loaded = m_profile.load(); !loaded.ok())
         return loaded;
-    if (const Outcome built = m_profile.build(options.groups, &m_lines); !built.ok())
-        return built;
-    m_expected = ConfigDifferences::snapshot(m_context.cli.core().config());
+    AppCore &core = m_context.cli.core();
+    m_expected = ConfigDifferences::snapshot(core.config());
     m_changes = ConfigDifferences::between(m_module, m_expected, asSet(options.groups));
-    if (options.changedOnly)
-        m_lines = changedLines(m_lines);
-    const QString reachedAt
-        = options.link.kind == LinkOptions::Kind::Udp ? m_identity.ip : QString();
-    m_linkChange = judgeLinkChange(options.link, reachedAt, m_module, m_changes);
+    m_plan = core.writer().plan(linkOf(options.link), groupsOf(options.groups));
+    if (const Outcome checked = m_profile.check(m_plan); !checked.ok())
+        return checked;
+    m_lines = m_plan.setLines(options.changedOnly ? WriteLines::Changed : WriteLines::All);
+    m_linkChange = judgeLinkChange(options.link, m_plan.impact, m_changes);
     showChanges();
     return Outcome::done();
-}
-
-QStringList WriteCommand::changedLines(const QStringList &lines) const
-{
-    QSet<QString> commands;
-    for (const ProfileDifference &change : m_changes)
-        commands.insert(ModuleConfig::info(change.field).command);
-    QStringList kept;
-    for (const QString &line : lines) {
-        if (commands.contains(CommandName(line)))
-            kept << line;
-    }
-    return kept;
 }
 
 void WriteCommand::showChanges() const
@@ -120,33 +126,51 @@ Outcome WriteCommand::send()
 {
     if (m_lines.isEmpty())
         return Outcome::done();
-    m_written = m_session.runner().write(m_lines, QStringLiteral("Write config"));
+    // The command line restarts and follows the module over its own link (restartAndFollow).
+    const WriteChoice choice { m_context.options.changedOnly ? WriteLines::Changed
+                                                             : WriteLines::All,
+        false, m_context.options.verify };
+    m_written = m_session.runner().write(m_context.cli.core().writer(), m_plan, choice);
     if (!m_written.outcome.ok())
         return m_written.outcome;
+    if (m_context.options.verify)
+        m_verdict = m_written.verdict;
     // A refused command is reported after the read-back, which shows what the module kept.
     return Outcome::done();
 }
 
 Outcome WriteCommand::verify()
 {
-    if (!m_context.options.verify)
+    if (!m_verdict)
         return refusedBy(m_written, QStringLiteral("the write"));
-    WriteVerification verification(m_session.runner(), m_context.cli.core().config());
-    m_verification = verification.verify(m_expected, asSet(m_context.options.groups));
-    const WriteVerification::Result &result = *m_verification;
-    if (!result.readBack.outcome.ok())
-        return result.readBack.outcome;
-    if (const Outcome refused = refusedBy(m_written, QStringLiteral("the write")); !refused.ok())
-        return refused;
-    if (!result.differences.isEmpty()) {
-        const ProfileDifference &first = result.differences.first();
+    if (!m_verdict->refused.isEmpty())
+        return refusedBy(m_written, QStringLiteral("the write"));
+    if (!m_verdict->differences.isEmpty()) {
+        const QString first = FieldRules::name(m_verdict->differences.first().field);
+        const QVector<ProfileDifference> left = differencesLeft();
         return Outcome::failed(ExitStatus::Refused,
             QStringLiteral("not verified: the module holds %1 value(s) other than written, "
                            "first %2")
-                .arg(result.differences.size())
-                .arg(ConfigDifferences::keyName(first.section, first.key)));
+                .arg(m_verdict->differences.size())
+                .arg(left.isEmpty()
+                        ? first
+                        : ConfigDifferences::keyName(left.first().section, left.first().key)));
     }
-    return refusedBy(result.readBack, QStringLiteral("the read-back"));
+    return refusedBy(m_written, QStringLiteral("the read-back"));
+}
+
+QVector<ProfileDifference> WriteCommand::differencesLeft() const
+{
+    QVector<ProfileDifference> left;
+    if (!m_verdict)
+        return left;
+    for (const FieldDifference &d : m_verdict->differences) {
+        const auto key = std::find_if(m_expected.cbegin(), m_expected.cend(),
+            [&d](const ProfileValue &value) { return value.field == d.field; });
+        if (key != m_expected.cend())
+            left << ProfileDifference { key->section, key->key, d.field, d.reported, d.written };
+    }
+    return left;
 }
 
 Outcome WriteCommand::restartAndFollow()
@@ -176,18 +200,14 @@ void WriteCommand::print(const Outcome &outcome) const
         return;
     ConfigReport report(m_context.options.showSecrets);
     report.setLink(m_link, m_identity);
-    QVector<FailedCommand> failed = m_written.failed;
-    if (m_verification)
-        failed << m_verification->readBack.failed;
+    const QVector<FailedCommand> &failed = m_written.failed;
     report.setWritten(m_lines);
     report.setFailed(failed);
-    report.setVerified(m_verification && m_verification->verified);
-    const QVector<ProfileDifference> left
-        = m_verification ? m_verification->differences : QVector<ProfileDifference>();
+    report.setVerified(m_verdict && m_verdict->verified());
+    const QVector<ProfileDifference> left = differencesLeft();
     report.setDifferences(left);
-    // What the module holds when it was read back, else what the write meant it to hold.
-    const bool readBack = m_verification && m_verification->readBack.outcome.ok();
-    report.setConfig(readBack ? m_verification->held : m_expected);
+    // The record after the write: what was read, with what the read-back reported.
+    report.setConfig(ConfigDifferences::snapshot(m_context.cli.core().config()));
     if (!m_followed.isEmpty())
         report.setFollowed(m_followed);
     if (m_context.options.json)
@@ -203,9 +223,9 @@ QString WriteCommand::summary(const ConfigReport &report, const QVector<FailedCo
                        .arg(m_lines.size())
                        .arg(m_context.options.groups.join(u','));
     text += report.failedText(failed) + report.differencesText(left);
-    text += !m_verification        ? QStringLiteral("not verified (--no-verify)\n")
-        : m_verification->verified ? QStringLiteral("verified\n")
-                                   : QStringLiteral("not verified\n");
+    text += !m_verdict          ? QStringLiteral("not verified (--no-verify)\n")
+        : m_verdict->verified() ? QStringLiteral("verified\n")
+                                : QStringLiteral("not verified\n");
     if (!m_followed.isEmpty())
         text += QStringLiteral("followed the module to its new link\n");
     return text;

@@ -4,23 +4,28 @@
 // the module's UDP port on this machine is free, it finds the same module by UDP on 127.0.0.1,
 // opens the link, asks it from the UDP terminal and switches an output.
 //
-//   zelwifi-screenshots [--play [--port NAME]] [--dark | --high-contrast] [--scale N] OUTDIR
-//                       [WIDTHxHEIGHT ...]
+//   zelwifi-screenshots [--play [--port NAME]] [--dark | --high-contrast] [--scale N]
+//                       [--language auto|en|pl] OUTDIR [WIDTHxHEIGHT ...]
 //
 // --dark and --high-contrast draw the window in the Fusion style with such a palette, as a
 // desktop with a dark or high-contrast theme would; --scale draws it N times larger, as on a
-// high-density screen (the PNGs then hold N times as many pixels each way).
+// high-density screen (the PNGs then hold N times as many pixels each way). The window speaks
+// the language of the system's locale (LANG=pl_PL.UTF-8: Polish), or the one --language forces,
+// as the "Language" setting does.
 //
 // The window runs as on a first start, in a temporary folder of its own: the user's
 // settings, window positions and running copy of the program are neither read nor touched, and
 // it asks no server off the PC (no network time, names from the hosts file only).
 #include "app/groupchoicebox.h"
 #include "app/tform1.h"
+#include "app/translations.h"
 #include "app/userfolders.h"
 #include "common/appsettings.h"
 #include "common/scheduler.h"
 #include "config/modulesession.h"
+#include "config/sequencerun.h"
 #include "core/networktime.h"
+#include "link/modulecore.h"
 #include "link/rs232link.h"
 #include "modulesimulator.h"
 #include "network/modulediscovery.h"
@@ -31,6 +36,7 @@
 #include "udphost.h"
 #include "udpresponder.h"
 #include "windows/palettes.h"
+#include "windows/tfrmprogressbar.h"
 #include "windows/tfrmservice.h"
 
 #include <QApplication>
@@ -47,6 +53,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 #include <cstdlib>
 
 namespace {
@@ -98,10 +105,11 @@ void playSession(zel::TForm1 &window, const QString &portName)
         runFor(600);
     }
     // A whole configuration read, so the STA, AP and Common tabs show a module's values.
+    const QString unnamed = window.networkTime().ntpServerName();
     window.findChild<QPushButton *>(QStringLiteral("Button26"))->click();
     runFor(60000, [&] { return window.link().session().ConfigReadOnce(); });
     // The NTP server's name follows the read.
-    runFor(5000, [&] { return window.networkTime().ntpServerName() != zel::NetworkTime::Unnamed; });
+    runFor(5000, [&] { return window.networkTime().ntpServerName() != unnamed; });
     runFor(300);
 }
 
@@ -195,6 +203,7 @@ struct Options
     zel::DesktopPalette palette = zel::DesktopPalette::Default;
     QByteArray scale;
     QString portName;
+    QString language;
 };
 
 struct OptionSet
@@ -211,6 +220,9 @@ struct OptionSet
     QCommandLineOption port { QStringLiteral("port"),
         QStringLiteral("With --play, the simulated module's port name (default COM1)."),
         QStringLiteral("NAME"), QStringLiteral("COM1") };
+    QCommandLineOption language { QStringLiteral("language"),
+        QStringLiteral("The window's language: auto (the system's locale), en or pl."),
+        QStringLiteral("LANG"), QString::fromLatin1(zel::AutoLanguageValue) };
 };
 
 void describe(QCommandLineParser &parser, const OptionSet &options)
@@ -219,8 +231,8 @@ void describe(QCommandLineParser &parser, const OptionSet &options)
         "Writes one PNG of the main window per tab and size into OUTDIR (created if needed)."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions(
-        { options.play, options.dark, options.highContrast, options.scale, options.port });
+    parser.addOptions({ options.play, options.dark, options.highContrast, options.scale,
+        options.port, options.language });
     parser.addPositionalArgument(QStringLiteral("OUTDIR"), QStringLiteral("Folder for the PNGs."));
     parser.addPositionalArgument(QStringLiteral("WIDTHxHEIGHT"),
         QStringLiteral("Window sizes (default 800x628 1280x800)."),
@@ -246,6 +258,16 @@ QString readLook(const QCommandLineParser &parser, const OptionSet &set, Options
     return {};
 }
 
+QString readLanguage(const QCommandLineParser &parser, const OptionSet &set, Options &options)
+{
+    options.language = parser.value(set.language).trimmed().toLower();
+    const QStringList known { QLatin1String(zel::AutoLanguageValue),
+        QLatin1String(zel::EnglishLanguageValue), QLatin1String(zel::PolishLanguageValue) };
+    return known.contains(options.language)
+        ? QString()
+        : QStringLiteral("Not a language (auto, en, pl): %1").arg(parser.value(set.language));
+}
+
 // Reads the command line; handles --help and --version itself (the process ends there) and
 // ends with status 2 on a wrong command line. Needs no display.
 Options parseOptions(int argc, char *argv[])
@@ -268,11 +290,13 @@ Options parseOptions(int argc, char *argv[])
     QStringList args = parser.positionalArguments();
     if (args.isEmpty())
         fail(QStringLiteral("OUTDIR is missing."));
-    Options options { args.takeFirst(), parser.isSet(set.play), {}, {}, {},
-        parser.value(set.port) };
-    const QString wrong = readLook(parser, set, options);
-    if (!wrong.isEmpty())
-        fail(wrong);
+    Options options { args.takeFirst(), parser.isSet(set.play), {}, {}, {}, parser.value(set.port),
+        {} };
+    for (const QString &wrong :
+        { readLook(parser, set, options), readLanguage(parser, set, options) }) {
+        if (!wrong.isEmpty())
+            fail(wrong);
+    }
     for (const QString &arg : std::as_const(args)) {
         options.sizes << parseSize(arg);
         if (options.sizes.back().isEmpty())
@@ -307,6 +331,7 @@ void shootAll(const Options &options)
     if (options.session) {
         playSession(window, options.portName);
         udpPlayed = playUdpSession(window, host);
+        shots::shootWrite(window, module, out);
     }
     for (const QSize &size : options.sizes) {
         shoot(window, out, size, QString());
@@ -346,6 +371,9 @@ int main(int argc, char *argv[])
         QApplication::setStyle(QStringLiteral("Fusion"));
         QApplication::setPalette(zel::desktopPalette(options.palette));
     }
+    zel::UserSettings settings;
+    settings.write(zel::AppSettings::Language, options.language);
+    const zel::Translations translations(zel::startLanguage(settings));
     shootAll(options);
     return 0;
 }

@@ -2,16 +2,23 @@
 
 #include "app/filedialogs.h"
 #include "app/uihelpers.h"
+#include "config/modulesession.h"
+#include "config/sequencerun.h"
+#include "link/modulecore.h"
 #include "link/rs232link.h"
+#include "modulesimulator.h"
+#include "windows/tfrmprogressbar.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 
 namespace shots {
 
@@ -61,6 +68,48 @@ void shootProfileSave(zel::TForm1 &window, const QDir &out, const QSize &size)
 }
 
 } // namespace
+
+// A write as the user sees it: the change list before it, then the verdict in the progress
+// dialog. The module keeps its old SSID after "+ok", so that the verdict has a difference to
+// name. Both dialogs are windows of their own: they are taken from the screen.
+void shootWrite(zel::TForm1 &window, zel::ModuleSimulator &module, const QDir &out)
+{
+    zel::SimFaults habits = module.faults();
+    habits.keepCommands = { QStringLiteral("AT+WSSSID") };
+    module.setFaults(habits);
+    control<QTabWidget>(window, "PC")->setCurrentIndex(zel::TForm1::TabSta);
+    control<QLineEdit>(window, "edSSID")->setText(QStringLiteral("Workshop-2"));
+    const auto saveDialog = [&out](QWidget *dialog, const char *name) {
+        const QRect frame = dialog->frameGeometry();
+        save(dialog->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()),
+            out, QLatin1String(name));
+    };
+    // The change list is modal: it is taken and answered from the event loop it runs.
+    QTimer answer;
+    answer.setInterval(100);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        auto *changed
+            = dialog ? dialog->findChild<QPushButton *>(QStringLiteral("btnChanged")) : nullptr;
+        if (!changed)
+            return;
+        answer.stop();
+        saveDialog(dialog, "write-changes.png");
+        changed->click();
+    });
+    answer.start();
+    control<QPushButton>(window, "Button28")->click();
+    runFor(30000, [&] {
+        const zel::SequenceRun *run = window.core().session().run();
+        return run && !run->running() && run->writeMode();
+    });
+    runFor(300);
+    if (zel::TfrmProgressBar *dialog = zel::TfrmProgressBar::current())
+        saveDialog(dialog, "write-verdict.png");
+    if (zel::SequenceRun *run = window.core().session().run(); run && run->isOpen())
+        run->dismiss();
+    module.setFaults(zel::SimFaults {});
+}
 
 void shootEndings(zel::TForm1 &window, const QDir &out, const QSize &size)
 {

@@ -7,6 +7,10 @@
 #include <QString>
 #include <functional>
 
+namespace zel {
+class ModuleSimulator;
+}
+
 // What the screenshot steps share.
 namespace shots {
 
@@ -20,6 +24,10 @@ template<typename T> T *control(zel::TForm1 &window, const char *name)
 
 // Saves `picture` as `name` in `out` and says where.
 void save(const QPixmap &picture, const QDir &out, const QString &name);
+
+// A write as the user sees it: the change list, then the verdict (write-changes.png and
+// write-verdict.png).
+void shootWrite(zel::TForm1 &window, zel::ModuleSimulator &module, const QDir &out);
 
 // After the session: what a profile save, the recent list and "Switch ON" leave on the screen,
 // each as "<what>-WIDTHxHEIGHT.png". Switch ON restarts the module over UDP, so this comes last.
