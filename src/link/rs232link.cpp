@@ -327,32 +327,6 @@ void Rs232Link::atModeEnded(bool leftByEntm)
     publishView();
 }
 
-bool Rs232Link::leaveAtModeAfterRestart(const QString &reason)
-{
-    if (m_state != State::AtMode && !escaping())
-        return false;
-    qCDebug(lcLink) << "AT mode ended by a restart over another link";
-    const SequenceRun *run = m_session.run();
-    const bool running = run && run->running();
-    if (running && run->channel() == SequenceRun::Channel::Serial)
-        m_session.stopRun(reason);
-    // While a run over UDP holds the pending command, it is not this link's to drop.
-    if (!running || run->channel() == SequenceRun::Channel::Serial) {
-        m_session.completePending();
-        m_sender.stopRetry();
-        m_sender.stopReplyTimeout();
-        // A scan or a read the hourglass waited for has no answer coming.
-        m_session.setModuleBusy(false);
-    }
-    if (escaping())
-        m_timer2->stop();
-    m_view.atModeEnded(false);
-    m_view.statusText = reason;
-    setState(State::Open);
-    publishView();
-    return true;
-}
-
 void Rs232Link::btnStartClick(const QString &portText, const QString &baudText)
 {
     // A component that has lost its port may still be active for a moment while its worker

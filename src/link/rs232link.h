@@ -161,11 +161,12 @@ public:
     // step.
     void atModeConfirmed();
     void atModeEnded(bool leftByEntm);
-    // The module was restarted over another link, so it has left AT mode here too: the command
-    // waiting for an answer gets none, a read or write over this link stops with `reason`, and
-    // the status bar says `reason`. False, and nothing changes, unless the link was in AT mode
-    // or entering it.
-    bool leaveAtModeAfterRestart(const QString &reason);
+    // Status bar panel 4 says `text` (news of the link that is no change of its state).
+    void setStatusText(const QString &text)
+    {
+        m_view.statusText = text;
+        publishView();
+    }
     void setSendStringEnabled(bool enabled)
     {
         m_view.sendStringEnabled = enabled;

@@ -6,6 +6,7 @@
 #include "config/lastread.h"
 #include "config/modulesession.h"
 #include "config/replyparser.h"
+#include "config/sequencerun.h"
 #include "rs232link.h"
 
 namespace zel {
@@ -53,9 +54,26 @@ void SerialRestarts::sent(const QString &line)
 
 bool SerialRestarts::restartedOverUdp(const QString &command, const QString &address)
 {
-    const QString reason = tr("Not in AT mode: the module was restarted over UDP");
-    if (!m_link.leaveAtModeAfterRestart(reason))
+    // An escape under way ends by itself: its probe goes unanswered.
+    if (!m_link.InATMode())
         return false;
+    qCDebug(lcLink) << "AT mode ended by a restart over UDP";
+    const QString reason = tr("Not in AT mode: the module was restarted over UDP");
+    ModuleSession &session = m_link.session();
+    const SequenceRun *run = session.run();
+    const bool running = run && run->running();
+    // While a run over UDP holds the pending command, it is not this link's to drop.
+    if (!running || run->channel() == SequenceRun::Channel::Serial) {
+        if (running)
+            session.stopRun(reason);
+        // What waited for an answer gets none: no resend, no time-out, no hourglass.
+        session.completePending();
+        m_link.stopRetry();
+        m_link.holdReplyTimeout();
+        session.setModuleBusy(false);
+    }
+    m_link.atModeEnded(false);
+    m_link.setStatusText(reason);
     // Two short lines: the terminal does not wrap, and its narrowest width still shows them.
     m_link.appendToTerminal(tr("AT mode ended: %1 over UDP to %2.").arg(command, address));
     m_link.appendToTerminal(tr("Press \"Set AT mode\" once the module is back."));

@@ -26,8 +26,10 @@ public:
     // As canonicalMac() writes it; empty while the module on this port has not said.
     QString moduleMac() const { return m_mac; }
 
-    // The module was restarted over UDP by `command` sent to `address`. True when that ended
-    // AT mode here (the link was in AT mode or entering it).
+    // The module was restarted over UDP by `command` sent to `address`, so it has left AT mode
+    // here too: the command waiting for an answer gets none, a read or write over this link
+    // stops, and the terminal and the status bar say why. False, and nothing changes, unless
+    // the link was in AT mode.
     bool restartedOverUdp(const QString &command, const QString &address);
 
 signals:

@@ -2,8 +2,7 @@
 // guard before a read, Save and Load through the file dialogs (answered through their presenter),
 // the difference shown before a load applies anything (by group, with the fields a profile
 // leaves empty), "Restore..." of the backups taken before writes, cancelling, the errors shown,
-// and the UDP tab following a loaded profile. Save proposes a name, "Recent" offers the files of
-// late, and each ends with a line in the status bar.
+// and the UDP tab following a loaded profile.
 #include "app/filedialogs.h"
 #include "app/profilespanel.h"
 #include "app/stapage.h"
@@ -13,123 +12,28 @@
 #include "config/configbackups.h"
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
-#include "config/profilefile.h"
 #include "link/rs232link.h"
+#include "profilesfixture.h"
 #include "testenvironment.h"
 #include "windows/changelistdialog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
 using namespace zel;
 
-class TstProfilesPanel : public QObject
+class TstProfilesPanel : public test::ProfilesFixture
 {
     Q_OBJECT
 
-    test::IsolatedEnvironment m_env;
-    QList<FileDialogRequest> m_dialogs;
-    QStringList m_answers; // one per dialog, "" for Cancel
-    QList<MessageRequest> m_messages;
-    QList<ChangeListRequest> m_lists;
-    // The groups the change list is answered with (all offered when empty); cancel with none.
-    QStringList m_groups;
-    bool m_accept = true;
-
-    template<typename T> static T *child(const QWidget &w, const char *name)
-    {
-        auto *found = w.findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-
-    static void click(TForm1 &w, const char *button)
-    {
-        w.toolsPage();
-        child<QPushButton>(w, button)->click();
-    }
-
-    // One row for each button of the group.
-    static void addButtonRows()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::newRow("Save") << "BitBtn7";
-        QTest::newRow("Load") << "BitBtn8";
-    }
-
-    QString file(const QString &name) const { return m_env.path() + u'/' + name; }
-
-    static QString statusText(const TForm1 &w) { return child<QLabel>(w, "lbStatusText")->text(); }
-
-    // The items of "Recent" as the user opens it: the files, then "Clear the list".
-    static QList<QAction *> recentItems(TForm1 &w)
-    {
-        w.toolsPage();
-        QMenu *menu = child<QPushButton>(w, "btnRecentProfiles")->menu();
-        emit menu->aboutToShow();
-        return menu->actions();
-    }
-
-    static QStringList recentFiles(TForm1 &w)
-    {
-        QStringList files;
-        for (QAction *item : recentItems(w)) {
-            if (item->data().isValid())
-                files << item->data().toString();
-        }
-        return files;
-    }
-
-    // A window whose record was read, with a module ID and MAC in the tabs.
-    static void readModule(TForm1 &w)
-    {
-        w.link().session().markConfigRead();
-        w.config().setText(Field::edModuleID, QStringLiteral("Bench 7"));
-        w.config().setText(Field::edWSMAC, QStringLiteral("ACCF23112233"));
-    }
-
 private slots:
-    void init()
-    {
-        m_env.clearSettings();
-        m_dialogs.clear();
-        m_answers.clear();
-        m_messages.clear();
-        setFileDialogPresenter([this](const FileDialogRequest &request) {
-            m_dialogs << request;
-            return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
-        });
-        setMessagePresenter([this](const MessageRequest &request) {
-            m_messages << request;
-            return QMessageBox::Ok;
-        });
-        m_lists.clear();
-        m_groups.clear();
-        m_accept = true;
-        setChangeListPresenter([this](const ChangeListRequest &request) {
-            m_lists << request;
-            ChangeListAnswer answer;
-            answer.accepted = m_accept;
-            answer.groups = m_groups.isEmpty() ? request.groups : m_groups;
-            return answer;
-        });
-    }
-
-    void cleanup()
-    {
-        setFileDialogPresenter({});
-        setMessagePresenter({});
-        setChangeListPresenter({});
-        ProfilesPanel::setBackupChooser({});
-    }
+    void init() { installPresenters(); }
+    void cleanup() { removePresenters(); }
 
     void groupBetweenOptionsAndTools()
     {
@@ -332,146 +236,6 @@ private slots:
             AppSettings::SaveProfileDir.read(), QString::fromLatin1(AppSettings::DefaultFolder));
         QCOMPARE(
             AppSettings::LoadProfileDir.read(), QString::fromLatin1(AppSettings::DefaultFolder));
-    }
-
-    // The save dialog proposes the module's ID, MAC and the day, in the folder of the last save.
-    void saveProposesAName()
-    {
-        TForm1 w;
-        readModule(w);
-        const QString before = QDate::currentDate().toString(Qt::ISODate);
-        click(w, "BitBtn7"); // cancelled
-        const QString after = QDate::currentDate().toString(Qt::ISODate);
-        QCOMPARE(m_dialogs.size(), 1);
-        QCOMPARE(m_dialogs[0].folder, QDir::homePath());
-        QVERIFY2(m_dialogs[0].fileName == "Bench_7_ACCF23112233_" + before + ".ini"
-                || m_dialogs[0].fileName == "Bench_7_ACCF23112233_" + after + ".ini",
-            qPrintable(m_dialogs[0].fileName));
-        // Load proposes nothing: the user picks a file that is there.
-        click(w, "BitBtn8");
-        QVERIFY(m_dialogs[1].fileName.isEmpty());
-    }
-
-    // Each way a save or a load ends, and the line it leaves in the status bar; a cancelled
-    // dialog leaves the line as it was.
-    void endingLines_data()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("answer"); // the file chosen, "" for Cancel
-        QTest::addColumn<bool>("read");
-        QTest::addColumn<QStringList>("groups");
-        QTest::addColumn<bool>("accept");
-        QTest::addColumn<QString>("line"); // "%1" the file; empty: unchanged
-        QTest::newRow("saved") << "BitBtn7"
-                               << "p.ini" << true << QStringList {} << true << "Profile saved: %1";
-        QTest::newRow("save cancelled") << "BitBtn7"
-                                        << "" << true << QStringList {} << true << "";
-        QTest::newRow("not saved") << "BitBtn7"
-                                   << "folder.ini" << true << QStringList {} << true
-                                   << "Profile not saved: Cannot write %1: ";
-        QTest::newRow("save before a read")
-            << "BitBtn7"
-            << "p.ini" << false << QStringList {} << true
-            << "Profile not saved: the configuration has not been read yet";
-        QTest::newRow("loaded") << "BitBtn8"
-                                << "saved.ini" << true << QStringList {} << true
-                                << "Profile loaded: %1";
-        QTest::newRow("loaded in part") << "BitBtn8"
-                                        << "saved.ini" << true << QStringList { "STA", "COMMON" }
-                                        << true << "Profile loaded: %1 (STA, COMMON only)";
-        QTest::newRow("load cancelled") << "BitBtn8"
-                                        << "" << true << QStringList {} << true << "";
-        QTest::newRow("change list cancelled")
-            << "BitBtn8"
-            << "saved.ini" << true << QStringList {} << false << "";
-        QTest::newRow("not loaded") << "BitBtn8"
-                                    << "none.ini" << true << QStringList {} << true
-                                    << "Profile not loaded: Cannot read %1: ";
-        QTest::newRow("load before a read")
-            << "BitBtn8"
-            << "saved.ini" << false << QStringList {} << true
-            << "Profile not loaded: the configuration has not been read yet";
-    }
-
-    void endingLines()
-    {
-        QFETCH(QString, button);
-        QFETCH(QString, answer);
-        QFETCH(bool, read);
-        QFETCH(QStringList, groups);
-        QFETCH(bool, accept);
-        QFETCH(QString, line);
-        QDir().mkpath(file(QStringLiteral("folder.ini")));
-        TForm1 w;
-        w.config().setText(Field::edSSID, QStringLiteral("saved"));
-        QVERIFY(ProfileFile::save(w.config(), file(QStringLiteral("saved.ini"))).ok());
-        w.config().setText(Field::edSSID, QStringLiteral("edited"));
-        if (read)
-            readModule(w);
-        const QString before = QStringLiteral("what was there");
-        child<QLabel>(w, "lbStatusText")->setText(before);
-
-        m_groups = groups;
-        m_accept = accept;
-        m_answers << (answer.isEmpty() ? QString() : file(answer));
-        click(w, qPrintable(button));
-        if (line.isEmpty()) {
-            QCOMPARE(statusText(w), before);
-            return;
-        }
-        const QString expected
-            = line.contains(u'%') ? line.arg(QDir::toNativeSeparators(file(answer))) : line;
-        QVERIFY2(statusText(w).startsWith(expected), qPrintable(statusText(w)));
-        QCOMPARE(child<QLabel>(w, "lbStatusText")->toolTip(), statusText(w));
-    }
-
-    // "Recent" offers the files saved and loaded, newest first; one of them loads as "Load"
-    // would, a file gone is said and dropped, the list outlives the window and can be cleared.
-    void recentFiles()
-    {
-        const QString a = QDir::toNativeSeparators(file(QStringLiteral("a.ini")));
-        const QString b = QDir::toNativeSeparators(file(QStringLiteral("b.ini")));
-        {
-            TForm1 w;
-            readModule(w);
-            w.toolsPage();
-            auto *recent = child<QPushButton>(w, "btnRecentProfiles");
-            QCOMPARE(recent->text(), QStringLiteral("Recent"));
-            QVERIFY(!recent->isEnabled());
-            w.config().setText(Field::edSSID, QStringLiteral("in a"));
-            m_answers << a;
-            click(w, "BitBtn7");
-            w.config().setText(Field::edSSID, QStringLiteral("in b"));
-            m_answers << b;
-            click(w, "BitBtn7");
-            QVERIFY(recent->isEnabled());
-            QCOMPARE(recentFiles(w), (QStringList { b, a }));
-            QCOMPARE(recentItems(w).last()->text(), QStringLiteral("Clear the list"));
-        }
-        TForm1 w;
-        readModule(w);
-        QCOMPARE(recentFiles(w), (QStringList { b, a }));
-        QAction *itemA = recentItems(w).at(1);
-        QVERIFY(itemA->text().startsWith(QStringLiteral("a.ini")));
-        QCOMPARE(itemA->toolTip(), a);
-        itemA->trigger();
-        QCOMPARE(m_dialogs.size(), 2); // the two saves: no dialog for a recent file
-        QCOMPARE(m_lists.size(), 1);
-        QCOMPARE(w.config().text(Field::edSSID), QStringLiteral("in a"));
-        QCOMPARE(statusText(w), QStringLiteral("Profile loaded: ") + a);
-        QCOMPARE(recentFiles(w), (QStringList { a, b }));
-
-        QVERIFY(QFile::remove(b));
-        recentItems(w).at(1)->trigger();
-        QCOMPARE(m_messages.size(), 1);
-        QCOMPARE(m_messages[0].icon, QMessageBox::Critical);
-        QVERIFY2(statusText(w).startsWith(QStringLiteral("Profile not loaded: Cannot read ") + b),
-            qPrintable(statusText(w)));
-        QCOMPARE(recentFiles(w), (QStringList { a }));
-
-        recentItems(w).last()->trigger();
-        QVERIFY(recentFiles(w).isEmpty());
-        QVERIFY(!child<QPushButton>(w, "btnRecentProfiles")->isEnabled());
     }
 
     void failuresShowTheSystemsReason_data()
