@@ -1025,6 +1025,18 @@
         <source>The language of the window; the system&apos;s language follows the locale (Polish for a Polish locale, English otherwise). Taken at the next start.</source>
         <translation>Język okna; język systemu wynika z ustawień regionalnych (polski dla polskich, angielski dla pozostałych). Zmiana działa od następnego uruchomienia.</translation>
     </message>
+    <message>
+        <source>Recent</source>
+        <translation>Ostatnie</translation>
+    </message>
+    <message>
+        <source>Load one of the profiles saved or loaded last</source>
+        <translation>Wczytaj jeden z ostatnio zapisanych lub wczytanych profili</translation>
+    </message>
+    <message>
+        <source>Recent profiles</source>
+        <translation>Ostatnie profile</translation>
+    </message>
 </context>
 <context>
     <name>UdpPage</name>
@@ -2309,6 +2321,49 @@ Rozpocząć aktualizację teraz?</translation>
     </message>
 </context>
 <context>
+    <name>zel::GpioAnswerWatch</name>
+    <message>
+        <source>The module refused &quot;%1&quot; (%2).</source>
+        <translation>Moduł odrzucił „%1” (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; came back, not &quot;%2&quot;: switch to GPIO mode first (&quot;Switch ON&quot;).</source>
+        <translation>Wróciło „%1”, a nie „%2”: najpierw przełącz moduł w tryb GPIO („Włącz”).</translation>
+    </message>
+    <message>
+        <source>&quot;read all&quot; got no answer: switch to GPIO mode first (&quot;Switch ON&quot;).</source>
+        <translation>„odczytaj wszystkie” bez odpowiedzi: najpierw przełącz moduł w tryb GPIO („Włącz”).</translation>
+    </message>
+    <message>
+        <source>No answer: switch the module to GPIO mode first (&quot;Switch ON&quot;).</source>
+        <translation>Brak odpowiedzi: najpierw przełącz moduł w tryb GPIO („Włącz”).</translation>
+    </message>
+    <message>
+        <source>No link is open, so the module ignored &quot;%1&quot;: double-click it first.</source>
+        <translation>Połączenie nie jest otwarte, więc moduł pominął „%1”: najpierw kliknij go dwukrotnie.</translation>
+    </message>
+    <message>
+        <source>&quot;Switch ON&quot; sent: the module restarts in GPIO mode.</source>
+        <translation>Wysłano „Włącz”: moduł uruchamia się ponownie w trybie GPIO.</translation>
+    </message>
+    <message>
+        <source>&quot;Switch OFF&quot; sent: the module restarts in its serial mode.</source>
+        <translation>Wysłano „Wyłącz”: moduł uruchamia się ponownie w trybie portu szeregowego.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the Net Port field is empty.</source>
+        <translation>Nic nie wysłano: pole Net Port jest puste.</translation>
+    </message>
+    <message>
+        <source>Switch ON</source>
+        <translation>Włącz</translation>
+    </message>
+    <message>
+        <source>Switch OFF</source>
+        <translation>Wyłącz</translation>
+    </message>
+</context>
+<context>
     <name>zel::GroupChoiceBox</name>
     <message>
         <source>none</source>
@@ -2430,14 +2485,6 @@ Rozpocząć aktualizację teraz?</translation>
     <message>
         <source>Open an adapter again as soon as it is back, without asking (the setting ComAutoReconnect)</source>
         <translation>Otwieraj adapter ponownie, gdy tylko wróci, bez pytania (ustawienie ComAutoReconnect)</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>Zamknij</translation>
-    </message>
-    <message>
-        <source>Dismiss the message</source>
-        <translation>Zamknij komunikat</translation>
     </message>
 </context>
 <context>
@@ -2783,12 +2830,31 @@ Rozpocząć aktualizację teraz?</translation>
         <source>Find by address: %1.</source>
         <translation>Szukanie pod adresami: %1.</translation>
     </message>
+    <message>
+        <source>UDP link ended: %1 over RS232 (%2).</source>
+        <translation>Połączenie UDP zakończone: %1 przez RS232 (%2).</translation>
+    </message>
+    <message>
+        <source>Double-click the module in the list to open it again.</source>
+        <translation>Kliknij dwukrotnie moduł na liście, aby otworzyć je ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>zel::NetworkTime</name>
     <message>
         <source>ntp server name</source>
         <translation>nazwa serwera ntp</translation>
+    </message>
+</context>
+<context>
+    <name>zel::NoticeBar</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Dismiss the message</source>
+        <translation>Zamknij komunikat</translation>
     </message>
 </context>
 <context>
@@ -2967,6 +3033,46 @@ ustawienia</translation>
     <message>
         <source>Error</source>
         <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Profile not saved: %1</source>
+        <translation>Profil nie został zapisany: %1</translation>
+    </message>
+    <message>
+        <source>Profile saved: %1</source>
+        <translation>Zapisano profil: %1</translation>
+    </message>
+    <message>
+        <source>Profile not loaded: %1</source>
+        <translation>Profil nie został wczytany: %1</translation>
+    </message>
+    <message>
+        <source>Profile loaded: %1</source>
+        <translation>Wczytano profil: %1</translation>
+    </message>
+    <message>
+        <source>Clear the list</source>
+        <translation>Wyczyść listę</translation>
+    </message>
+    <message>
+        <source>Backup restored: %1</source>
+        <translation>Przywrócono kopię: %1</translation>
+    </message>
+    <message>
+        <source>Backup not restored: %1</source>
+        <translation>Kopia nie została przywrócona: %1</translation>
+    </message>
+    <message>
+        <source>no group was chosen</source>
+        <translation>nie wybrano żadnej grupy</translation>
+    </message>
+    <message>
+        <source>%1 (%2 only)</source>
+        <translation>%1 (tylko %2)</translation>
+    </message>
+    <message>
+        <source>the configuration has not been read yet</source>
+        <translation>konfiguracja nie została jeszcze odczytana</translation>
     </message>
 </context>
 <context>
@@ -3244,6 +3350,21 @@ ustawienia</translation>
     </message>
 </context>
 <context>
+    <name>zel::SerialRestarts</name>
+    <message>
+        <source>Not in AT mode: the module was restarted over UDP</source>
+        <translation>Poza trybem AT: moduł uruchomiono ponownie przez UDP</translation>
+    </message>
+    <message>
+        <source>AT mode ended: %1 over UDP to %2.</source>
+        <translation>Koniec trybu AT: %1 przez UDP do %2.</translation>
+    </message>
+    <message>
+        <source>Press &quot;Set AT mode&quot; once the module is back.</source>
+        <translation>Gdy moduł wróci, naciśnij „Tryb AT”.</translation>
+    </message>
+</context>
+<context>
     <name>zel::SerialTerminalFeed</name>
     <message>
         <source>%1 open, %2 baud</source>
@@ -3256,6 +3377,10 @@ ustawienia</translation>
     <message>
         <source>%1 closed: %2</source>
         <translation>%1 zamknięty: %2</translation>
+    </message>
+    <message>
+        <source>Not in AT mode: sent as data. &quot;Set AT mode&quot; first.</source>
+        <translation>Poza trybem AT: wysłano jako dane. Najpierw „Tryb AT”.</translation>
     </message>
 </context>
 <context>

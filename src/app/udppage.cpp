@@ -7,6 +7,7 @@
 #include "fonts.h"
 #include "groupchoicebox.h"
 #include "modulelistpanel.h"
+#include "noticebar.h"
 #include "terminalbar.h"
 #include "terminalbinding.h"
 #include "terminalview.h"
@@ -129,6 +130,11 @@ void UdpPage::setupGpio()
         connect(slider(i), &QSlider::valueChanged, this,
             [this, output](int position) { emit sliderMoved(output, position); });
     }
+    // Under the two groups, where the eye is after a click in them.
+    m_gpioNotice = new NoticeBar(
+        QStringLiteral("gpioNotice"), QStringLiteral("lbGpioNotice"), m_ui->grGpioMode);
+    m_ui->layGpioMode->insertWidget(m_ui->layGpioMode->indexOf(m_ui->grGpioPwm) + 1, m_gpioNotice);
+    connect(m_gpioNotice, &NoticeBar::dismissClicked, m_gpioNotice, &QWidget::hide);
     connect(m_ui->Button43, &QPushButton::clicked, this, &UdpPage::readAllClicked);
     connect(m_ui->Button41, &QPushButton::clicked, this, &UdpPage::saveGpioClicked);
     connect(m_ui->Button42, &QPushButton::clicked, this, &UdpPage::savePwmClicked);
@@ -282,6 +288,14 @@ void UdpPage::showSentTo(const QString &ip)
 void UdpPage::showGpioState(int index, bool high)
 {
     SetCheckedSilently(gpioBox(index), high);
+}
+
+void UdpPage::showGpioNotice(bool warning, const QString &text)
+{
+    if (text.isEmpty())
+        m_gpioNotice->hide();
+    else
+        m_gpioNotice->showMessage(warning, text.toHtmlEscaped());
 }
 
 void UdpPage::showPwmCommand(const QString &command)

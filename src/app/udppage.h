@@ -19,6 +19,7 @@ class QSlider;
 namespace zel {
 
 class GroupChoiceBox;
+class NoticeBar;
 class ModuleListPanel;
 class Terminals;
 class TerminalView;
@@ -56,6 +57,9 @@ public:
     void markNetPortMissing();
     void showSentTo(const QString &ip);
     void showGpioState(int index, bool high);
+    // What the module's answers on the Net Port say (its mode, silence, a refusal) under the
+    // GPIO groups; an empty text hides it.
+    void showGpioNotice(bool warning, const QString &text);
     void showPwmCommand(const QString &command);
     // The output number and position of a PWM slider, the percentage its label shows.
     void showPercentage(int output, int percentage);
@@ -98,6 +102,7 @@ private:
     std::unique_ptr<Ui::UdpPage> m_ui;
     std::optional<QFont> m_countdownFont; // the font the countdown's label was sized for
     GroupChoiceBox *m_ComboBox2 = nullptr;
+    NoticeBar *m_gpioNotice = nullptr;
 };
 
 } // namespace zel

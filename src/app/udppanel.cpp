@@ -5,6 +5,7 @@
 #include "mainview.h"
 #include "modulelistbinder.h"
 #include "modulelistpanel.h"
+#include "network/gpioanswerwatch.h"
 #include "network/gpiopwmcontrol.h"
 #include "network/networkcore.h"
 #include "network/udpconfiguploader.h"
@@ -152,6 +153,9 @@ void UdpPanel::connectGpio()
     });
     connect(&gpio, &GpioPwmControl::pwmSent, &m_page, &UdpPage::showPwmCommand);
     connect(&m_network, &NetworkCore::gpioStateRead, &m_page, &UdpPage::showGpioState);
+    connect(&gpio.answers(), &GpioAnswerWatch::boxRestored, &m_page, &UdpPage::showGpioState);
+    connect(&gpio.answers(), &GpioAnswerWatch::noticeChanged, &m_page,
+        [this](const GpioNotice &notice) { m_page.showGpioNotice(notice.warning(), notice.text); });
 }
 
 void UdpPanel::connectWrite()
