@@ -1124,6 +1124,18 @@
         <source>The language of the window; the system&apos;s language follows the locale (Polish for a Polish locale, English otherwise). Taken at the next start.</source>
         <translation>Język okna; język systemu wynika z ustawień regionalnych (polski dla polskich, angielski dla pozostałych). Zmiana działa od następnego uruchomienia.</translation>
     </message>
+    <message>
+        <source>Recent</source>
+        <translation>Ostatnie</translation>
+    </message>
+    <message>
+        <source>Load one of the profiles saved or loaded last</source>
+        <translation>Wczytaj jeden z ostatnio zapisanych lub wczytanych profili</translation>
+    </message>
+    <message>
+        <source>Recent profiles</source>
+        <translation>Ostatnie profile</translation>
+    </message>
 </context>
 <context>
     <name>UdpPage</name>
@@ -1455,6 +1467,380 @@
     </message>
 </context>
 <context>
+    <name>zel::BatchDialog</name>
+    <message>
+        <source>Apply profile to selected modules</source>
+        <translation>Zastosuj profil do zaznaczonych modułów</translation>
+    </message>
+    <message>
+        <source>&amp;Template profile:</source>
+        <translation>Profil-&amp;wzorzec:</translation>
+    </message>
+    <message>
+        <source>Profile ( *.ini )</source>
+        <translation>Profil ( *.ini )</translation>
+    </message>
+    <message>
+        <source>Template profile file</source>
+        <translation>Plik profilu-wzorca</translation>
+    </message>
+    <message>
+        <source>Browse for the template profile file</source>
+        <translation>Wskaż plik profilu-wzorca</translation>
+    </message>
+    <message>
+        <source>Per-module va&amp;lues (CSV):</source>
+        <translation>Wartości &amp;modułów (CSV):</translation>
+    </message>
+    <message>
+        <source>CSV ( *.csv )</source>
+        <translation>CSV ( *.csv )</translation>
+    </message>
+    <message>
+        <source>CSV of per-module values</source>
+        <translation>CSV z wartościami modułów</translation>
+    </message>
+    <message>
+        <source>Browse for the CSV of per-module values</source>
+        <translation>Wskaż CSV z wartościami modułów</translation>
+    </message>
+    <message>
+        <source>optional: MAC,COMMON moduleid,STA IPaddr ...</source>
+        <translation>opcjonalnie: MAC,COMMON moduleid,STA IPaddr ...</translation>
+    </message>
+    <message>
+        <source>&amp;Resume from report:</source>
+        <translation>Wznów z &amp;raportu:</translation>
+    </message>
+    <message>
+        <source>Report to resume from</source>
+        <translation>Raport, od którego wznowić</translation>
+    </message>
+    <message>
+        <source>Browse for the report to resume from</source>
+        <translation>Wskaż raport, od którego wznowić</translation>
+    </message>
+    <message>
+        <source>optional: modules it lists as done are skipped</source>
+        <translation>opcjonalnie: moduły, które podaje jako gotowe, są pomijane</translation>
+    </message>
+    <message>
+        <source>ST&amp;A</source>
+        <translation>ST&amp;A</translation>
+    </message>
+    <message>
+        <source>A&amp;P</source>
+        <translation>A&amp;P</translation>
+    </message>
+    <message>
+        <source>CO&amp;MMON</source>
+        <translation>C&amp;OMMON</translation>
+    </message>
+    <message>
+        <source>Groups to write:</source>
+        <translation>Grupy do zapisu:</translation>
+    </message>
+    <message>
+        <source>At &amp;once:</source>
+        <translation>&amp;Naraz:</translation>
+    </message>
+    <message>
+        <source>Restart each module after its write and find it again by its MAC</source>
+        <translation>Uruchom każdy moduł ponownie po zapisie i odnajdź go po adresie MAC</translation>
+    </message>
+    <message>
+        <source>Batch notes</source>
+        <translation>Uwagi do partii</translation>
+    </message>
+    <message>
+        <source>Batch summary</source>
+        <translation>Podsumowanie partii</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Ca&amp;ncel batch</source>
+        <translation>Prz&amp;erwij partię</translation>
+    </message>
+    <message>
+        <source>Retry &amp;failed</source>
+        <translation>Ponów nie&amp;udane</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve report...</source>
+        <translation>Zap&amp;isz raport...</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Przeglądaj...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n module ticked in the list.</source>
+        <translation>
+            <numerusform>%n moduł zaznaczony na liście.</numerusform>
+            <numerusform>%n moduły zaznaczone na liście.</numerusform>
+            <numerusform>%n modułów zaznaczonych na liście.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n modules ticked in the list.</source>
+        <translation>
+            <numerusform>%n moduł zaznaczony na liście.</numerusform>
+            <numerusform>%n moduły zaznaczone na liście.</numerusform>
+            <numerusform>%n modułów zaznaczonych na liście.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zel::BatchJob</name>
+    <message>
+        <source>%1 (no answer)</source>
+        <translation>%1 (brak odpowiedzi)</translation>
+    </message>
+    <message>
+        <source>gave up after %1 s while writing: the module may hold a part of the new values (a backup was saved before)</source>
+        <translation>przerwano po %1 s w trakcie zapisu: moduł może mieć część nowych wartości (wcześniej zapisano kopię zapasową)</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>brak odpowiedzi w ciągu %1 s</translation>
+    </message>
+    <message>
+        <source>not found on the network (it did not answer the search)</source>
+        <translation>nie znaleziono w sieci (nie odpowiedział na wyszukiwanie)</translation>
+    </message>
+    <message>
+        <source>another module of the batch is linked at %1</source>
+        <translation>inny moduł partii jest połączony pod adresem %1</translation>
+    </message>
+    <message>
+        <source>cancelled before anything was written</source>
+        <translation>przerwano, zanim cokolwiek zapisano</translation>
+    </message>
+    <message>
+        <source>%1 (%2 attempts)</source>
+        <translation>%1 (prób: %2)</translation>
+    </message>
+    <message>
+        <source>the module&apos;s link did not open</source>
+        <translation>nie udało się otworzyć połączenia z modułem</translation>
+    </message>
+    <message>
+        <source>did not answer on its link (%1)</source>
+        <translation>nie odpowiedział na połączeniu (%1)</translation>
+    </message>
+    <message>
+        <source>the read was incomplete, nothing was written: %1</source>
+        <translation>odczyt był niepełny, nic nie zapisano: %1</translation>
+    </message>
+    <message>
+        <source>another module answers at %1 (MAC %2)</source>
+        <translation>pod adresem %1 odpowiada inny moduł (MAC %2)</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>nieznany</translation>
+    </message>
+    <message>
+        <source>refused before sending: %1</source>
+        <translation>odrzucono przed wysłaniem: %1</translation>
+    </message>
+    <message>
+        <source>nothing to change: the module holds these values</source>
+        <translation>nic do zmiany: moduł ma już te wartości</translation>
+    </message>
+    <message>
+        <source>the write did not start</source>
+        <translation>zapis się nie rozpoczął</translation>
+    </message>
+    <message>
+        <source>restarted; found again at %1</source>
+        <translation>uruchomiony ponownie; odnaleziony pod adresem %1</translation>
+    </message>
+    <message>
+        <source>did not answer on the network after its restart</source>
+        <translation>nie odpowiedział w sieci po ponownym uruchomieniu</translation>
+    </message>
+</context>
+<context>
+    <name>zel::BatchPresenter</name>
+    <message>
+        <source>choose the template profile.</source>
+        <translation>wybierz profil-wzorzec.</translation>
+    </message>
+    <message>
+        <source>Cannot start: %1</source>
+        <translation>Nie można rozpocząć: %1</translation>
+    </message>
+    <message>
+        <source>Cannot start: %1.</source>
+        <translation>Nie można rozpocząć: %1.</translation>
+    </message>
+    <message>
+        <source>The report is kept in %1.</source>
+        <translation>Raport jest zapisywany w %1.</translation>
+    </message>
+    <message>
+        <source>Save the batch report</source>
+        <translation>Zapisz raport partii</translation>
+    </message>
+    <message>
+        <source>CSV ( *.csv )</source>
+        <translation>CSV ( *.csv )</translation>
+    </message>
+    <message>
+        <source>The report was saved in %1.</source>
+        <translation>Raport zapisano w %1.</translation>
+    </message>
+    <message>
+        <source>The report could not be saved: %1</source>
+        <translation>Nie udało się zapisać raportu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zel::BatchProvisioner</name>
+    <message>
+        <source>a batch is running</source>
+        <translation>trwa inna partia</translation>
+    </message>
+    <message>
+        <source>no module is chosen</source>
+        <translation>nie wybrano żadnego modułu</translation>
+    </message>
+    <message>
+        <source>no group is chosen (sta, ap, common)</source>
+        <translation>nie wybrano żadnej grupy (sta, ap, common)</translation>
+    </message>
+    <message>
+        <source>cancelled before it started</source>
+        <translation>przerwano przed rozpoczęciem</translation>
+    </message>
+    <message>
+        <source>%1 of %2 done and verified</source>
+        <translation>gotowe i sprawdzone: %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>nieudane: %1</translation>
+    </message>
+    <message>
+        <source>%1 did not answer</source>
+        <translation>bez odpowiedzi: %1</translation>
+    </message>
+    <message>
+        <source>%1 cancelled</source>
+        <translation>przerwane: %1</translation>
+    </message>
+    <message>
+        <source>%1 to go</source>
+        <translation>pozostało: %1</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 w czasie %2</translation>
+    </message>
+    <message>
+        <source>Not copied from the template (each module keeps its own unless the CSV gives it): %1.</source>
+        <translation>Nie kopiowane ze wzorca (każdy moduł zachowuje własne, chyba że poda je CSV): %1.</translation>
+    </message>
+    <message>
+        <source>CSV columns left out, their groups are not written: %1.</source>
+        <translation>Pominięte kolumny CSV (ich grupy nie są zapisywane): %1.</translation>
+    </message>
+</context>
+<context>
+    <name>zel::BatchReport</name>
+    <message>
+        <source>queued</source>
+        <translation>w kolejce</translation>
+    </message>
+    <message>
+        <source>reading</source>
+        <translation>odczyt</translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation>zapis</translation>
+    </message>
+    <message>
+        <source>verifying</source>
+        <translation>sprawdzanie</translation>
+    </message>
+    <message>
+        <source>restarting</source>
+        <translation>restart</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>gotowe</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>nieudane</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>przerwane</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>brak odpowiedzi</translation>
+    </message>
+    <message>
+        <source>not a batch report (its first line is not &quot;%1&quot;)</source>
+        <translation>to nie jest raport partii (jego pierwszy wiersz nie brzmi &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is not a MAC address</source>
+        <translation>wiersz %1: &quot;%2&quot; nie jest adresem MAC</translation>
+    </message>
+</context>
+<context>
+    <name>zel::BatchTemplate</name>
+    <message>
+        <source>the profile sets nothing a batch could write</source>
+        <translation>profil nie ustawia niczego, co partia mogłaby zapisać</translation>
+    </message>
+    <message>
+        <source>the CSV has no header line</source>
+        <translation>CSV nie ma wiersza nagłówka</translation>
+    </message>
+    <message>
+        <source>column %1 &quot;%2&quot;: named twice</source>
+        <translation>kolumna %1 &quot;%2&quot;: podana dwukrotnie</translation>
+    </message>
+    <message>
+        <source>column %1 &quot;%2&quot;: not a profile key (as &quot;STA SSID&quot; or &quot;COMMON.moduleid&quot;)</source>
+        <translation>kolumna %1 &quot;%2&quot;: to nie jest klucz profilu (np. &quot;STA SSID&quot; lub &quot;COMMON.moduleid&quot;)</translation>
+    </message>
+    <message>
+        <source>the header has no &quot;MAC&quot; column</source>
+        <translation>nagłówek nie ma kolumny &quot;MAC&quot;</translation>
+    </message>
+    <message>
+        <source>line %1: more cells than the header names</source>
+        <translation>wiersz %1: więcej komórek, niż podaje nagłówek</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is not a MAC address</source>
+        <translation>wiersz %1: &quot;%2&quot; nie jest adresem MAC</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; comes twice</source>
+        <translation>wiersz %1: &quot;%2&quot; występuje dwukrotnie</translation>
+    </message>
+</context>
+<context>
     <name>zel::ChangeListDialog</name>
     <message>
         <source>Write all lines</source>
@@ -1511,6 +1897,13 @@
     <message>
         <source>Information</source>
         <translation>Informacja</translation>
+    </message>
+</context>
+<context>
+    <name>zel::CsvText</name>
+    <message>
+        <source>line %1: a quoted value is not closed where it should be</source>
+        <translation>wiersz %1: wartość w cudzysłowie nie jest zamknięta tam, gdzie powinna</translation>
     </message>
 </context>
 <context>
@@ -1931,6 +2324,49 @@ Rozpocząć aktualizację teraz?</translation>
     </message>
 </context>
 <context>
+    <name>zel::GpioAnswerWatch</name>
+    <message>
+        <source>The module refused &quot;%1&quot; (%2).</source>
+        <translation>Moduł odrzucił „%1” (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; came back, not &quot;%2&quot;: switch to GPIO mode first (&quot;Switch ON&quot;).</source>
+        <translation>Wróciło „%1”, a nie „%2”: najpierw przełącz moduł w tryb GPIO („Włącz”).</translation>
+    </message>
+    <message>
+        <source>&quot;read all&quot; got no answer: switch to GPIO mode first (&quot;Switch ON&quot;).</source>
+        <translation>„odczytaj wszystkie” bez odpowiedzi: najpierw przełącz moduł w tryb GPIO („Włącz”).</translation>
+    </message>
+    <message>
+        <source>No answer: switch the module to GPIO mode first (&quot;Switch ON&quot;).</source>
+        <translation>Brak odpowiedzi: najpierw przełącz moduł w tryb GPIO („Włącz”).</translation>
+    </message>
+    <message>
+        <source>No link is open, so the module ignored &quot;%1&quot;: double-click it first.</source>
+        <translation>Połączenie nie jest otwarte, więc moduł pominął „%1”: najpierw kliknij go dwukrotnie.</translation>
+    </message>
+    <message>
+        <source>&quot;Switch ON&quot; sent: the module restarts in GPIO mode.</source>
+        <translation>Wysłano „Włącz”: moduł uruchamia się ponownie w trybie GPIO.</translation>
+    </message>
+    <message>
+        <source>&quot;Switch OFF&quot; sent: the module restarts in its serial mode.</source>
+        <translation>Wysłano „Wyłącz”: moduł uruchamia się ponownie w trybie portu szeregowego.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the Net Port field is empty.</source>
+        <translation>Nic nie wysłano: pole Net Port jest puste.</translation>
+    </message>
+    <message>
+        <source>Switch ON</source>
+        <translation>Włącz</translation>
+    </message>
+    <message>
+        <source>Switch OFF</source>
+        <translation>Wyłącz</translation>
+    </message>
+</context>
+<context>
     <name>zel::GpioPage</name>
     <message>
         <source>Module should be in &quot;UDP Server mode&quot;</source>
@@ -2063,14 +2499,6 @@ Rozpocząć aktualizację teraz?</translation>
     <message>
         <source>Open an adapter again as soon as it is back, without asking (the setting ComAutoReconnect)</source>
         <translation>Otwieraj adapter ponownie, gdy tylko wróci, bez pytania (ustawienie ComAutoReconnect)</translation>
-    </message>
-    <message>
-        <source>Dismiss</source>
-        <translation>Zamknij</translation>
-    </message>
-    <message>
-        <source>Dismiss the message</source>
-        <translation>Zamknij komunikat</translation>
     </message>
 </context>
 <context>
@@ -2416,12 +2844,31 @@ Rozpocząć aktualizację teraz?</translation>
         <source>Find by address: %1.</source>
         <translation>Szukanie pod adresami: %1.</translation>
     </message>
+    <message>
+        <source>UDP link ended: %1 over RS232 (%2).</source>
+        <translation>Połączenie UDP zakończone: %1 przez RS232 (%2).</translation>
+    </message>
+    <message>
+        <source>Double-click the module in the list to open it again.</source>
+        <translation>Kliknij dwukrotnie moduł na liście, aby otworzyć je ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>zel::NetworkTime</name>
     <message>
         <source>ntp server name</source>
         <translation>nazwa serwera ntp</translation>
+    </message>
+</context>
+<context>
+    <name>zel::NoticeBar</name>
+    <message>
+        <source>Dismiss</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Dismiss the message</source>
+        <translation>Zamknij komunikat</translation>
     </message>
 </context>
 <context>
@@ -2600,6 +3047,46 @@ ustawienia</translation>
     <message>
         <source>Error</source>
         <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Profile not saved: %1</source>
+        <translation>Profil nie został zapisany: %1</translation>
+    </message>
+    <message>
+        <source>Profile saved: %1</source>
+        <translation>Zapisano profil: %1</translation>
+    </message>
+    <message>
+        <source>Profile not loaded: %1</source>
+        <translation>Profil nie został wczytany: %1</translation>
+    </message>
+    <message>
+        <source>Profile loaded: %1</source>
+        <translation>Wczytano profil: %1</translation>
+    </message>
+    <message>
+        <source>Clear the list</source>
+        <translation>Wyczyść listę</translation>
+    </message>
+    <message>
+        <source>Backup restored: %1</source>
+        <translation>Przywrócono kopię: %1</translation>
+    </message>
+    <message>
+        <source>Backup not restored: %1</source>
+        <translation>Kopia nie została przywrócona: %1</translation>
+    </message>
+    <message>
+        <source>no group was chosen</source>
+        <translation>nie wybrano żadnej grupy</translation>
+    </message>
+    <message>
+        <source>%1 (%2 only)</source>
+        <translation>%1 (tylko %2)</translation>
+    </message>
+    <message>
+        <source>the configuration has not been read yet</source>
+        <translation>konfiguracja nie została jeszcze odczytana</translation>
     </message>
 </context>
 <context>
@@ -2877,6 +3364,21 @@ ustawienia</translation>
     </message>
 </context>
 <context>
+    <name>zel::SerialRestarts</name>
+    <message>
+        <source>Not in AT mode: the module was restarted over UDP</source>
+        <translation>Poza trybem AT: moduł uruchomiono ponownie przez UDP</translation>
+    </message>
+    <message>
+        <source>AT mode ended: %1 over UDP to %2.</source>
+        <translation>Koniec trybu AT: %1 przez UDP do %2.</translation>
+    </message>
+    <message>
+        <source>Press &quot;Set AT mode&quot; once the module is back.</source>
+        <translation>Gdy moduł wróci, naciśnij „Tryb AT”.</translation>
+    </message>
+</context>
+<context>
     <name>zel::SerialTerminalFeed</name>
     <message>
         <source>%1 open, %2 baud</source>
@@ -2889,6 +3391,10 @@ ustawienia</translation>
     <message>
         <source>%1 closed: %2</source>
         <translation>%1 zamknięty: %2</translation>
+    </message>
+    <message>
+        <source>Not in AT mode: sent as data. &quot;Set AT mode&quot; first.</source>
+        <translation>Poza trybem AT: wysłano jako dane. Najpierw „Tryb AT”.</translation>
     </message>
 </context>
 <context>

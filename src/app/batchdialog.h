@@ -52,8 +52,8 @@ signals:
     void saveReportRequested();
 
 private:
-    QLineEdit *pathRow(
-        QFormLayout *form, const QString &label, const QString &filter, const QString &accessible);
+    QLineEdit *pathRow(QFormLayout *form, const QString &label, const QString &filter,
+        const QString &accessible, const QString &browseName);
 
     QLabel *m_count;
     QLineEdit *m_profile;

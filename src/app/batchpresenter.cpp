@@ -18,13 +18,6 @@ namespace zel {
 
 namespace {
 
-QString stateText(const BatchModule &module)
-{
-    const QString word = module.finished() ? BatchReport::resultWord(module)
-                                           : BatchReport::stateName(module.state);
-    return module.reason.isEmpty() ? word : word + QLatin1String(": ") + module.reason;
-}
-
 QString newReportPath()
 {
     const QDir folder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
@@ -101,13 +94,13 @@ void BatchPresenter::start()
     const std::optional<BatchTemplate> profile
         = choice.profile.isEmpty() ? std::nullopt : BatchTemplate::load(choice.profile, &why);
     if (choice.profile.isEmpty())
-        why = QStringLiteral("choose the template profile.");
+        why = tr("choose the template profile.");
     if (profile && !choice.csv.isEmpty())
         options.csv = ModuleValuesTable::load(choice.csv, &why);
     if (profile && !choice.resume.isEmpty())
         earlier = BatchReport::load(choice.resume, &why);
     if (!profile || (!choice.csv.isEmpty() && !options.csv) || !earlier) {
-        m_dialog->showNotes({ QStringLiteral("Cannot start: ") + why }, true);
+        m_dialog->showNotes({ tr("Cannot start: %1").arg(why) }, true);
         return;
     }
     options.profile = *profile;
@@ -123,13 +116,12 @@ void BatchPresenter::start()
     options.password = m_password();
     m_model.clearBatchStates();
     if (!m_batch.start(options, targets(), *earlier, &why)) {
-        m_dialog->showNotes({ QStringLiteral("Cannot start: %1.").arg(why) }, true);
+        m_dialog->showNotes({ tr("Cannot start: %1.").arg(why) }, true);
         return;
     }
     m_reportPath = newReportPath();
-    m_dialog->showNotes(
-        BatchProvisioner::planNotes(options) << QStringLiteral("The report is kept in %1.")
-                                                    .arg(QDir::toNativeSeparators(m_reportPath)),
+    m_dialog->showNotes(BatchProvisioner::planNotes(options)
+            << tr("The report is kept in %1.").arg(QDir::toNativeSeparators(m_reportPath)),
         false);
     m_dialog->setRunning(m_batch.running(), false);
     for (int index = 0; index < m_batch.modules().size(); ++index)
@@ -139,7 +131,7 @@ void BatchPresenter::start()
 void BatchPresenter::moduleChanged(int index)
 {
     const BatchModule &module = m_batch.modules().at(index);
-    m_model.setBatchState(module.mac, stateText(module));
+    m_model.setBatchState(module.mac, BatchReport::shownState(module));
     if (module.finished() && !m_reportPath.isEmpty())
         BatchReport::save(m_batch.modules(), m_reportPath);
 }
@@ -158,17 +150,16 @@ void BatchPresenter::saveReport()
 {
     FileDialogRequest request;
     request.mode = FileDialogRequest::Mode::Save;
-    request.caption = QStringLiteral("Save the batch report");
-    request.filter = QStringLiteral("CSV ( *.csv )");
+    request.caption = tr("Save the batch report");
+    request.filter = tr("CSV ( *.csv )");
     request.defaultSuffix = QStringLiteral("csv");
     const QString path = AskFileName(m_dialog, request);
     if (path.isEmpty())
         return;
     const QString error = BatchReport::save(m_batch.modules(), path);
     m_dialog->showNotes(
-        { error.isEmpty()
-                ? QStringLiteral("The report was saved in %1.").arg(QDir::toNativeSeparators(path))
-                : QStringLiteral("The report could not be saved: %1").arg(error) },
+        { error.isEmpty() ? tr("The report was saved in %1.").arg(QDir::toNativeSeparators(path))
+                          : tr("The report could not be saved: %1").arg(error) },
         !error.isEmpty());
 }
 

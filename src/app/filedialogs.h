@@ -18,6 +18,8 @@ struct FileDialogRequest
     QString filter;
     // Save: the extension a name typed without one gets ("ini").
     QString defaultSuffix;
+    // Save: the name proposed in the folder (empty: none).
+    QString fileName;
 };
 
 // Asks for a file name with a modal dialog over `parent`; empty when the user cancels. The

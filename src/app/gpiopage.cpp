@@ -1,6 +1,7 @@
 #include "gpiopage.h"
 
 #include "network/udpprotocol.h"
+#include "noticebar.h"
 #include "ui_gpiopage.h"
 #include "uihelpers.h"
 
@@ -21,11 +22,21 @@ GpioPage::GpioPage(QWidget *parent)
     m_ui->btnGpioOFF->setToolTip(QStringLiteral("AT+TMODE=throughput\r\nAT+LPTIO=on\r\nAT+Z"));
     m_ui->cbxPwmFreq->addItems(GpioCommands::frequencyCaptions());
     m_ui->cbxPwmFreq->setCurrentIndex(GpioCommands::DefaultFrequencyIndex);
+    addNotice();
     addPwmSwitch();
     connectControls();
 }
 
 GpioPage::~GpioPage() = default;
+
+void GpioPage::addNotice()
+{
+    // Under the two groups, where the eye is after a click in them.
+    m_notice = new NoticeBar(
+        QStringLiteral("gpioNotice"), QStringLiteral("lbGpioNotice"), m_ui->grGpioMode);
+    m_ui->layGpioMode->insertWidget(m_ui->layGpioMode->indexOf(m_ui->grGpioPwm) + 1, m_notice);
+    connect(m_notice, &NoticeBar::dismissClicked, m_notice, &QWidget::hide);
+}
 
 void GpioPage::addPwmSwitch()
 {
@@ -96,6 +107,14 @@ void GpioPage::pwmEnabledClicked(bool enabled)
 void GpioPage::showGpioState(int index, bool high)
 {
     SetCheckedSilently(gpioBox(index), high);
+}
+
+void GpioPage::showGpioNotice(bool warning, const QString &text)
+{
+    if (text.isEmpty())
+        m_notice->hide();
+    else
+        m_notice->showMessage(warning, text.toHtmlEscaped());
 }
 
 void GpioPage::showPwmCommand(const QString &command)

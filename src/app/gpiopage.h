@@ -12,6 +12,8 @@ class QSlider;
 
 namespace zel {
 
+class NoticeBar;
+
 // The "GPIO & PWM mode" page of the UDP tab: the switch into and out of the mode, the three
 // outputs, and their PWM. A view, as the UDP page is; the UDP page builds it when it is first
 // shown or first needed, and the UDP panel binds it to the core then.
@@ -26,6 +28,9 @@ public:
     // A module to talk to is chosen (the Active IP holds an address), or none is.
     void setTargetEnabled(bool target);
     void showGpioState(int index, bool high);
+    // What the module's answers on the Net Port say (its mode, silence, a refusal) under the
+    // groups; an empty text hides it.
+    void showGpioNotice(bool warning, const QString &text);
     void showPwmCommand(const QString &command);
     // The output number and position of a PWM slider, the percentage its label shows.
     void showPercentage(int output, int percentage);
@@ -45,6 +50,7 @@ signals:
 
 private:
     void addPwmSwitch();
+    void addNotice();
     void connectControls();
     void pwmEnabledClicked(bool enabled);
     QCheckBox *gpioBox(int index) const;
@@ -52,6 +58,7 @@ private:
 
     std::unique_ptr<Ui::GpioPage> m_ui;
     QCheckBox *m_pwmSwitch = nullptr;
+    NoticeBar *m_notice = nullptr;
     QList<QWidget *> m_tabStops;
 };
 

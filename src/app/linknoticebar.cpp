@@ -8,82 +8,27 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QStyle>
-#include <QToolButton>
 
 namespace zel {
 
-namespace {
-
-constexpr int IconSize = 16;
-
-struct Colours
-{
-    QColor background;
-    QColor text;
-    QColor border;
-};
-
-// A warning in amber, anything else in a pale blue, each with a text colour that reads on it
-// whatever the desktop's theme.
-Colours coloursFor(bool warning)
-{
-    if (warning)
-        return { QColor(255, 244, 206), QColor(59, 45, 0), QColor(222, 183, 68) };
-    return { QColor(229, 241, 251), QColor(0, 40, 77), QColor(120, 170, 215) };
-}
-
-} // namespace
-
 LinkNoticeBar::LinkNoticeBar(QWidget *parent)
-    : QFrame(parent)
-    , m_icon(new QLabel(this))
-    , m_text(new QLabel(this))
+    : NoticeBar(QStringLiteral("linkNotice"), QStringLiteral("lbLinkNotice"), parent)
     , m_findBaud(button(tr("Find baud rate"), "btnFindBaud"))
     , m_cancel(button(tr("Cancel"), "btnCancelSearch"))
     , m_reconnect(button(tr("Reconnect"), "btnReconnect"))
     , m_auto(new QCheckBox(tr("Reconnect by itself"), this))
-    , m_close(new QToolButton(this))
 {
-    setObjectName(QStringLiteral("linkNotice"));
-    setFrameShape(QFrame::StyledPanel);
-    setAutoFillBackground(true);
-    m_text->setObjectName(QStringLiteral("lbLinkNotice"));
-    m_text->setWordWrap(true);
-    m_text->setTextFormat(Qt::RichText);
-    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_text->setMinimumWidth(120);
-    // Two lines always: a notice that changes its length does not move the tabs below it.
-    m_text->setMinimumHeight(2 * m_text->fontMetrics().lineSpacing());
-    m_icon->setAlignment(Qt::AlignTop);
     m_auto->setObjectName(QStringLiteral("cbReconnectByItself"));
     m_auto->setToolTip(tr("Open an adapter again as soon as it is back, without asking (the "
                           "setting ComAutoReconnect)"));
-    m_close->setObjectName(QStringLiteral("btnDismissNotice"));
-    m_close->setText(QStringLiteral("\u2715"));
-    m_close->setAutoRaise(true);
-    m_close->setToolTip(tr("Dismiss"));
-    m_close->setAccessibleName(tr("Dismiss the message"));
-
-    // One row: the sign, the words (wrapped), the actions, the close button.
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(6, 4, 2, 4);
-    layout->setSpacing(8);
-    layout->addWidget(m_icon, 0, Qt::AlignTop);
-    layout->addWidget(m_text, 1);
     for (QWidget *w :
         std::initializer_list<QWidget *> { m_findBaud, m_cancel, m_reconnect, m_auto })
-        layout->addWidget(w, 0, Qt::AlignVCenter);
-    layout->addWidget(m_close, 0, Qt::AlignTop);
-
+        addAction(w);
     connect(m_findBaud, &QPushButton::clicked, this, &LinkNoticeBar::findBaudRateClicked);
     connect(m_cancel, &QPushButton::clicked, this, &LinkNoticeBar::cancelClicked);
     connect(m_reconnect, &QPushButton::clicked, this, &LinkNoticeBar::reconnectClicked);
     connect(m_auto, &QCheckBox::clicked, this, &LinkNoticeBar::autoReconnectClicked);
-    connect(m_close, &QToolButton::clicked, this, &LinkNoticeBar::dismissClicked);
-    hide();
 }
 
 LinkNoticeBar::~LinkNoticeBar() = default;
@@ -104,29 +49,16 @@ void LinkNoticeBar::showNotice(const LinkNotice &notice, bool autoReconnect)
         hide();
         return;
     }
-    const Colours colours = coloursFor(notice.warning());
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colours.background);
-    pal.setColor(QPalette::WindowText, colours.text);
-    pal.setColor(QPalette::Text, colours.text);
-    setPalette(pal);
-    setStyleSheet(QStringLiteral("#linkNotice { background: %1; border: 1px solid %2; "
-                                 "border-radius: 3px; } #lbLinkNotice { color: %3; }")
-                      .arg(colours.background.name(), colours.border.name(), colours.text.name()));
-    const QStyle::StandardPixmap sign
-        = notice.warning() ? QStyle::SP_MessageBoxWarning : QStyle::SP_MessageBoxInformation;
-    m_icon->setPixmap(style()->standardIcon(sign).pixmap(IconSize, IconSize));
     QString text = QStringLiteral("<b>%1</b>").arg(notice.headline.toHtmlEscaped());
     if (!notice.advice.isEmpty())
         text += QStringLiteral("<br>") + notice.advice.toHtmlEscaped();
-    m_text->setText(text);
+    showMessage(notice.warning(), text);
     setToolTip(notice.detail);
     m_findBaud->setVisible(notice.actions & LinkNotice::FindBaudRate);
     m_cancel->setVisible(notice.actions & LinkNotice::CancelSearch);
     m_reconnect->setVisible(notice.actions & LinkNotice::Reconnect);
     m_auto->setVisible(notice.actions & LinkNotice::AutoReconnectChoice);
     m_auto->setChecked(autoReconnect);
-    show();
 }
 
 LinkNoticePanel::LinkNoticePanel(

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "link/linknotice.h"
-
-#include <QFrame>
+#include "noticebar.h"
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QPushButton;
-class QToolButton;
 
 namespace zel {
 
@@ -17,9 +14,8 @@ class SerialLinkAdvisor;
 
 // The message under START: what the serial link's advisor has to say (a port that did not
 // open, a module that does not answer, the baud rate search, an adapter gone and back), with
-// its buttons. Hidden while there is nothing to say. Its colours come in pairs (a light
-// background with its own dark text), the warning sign beside them.
-class LinkNoticeBar : public QFrame
+// its buttons.
+class LinkNoticeBar : public NoticeBar
 {
     Q_OBJECT
 
@@ -29,26 +25,21 @@ public:
 
     void showNotice(const LinkNotice &notice, bool autoReconnect);
     const LinkNotice &notice() const { return m_notice; }
-    QLabel *textLabel() const { return m_text; }
 
 signals:
     void findBaudRateClicked();
     void cancelClicked();
     void reconnectClicked();
-    void dismissClicked();
     void autoReconnectClicked(bool on);
 
 private:
     QPushButton *button(const QString &text, const char *name);
 
     LinkNotice m_notice;
-    QLabel *m_icon;
-    QLabel *m_text;
     QPushButton *m_findBaud;
     QPushButton *m_cancel;
     QPushButton *m_reconnect;
     QCheckBox *m_auto;
-    QToolButton *m_close;
 };
 
 // Binds the advisor to the bar, placed in the RS232 group under START, and to the port and

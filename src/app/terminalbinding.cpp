@@ -70,7 +70,7 @@ void TerminalBinding::saveLog()
         = TerminalLogFile::fileName(QDate::currentDate(), QString(), m_terminal.log.source());
     const QString path = AskFileName(m_controls.view->window(),
         { FileDialogRequest::Mode::Save, tr("Save log"), QDir(folder).filePath(name),
-            tr("Log ( *.log *.txt )"), QStringLiteral("log") });
+            tr("Log ( *.log *.txt )"), QStringLiteral("log"), QString() });
     if (path.isEmpty())
         return;
     const QString error = saveTerminalLog(path, m_terminal.log.source(), m_terminal.log.entries());

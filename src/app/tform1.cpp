@@ -505,6 +505,10 @@ void TForm1::buildToolsPage()
         [this](bool systemDrawn) { tabBar()->setOwnerDrawn(!systemDrawn); });
     connect(m_toolsPage, &ToolsPage::pingTargetChanged, this, &TForm1::refreshQuickHints);
     m_toolsPage->bindProfiles(*m_profileBackup);
+    connect(m_toolsPage, &ToolsPage::profileEnded, this, [this](const QString &text) {
+        m_statusText->setText(text);
+        m_statusText->setToolTip(text);
+    });
 }
 
 void TForm1::showTab(int index)
@@ -576,7 +580,8 @@ void TForm1::setupStatusBar()
         panel->setMinimumWidth(StatusPanelWidth - 3);
         statusBar()->addWidget(panel);
     }
-    m_statusText = new ElidedLabel(this);
+    // Cut short in the middle: a path's ends (its file name) tell most.
+    m_statusText = new ElidedLabel(this, Qt::ElideMiddle);
     m_statusText->setObjectName(QStringLiteral("lbStatusText"));
     m_statusText->setMinimumWidth(StatusTextWidth);
     statusBar()->addWidget(m_statusText, 1);

@@ -59,8 +59,9 @@ ToolsPage::ToolsPage(QWidget *parent)
 void ToolsPage::bindProfiles(ProfileBackup &backup)
 {
     delete m_profiles;
-    m_profiles
-        = new ProfilesPanel(backup, { m_ui->BitBtn7, m_ui->BitBtn8, m_ui->btnRestoreBackup }, this);
+    m_profiles = new ProfilesPanel(backup,
+        { m_ui->BitBtn7, m_ui->BitBtn8, m_ui->btnRestoreBackup, m_ui->btnRecentProfiles }, this);
+    connect(m_profiles, &ProfilesPanel::ended, this, &ToolsPage::profileEnded);
 }
 
 ToolsPage::~ToolsPage() = default;

@@ -35,6 +35,8 @@ public:
 signals:
     // "Win tabs style": true for tabs drawn by the system.
     void winTabsStyleChanged(bool systemDrawn);
+    // A profile save, load or restore ended: what happened, for the status bar.
+    void profileEnded(const QString &text);
     // The ping target was edited (and stored).
     void pingTargetChanged();
 

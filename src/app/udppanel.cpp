@@ -6,6 +6,7 @@
 #include "mainview.h"
 #include "modulelistbinder.h"
 #include "modulelistpanel.h"
+#include "network/gpioanswerwatch.h"
 #include "network/gpiopwmcontrol.h"
 #include "network/networkcore.h"
 #include "network/udpconfiguploader.h"
@@ -126,6 +127,18 @@ void UdpPanel::connectGpio()
     connect(&m_page, &UdpPage::activeIpChanged, &gpio, &GpioPwmControl::setTargetAddress);
     connect(&m_page, &UdpPage::netPortChanged, &gpio, &GpioPwmControl::setNetPort);
     connect(&m_page, &UdpPage::gpioPageBuilt, this, &UdpPanel::bindGpioPage);
+    // What the core says of the outputs shows on the page, built for it if need be.
+    connect(&gpio, &GpioPwmControl::pwmSent, this,
+        [this](const QString &command) { m_page.gpioPage()->showPwmCommand(command); });
+    const auto showState = [this](int index, bool high) {
+        m_page.gpioPage()->showGpioState(index, high);
+    };
+    connect(&m_network, &NetworkCore::gpioStateRead, this, showState);
+    connect(&gpio.answers(), &GpioAnswerWatch::boxRestored, this, showState);
+    connect(
+        &gpio.answers(), &GpioAnswerWatch::noticeChanged, this, [this](const GpioNotice &notice) {
+            m_page.gpioPage()->showGpioNotice(notice.warning(), notice.text);
+        });
 }
 
 void UdpPanel::bindGpioPage(GpioPage *page)
@@ -157,8 +170,6 @@ void UdpPanel::bindGpioPage(GpioPage *page)
             output, position, page->reversePhase(), page->frequencyIndex());
         page->showPercentage(output, percentage);
     });
-    connect(&gpio, &GpioPwmControl::pwmSent, page, &GpioPage::showPwmCommand);
-    connect(&m_network, &NetworkCore::gpioStateRead, page, &GpioPage::showGpioState);
 }
 
 void UdpPanel::connectWrite()

@@ -85,6 +85,8 @@ inline constexpr TextSetting GmtShift { "GmtShift", "2" };
 inline constexpr TextSetting Language { "Language", "auto" };
 inline constexpr TextSetting LoadProfileDir { "LoadProfileDir", DefaultFolder };
 inline constexpr TextSetting SaveProfileDir { "SaveProfileDir", DefaultFolder };
+// The profile files saved or loaded last from the window, newest first (a JSON list).
+inline constexpr TextSetting RecentProfiles { "RecentProfiles", "" };
 inline constexpr IntSetting HtmlSplitY { "htmlsplity", 150 };
 inline constexpr TextSetting ZapiszC { "zapisz_c", DefaultFolder };
 inline constexpr TextSetting WczytajHtml { "wczytaj_html", DefaultFolder };

@@ -1,5 +1,7 @@
 #include "csvtext.h"
 
+#include <QCoreApplication>
+
 namespace zel::CsvText {
 
 namespace {
@@ -73,7 +75,8 @@ QList<Line> parse(const QString &text, QString *error)
             continue;
         Line parsed { int(index + 1), {} };
         if (!split(line, &parsed.cells)) {
-            *error = QStringLiteral("line %1: a quoted value is not closed where it should be")
+            *error = QCoreApplication::translate(
+                "zel::CsvText", "line %1: a quoted value is not closed where it should be")
                          .arg(parsed.number);
             return {};
         }

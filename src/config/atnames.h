@@ -22,6 +22,7 @@ inline constexpr QLatin1String NtpTime("AT+NTPTM");
 inline constexpr QLatin1String NtpServer("AT+NTPSER");
 inline constexpr QLatin1String Gmt("AT+GMT");
 inline constexpr QLatin1String Ping("AT+PING");
+inline constexpr QLatin1String StaMac("AT+WSMAC");
 
 // The service mode's commands.
 inline constexpr QLatin1String UpgradeUrl("AT+UPURL");

@@ -5,11 +5,17 @@
 #include "profilelines.h"
 #include "profiletext.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace zel {
 
 namespace {
+
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(zel::BatchTemplate)
+};
 
 QString keyName(const ProfileKey &key)
 {
@@ -84,7 +90,7 @@ std::optional<BatchTemplate> BatchTemplate::fromText(const QString &text, QStrin
             batch.values.append({ key, value });
     }
     if (batch.values.isEmpty()) {
-        *error = QStringLiteral("the profile sets nothing a batch could write");
+        *error = Texts::tr("the profile sets nothing a batch could write");
         return std::nullopt;
     }
     return batch;
@@ -127,7 +133,7 @@ std::optional<ModuleValuesTable> ModuleValuesTable::parse(const QString &text, Q
     const QList<CsvText::Line> lines = CsvText::parse(text, error);
     if (lines.isEmpty()) {
         if (error->isEmpty())
-            *error = QStringLiteral("the CSV has no header line");
+            *error = Texts::tr("the CSV has no header line");
         return std::nullopt;
     }
     ModuleValuesTable table;
@@ -145,33 +151,31 @@ std::optional<ModuleValuesTable> ModuleValuesTable::parse(const QString &text, Q
             && std::any_of(table.columns.cbegin(), table.columns.cend(),
                 [&key](const ProfileKey &other) { return sameKey(other, *key); });
         if (!key || twice) {
-            *error = QStringLiteral("column %1 \"%2\": %3")
+            *error = (twice ? Texts::tr("column %1 \"%2\": named twice")
+                            : Texts::tr("column %1 \"%2\": not a profile key (as \"STA SSID\" or "
+                                        "\"COMMON.moduleid\")"))
                          .arg(column + 1)
-                         .arg(header.at(column),
-                             twice ? QStringLiteral("named twice")
-                                   : QStringLiteral("not a profile key (as \"STA SSID\" or "
-                                                    "\"COMMON.moduleid\")"));
+                         .arg(header.at(column));
             return std::nullopt;
         }
         table.columns << *key;
         keyColumns << column;
     }
     if (macColumn < 0) {
-        *error = QStringLiteral("the header has no \"MAC\" column");
+        *error = Texts::tr("the header has no \"MAC\" column");
         return std::nullopt;
     }
     for (const CsvText::Line &line : lines.mid(1)) {
         if (line.cells.size() > header.size()) {
-            *error = QStringLiteral("line %1: more cells than the header names").arg(line.number);
+            *error = Texts::tr("line %1: more cells than the header names").arg(line.number);
             return std::nullopt;
         }
         const QString mac = canonicalMac(line.cells.value(macColumn));
         if (mac.isEmpty() || table.values.contains(mac)) {
-            *error = QStringLiteral("line %1: \"%2\" %3")
+            *error = (mac.isEmpty() ? Texts::tr("line %1: \"%2\" is not a MAC address")
+                                    : Texts::tr("line %1: \"%2\" comes twice"))
                          .arg(line.number)
-                         .arg(line.cells.value(macColumn),
-                             mac.isEmpty() ? QStringLiteral("is not a MAC address")
-                                           : QStringLiteral("comes twice"));
+                         .arg(line.cells.value(macColumn));
             return std::nullopt;
         }
         ProfileValues values;

@@ -2,7 +2,9 @@
 
 #include "common/appsettings.h"
 #include "common/settingsaccess.h"
+#include "moduleconfig.h"
 #include "modulesession.h"
+#include "profilename.h"
 
 namespace zel {
 
@@ -13,6 +15,7 @@ ProfileBackup::ProfileBackup(const ModuleSession &session, ModuleConfig &config,
     , m_config(config)
     , m_settings(settings)
     , m_backups(backups ? *backups : m_ownBackups)
+    , m_recent(settings)
 { }
 
 ProfileBackup::~ProfileBackup() = default;
@@ -30,6 +33,12 @@ QString ProfileBackup::saveFolder() const
 QString ProfileBackup::loadFolder() const
 {
     return AppSettings::folderOrHome(m_settings.read(AppSettings::LoadProfileDir));
+}
+
+QString ProfileBackup::proposedFileName(const QDate &day) const
+{
+    return ProfileName::proposed(
+        m_config.text(Field::edModuleID), m_config.text(Field::edWSMAC), day);
 }
 
 ProfileResult ProfileBackup::SaveProfile(const QString &path)

@@ -3,7 +3,9 @@
 #include "configbackups.h"
 #include "profilefile.h"
 #include "profilepreview.h"
+#include "recentprofiles.h"
 
+#include <QDate>
 #include <QObject>
 #include <QString>
 
@@ -42,6 +44,10 @@ public:
     // The folders the dialogs open in: the stored one, or the home folder.
     QString saveFolder() const;
     QString loadFolder() const;
+    // The name the save dialog proposes: the module's ID and MAC from the tabs and `day`.
+    QString proposedFileName(const QDate &day) const;
+    // The files saved and loaded last in the window.
+    RecentProfiles &recent() { return m_recent; }
 
     // The user chose `path`: its folder is stored, then the profile is written or read.
     ProfileResult SaveProfile(const QString &path);
@@ -66,6 +72,7 @@ private:
     SettingsAccess &m_settings;
     ConfigBackups m_ownBackups;
     const ConfigBackups &m_backups;
+    RecentProfiles m_recent;
 };
 
 } // namespace zel

@@ -51,6 +51,8 @@ public:
     // already registered under that name.
     void addRow(const QString &commandName, Row row);
     bool hasRow(const QString &commandName) const;
+    // The row registered under `commandName` (empty when none), so that a link can wrap it.
+    Row row(const QString &commandName) const { return m_rows.value(commandName); }
 
     // Returns the text to show in the terminal for this line (empty: show nothing).
     QString parse(const QString &line);

@@ -12,6 +12,7 @@
 #include "modulewriter.h"
 #include "network/networkcore.h"
 #include "networktime.h"
+#include "restartrelay.h"
 #include "terminals.h"
 
 namespace zel {
@@ -29,6 +30,7 @@ AppCore::AppCore(SettingsAccess &settings, Scheduler &scheduler, Seams seams, QO
     , m_terminals(new Terminals(*m_module, *m_network, settings, scheduler, this))
     , m_writer(new ModuleWriter(*m_shared, *m_module, *m_network, scheduler, this))
     , m_batch(new BatchProvisioner(*m_network, scheduler, this))
+    , m_restarts(new RestartRelay(*m_module, *m_network, this))
 {
     m_comPort->setParent(this);
 }
@@ -41,6 +43,7 @@ AppCore::~AppCore()
 {
     // The serial side's link and sequencer go before the port they drive, and both sides before
     // the configuration core they share.
+    delete m_restarts;
     delete m_terminals;
     delete m_batch;
     delete m_writer;

@@ -19,6 +19,7 @@ class ModuleWriter;
 class NetworkCore;
 class NetworkTime;
 class ProfileBackup;
+class RestartRelay;
 class Scheduler;
 class Terminals;
 class TvxTCPSrv;
@@ -73,6 +74,7 @@ private:
     Terminals *m_terminals;
     ModuleWriter *m_writer;
     BatchProvisioner *m_batch;
+    RestartRelay *m_restarts;
 };
 
 } // namespace zel

@@ -19,16 +19,29 @@ namespace zel {
 
 namespace {
 
-QString failuresText(const SequenceResult &result)
+BatchText say(const char *source, std::initializer_list<BatchText> args = {})
 {
-    QStringList parts;
+    return BatchText::say("zel::BatchJob", source, args);
+}
+
+// The commands that failed, each with the module's answer.
+BatchText failuresText(const SequenceResult &result)
+{
+    QStringList english;
+    QStringList shown;
     for (const FailedCommand &failure : result.failures) {
-        parts << (failure.answer.isEmpty()
-                ? failure.command + QLatin1String(" (no answer)")
-                : failure.command + QLatin1String(" (") + failure.answer + u')');
+        const BatchText part = failure.answer.isEmpty()
+            ? say(QT_TRANSLATE_NOOP("zel::BatchJob", "%1 (no answer)"), { failure.command })
+            : BatchText(failure.command + QLatin1String(" (") + failure.answer + u')');
+        english << part.english;
+        shown << part.shown;
     }
-    parts.removeDuplicates();
-    return parts.join(QLatin1String(", "));
+    english.removeDuplicates();
+    shown.removeDuplicates();
+    BatchText text;
+    text.english = english.join(QLatin1String(", "));
+    text.shown = shown.join(QLatin1String(", "));
+    return text;
 }
 
 } // namespace
@@ -46,10 +59,11 @@ BatchJob::BatchJob(NetworkCore &network, Scheduler &scheduler, const BatchOption
     m_deadline->setCallback([this] {
         const bool writing
             = m_module.state == BatchState::Writing || m_module.state == BatchState::Verifying;
-        fail(writing ? QStringLiteral("gave up after %1 s while writing: the module may hold a "
-                                      "part of the new values (a backup was saved before)")
-                           .arg(Deadline.count() / 1000)
-                     : QStringLiteral("no answer within %1 s").arg(Deadline.count() / 1000),
+        const QString seconds = QString::number(Deadline.count() / 1000);
+        fail(writing ? say(QT_TR_NOOP("gave up after %1 s while writing: the module may hold a "
+                                      "part of the new values (a backup was saved before)"),
+                 { seconds })
+                     : say(QT_TR_NOOP("no answer within %1 s"), { seconds }),
             !writing);
     });
 }
@@ -63,12 +77,12 @@ BatchJob::~BatchJob()
 void BatchJob::start()
 {
     m_began = m_scheduler.now();
-    m_module.reason.clear();
+    setReason({});
     m_module.silent = false;
     m_module.verified = false;
     m_module.fieldsChanged = 0;
     if (m_module.ip.isEmpty()) {
-        fail(QStringLiteral("not found on the network (it did not answer the search)"), true);
+        fail(say(QT_TR_NOOP("not found on the network (it did not answer the search)")), true);
         return;
     }
     m_deadline->start(Deadline);
@@ -80,10 +94,11 @@ void BatchJob::attempt()
 {
     ++m_attempt;
     m_restarted = false;
+    m_awaitingRestart = false;
     m_refusal.clear();
     m_session = m_network.sessions().open(m_module.ip);
     if (!m_session) {
-        fail(QStringLiteral("another module of the batch is linked at %1").arg(m_module.ip));
+        fail(say(QT_TR_NOOP("another module of the batch is linked at %1"), { m_module.ip }));
         return;
     }
     m_session->settings().write(AppSettings::AutoRestartAferUdpUpload, m_options.restart);
@@ -99,17 +114,17 @@ void BatchJob::cancel()
     if (m_module.state != BatchState::Queued && m_module.state != BatchState::Reading)
         return;
     m_module.state = BatchState::Cancelled;
-    m_module.reason = QStringLiteral("cancelled before anything was written");
+    setReason(say(QT_TR_NOOP("cancelled before anything was written")));
     end();
 }
 
-void BatchJob::tryAgain(const QString &reason)
+void BatchJob::tryAgain(const BatchText &reason)
 {
     if (m_attempt >= Attempts) {
-        fail(QStringLiteral("%1 (%2 attempts)").arg(reason).arg(m_attempt));
+        fail(say(QT_TR_NOOP("%1 (%2 attempts)"), { reason, QString::number(m_attempt) }));
         return;
     }
-    qCDebug(lcNetwork) << "batch:" << m_module.mac << "once more after" << reason;
+    qCDebug(lcNetwork) << "batch:" << m_module.mac << "once more after" << reason.english;
     closeSession();
     m_module.state = BatchState::Queued;
     attempt();
@@ -129,7 +144,7 @@ void BatchJob::readNow()
         return;
     SequenceRun *run = m_session->reader().beginRead();
     if (!run) {
-        fail(QStringLiteral("the module's link did not open"));
+        fail(say(QT_TR_NOOP("the module's link did not open")));
         return;
     }
     connect(run, &SequenceRun::ended, this, &BatchJob::readEnded, Qt::SingleShotConnection);
@@ -141,12 +156,12 @@ void BatchJob::readEnded(const SequenceResult &result)
         return;
     const bool answeredNothing = result.errors() >= result.sent;
     if (result.outcome == SequenceResult::Outcome::Stopped && answeredNothing) {
-        fail(QStringLiteral("did not answer on its link (%1)").arg(failuresText(result)), true);
+        fail(say(QT_TR_NOOP("did not answer on its link (%1)"), { failuresText(result) }), true);
         return;
     }
     if (result.errors() > 0) {
-        const QString reason = QStringLiteral("the read was incomplete, nothing was written: %1")
-                                   .arg(failuresText(result));
+        const BatchText reason = say(QT_TR_NOOP("the read was incomplete, nothing was written: %1"),
+            { failuresText(result) });
         const bool refused = std::any_of(result.failures.cbegin(), result.failures.cend(),
             [](const FailedCommand &failure) { return !failure.answer.isEmpty(); });
         if (refused)
@@ -157,8 +172,8 @@ void BatchJob::readEnded(const SequenceResult &result)
     }
     const QString mac = canonicalMac(m_session->core().lastRead().mac());
     if (mac != m_module.mac) {
-        fail(QStringLiteral("another module answers at %1 (MAC %2)")
-                 .arg(m_module.ip, mac.isEmpty() ? QStringLiteral("unknown") : mac));
+        fail(say(QT_TR_NOOP("another module answers at %1 (MAC %2)"),
+            { m_module.ip, mac.isEmpty() ? say(QT_TR_NOOP("unknown")) : BatchText(mac) }));
         return;
     }
     writeModule();
@@ -174,17 +189,17 @@ void BatchJob::writeModule()
     const WritePlan plan
         = core.writeRunner().plan(m_options.groups, SequenceRun::Channel::Udp, m_module.mac);
     if (!plan.ok()) {
-        fail(QStringLiteral("refused before sending: %1").arg(plan.refusal().simplified()));
+        fail(say(QT_TR_NOOP("refused before sending: %1"), { plan.refusal().simplified() }));
         return;
     }
     if (plan.nothingChanges()) {
         m_module.verified = true;
-        succeed(QStringLiteral("nothing to change: the module holds these values"));
+        succeed(say(QT_TR_NOOP("nothing to change: the module holds these values")));
         return;
     }
     m_module.fieldsChanged = int(plan.changes().size());
     if (!startWrite(plan))
-        fail(m_refusal.isEmpty() ? QStringLiteral("the write did not start") : m_refusal);
+        fail(m_refusal.isEmpty() ? say(QT_TR_NOOP("the write did not start")) : m_refusal);
 }
 
 bool BatchJob::startWrite(const WritePlan &plan)
@@ -195,7 +210,11 @@ bool BatchJob::startWrite(const WritePlan &plan)
     };
     connect(&uploader, &UdpConfigUploader::warningRequested, this, refused);
     connect(&uploader, &UdpConfigUploader::informationRequested, this, refused);
-    connect(&uploader, &UdpConfigUploader::restarted, this, [this] { m_restarted = true; });
+    connect(&uploader, &UdpConfigUploader::restarted, this, [this] {
+        m_restarted = true;
+        if (m_awaitingRestart)
+            locate();
+    });
     connect(&m_session->core().writeRunner(), &WriteRunner::writeEnded, this, &BatchJob::writeEnded,
         Qt::SingleShotConnection);
     const bool follow = m_options.restart && plan.impact.cutsLink();
@@ -232,46 +251,57 @@ void BatchJob::writeEnded(const SequenceResult &result)
             tryAgain(reason);
         return;
     }
-    if (m_options.restart && m_restarted) {
-        locate();
+    // The uploader restarts the module once its read-back ended, which may come after this.
+    if (m_options.restart) {
+        if (m_restarted)
+            locate();
+        else
+            m_awaitingRestart = true;
         return;
     }
-    succeed(QString());
+    succeed({});
 }
 
 void BatchJob::locate()
 {
+    m_awaitingRestart = false;
     closeSession();
     setState(BatchState::Restarting);
     m_follow = new UdpFollow(m_network, m_scheduler, this);
     m_follow->setOpensLink(false);
     connect(m_follow, &UdpFollow::moved, this, [this](const QString &ip) { m_module.ip = ip; });
-    connect(m_follow, &UdpFollow::finished, this, [this](bool reached, const QString &text) {
+    connect(m_follow, &UdpFollow::finished, this, [this](bool reached) {
         if (reached)
-            succeed(QStringLiteral("restarted; found again at %1").arg(m_module.ip));
+            succeed(say(QT_TR_NOOP("restarted; found again at %1"), { m_module.ip }));
         else
-            fail(text, true);
+            fail(say(QT_TR_NOOP("did not answer on the network after its restart")), true);
     });
     m_follow->start(m_module.mac, m_nextPassword);
 }
 
-void BatchJob::succeed(const QString &note)
+void BatchJob::succeed(const BatchText &note)
 {
     if (m_module.finished())
         return;
     m_module.state = BatchState::Done;
-    m_module.reason = note;
+    setReason(note);
     end();
 }
 
-void BatchJob::fail(const QString &reason, bool silent)
+void BatchJob::fail(const BatchText &reason, bool silent)
 {
     if (m_module.finished())
         return;
     m_module.state = BatchState::Failed;
-    m_module.reason = reason;
+    setReason(reason);
     m_module.silent = silent;
     end();
+}
+
+void BatchJob::setReason(const BatchText &reason)
+{
+    m_module.reason = reason.english;
+    m_module.shownReason = reason.shown;
 }
 
 void BatchJob::end()

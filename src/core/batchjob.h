@@ -61,7 +61,7 @@ signals:
 private:
     void attempt();
     // Once more from the link when attempts are left, else fail.
-    void tryAgain(const QString &reason);
+    void tryAgain(const BatchText &reason);
     void setState(BatchState state);
     void readNow();
     void readEnded(const SequenceResult &result);
@@ -70,8 +70,9 @@ private:
     void watchRun(SequenceRun &run);
     void writeEnded(const SequenceResult &result);
     void locate();
-    void succeed(const QString &note);
-    void fail(const QString &reason, bool silent = false);
+    void succeed(const BatchText &note);
+    void fail(const BatchText &reason, bool silent = false);
+    void setReason(const BatchText &reason);
     void end();
     void closeSession();
 
@@ -86,6 +87,7 @@ private:
     QString m_refusal;
     QString m_nextPassword;
     bool m_restarted = false;
+    bool m_awaitingRestart = false;
     int m_attempt = 0;
 };
 

@@ -25,11 +25,11 @@ bool BatchProvisioner::start(const BatchOptions &options, const QList<BatchModul
 {
     QString why;
     if (running())
-        why = QStringLiteral("a batch is running");
+        why = tr("a batch is running");
     else if (targets.isEmpty() && earlier.isEmpty())
-        why = QStringLiteral("no module is chosen");
+        why = tr("no module is chosen");
     else if (options.groups.isEmpty())
-        why = QStringLiteral("no group is chosen (sta, ap, common)");
+        why = tr("no group is chosen (sta, ap, common)");
     if (!why.isEmpty()) {
         if (error)
             *error = why;
@@ -132,7 +132,10 @@ void BatchProvisioner::cancel()
         BatchModule &module = m_modules[index];
         if (module.state == BatchState::Queued && !m_jobs.count(index)) {
             module.state = BatchState::Cancelled;
-            module.reason = QStringLiteral("cancelled before it started");
+            const BatchText reason = BatchText::say(
+                "zel::BatchProvisioner", QT_TR_NOOP("cancelled before it started"));
+            module.reason = reason.english;
+            module.shownReason = reason.shown;
             emit moduleChanged(index);
         }
     }
@@ -153,6 +156,7 @@ bool BatchProvisioner::retryFailed()
             continue;
         module.state = BatchState::Queued;
         module.reason.clear();
+        module.shownReason.clear();
         any = true;
         emit moduleChanged(index);
     }
@@ -191,34 +195,33 @@ BatchProvisioner::Summary BatchProvisioner::summary() const
 QString BatchProvisioner::summaryText() const
 {
     const Summary s = summary();
-    QStringList parts { QStringLiteral("%1 of %2 done and verified").arg(s.done).arg(s.total) };
+    QStringList parts { tr("%1 of %2 done and verified").arg(s.done).arg(s.total) };
     if (s.failed > 0)
-        parts << QStringLiteral("%1 failed").arg(s.failed);
+        parts << tr("%1 failed").arg(s.failed);
     if (s.silent > 0)
-        parts << QStringLiteral("%1 did not answer").arg(s.silent);
+        parts << tr("%1 did not answer").arg(s.silent);
     if (s.cancelled > 0)
-        parts << QStringLiteral("%1 cancelled").arg(s.cancelled);
+        parts << tr("%1 cancelled").arg(s.cancelled);
     if (s.left > 0)
-        parts << QStringLiteral("%1 to go").arg(s.left);
+        parts << tr("%1 to go").arg(s.left);
     const qint64 seconds = (s.elapsedMs + 500) / 1000;
-    const QString time = seconds >= 60
-        ? QStringLiteral("%1 min %2 s").arg(seconds / 60).arg(seconds % 60)
-        : QStringLiteral("%1 s").arg(double(s.elapsedMs) / 1000.0, 0, 'f', 1);
-    return parts.join(QLatin1String(", ")) + QLatin1String(" in ") + time;
+    const QString time = seconds >= 60 ? tr("%1 min %2 s").arg(seconds / 60).arg(seconds % 60)
+                                       : tr("%1 s").arg(double(s.elapsedMs) / 1000.0, 0, 'f', 1);
+    return tr("%1 in %2").arg(parts.join(QLatin1String(", ")), time);
 }
 
 QStringList BatchProvisioner::planNotes(const BatchOptions &options)
 {
     QStringList notes;
     if (!options.profile.stripped.isEmpty()) {
-        notes << QStringLiteral("Not copied from the template (each module keeps its own unless "
-                                "the CSV gives it): %1.")
+        notes << tr("Not copied from the template (each module keeps its own unless the CSV "
+                    "gives it): %1.")
                      .arg(options.profile.stripped.join(QLatin1String(", ")));
     }
     if (options.csv) {
         const QStringList outside = options.csv->columnsOutside(options.groups);
         if (!outside.isEmpty())
-            notes << QStringLiteral("CSV columns left out, their groups are not written: %1.")
+            notes << tr("CSV columns left out, their groups are not written: %1.")
                          .arg(outside.join(QLatin1String(", ")));
     }
     return notes;

@@ -4,9 +4,37 @@
 #include "common/wholefile.h"
 #include "config/lastread.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
-namespace zel::BatchReport {
+namespace zel {
+
+BatchText BatchText::say(
+    const char *context, const char *source, std::initializer_list<BatchText> args)
+{
+    BatchText text;
+    text.english = QString::fromUtf8(source);
+    text.shown = QCoreApplication::translate(context, source);
+    const BatchText *arg = args.begin();
+    switch (args.size()) {
+    case 0:
+        break;
+    case 1:
+        text.english = text.english.arg(arg[0].english);
+        text.shown = text.shown.arg(arg[0].shown);
+        break;
+    case 2:
+        text.english = text.english.arg(arg[0].english, arg[1].english);
+        text.shown = text.shown.arg(arg[0].shown, arg[1].shown);
+        break;
+    default:
+        text.english = text.english.arg(arg[0].english, arg[1].english, arg[2].english);
+        text.shown = text.shown.arg(arg[0].shown, arg[1].shown, arg[2].shown);
+    }
+    return text;
+}
+
+namespace BatchReport {
 
 namespace {
 
@@ -41,38 +69,48 @@ BatchModule fromCells(const QStringList &cells)
     return module;
 }
 
+struct Texts
+{
+    Q_DECLARE_TR_FUNCTIONS(zel::BatchReport)
+};
+
+// The report's words, in the order of BatchState; "no answer" last.
+constexpr const char *StateWords[] = { QT_TRANSLATE_NOOP("zel::BatchReport", "queued"),
+    QT_TRANSLATE_NOOP("zel::BatchReport", "reading"),
+    QT_TRANSLATE_NOOP("zel::BatchReport", "writing"),
+    QT_TRANSLATE_NOOP("zel::BatchReport", "verifying"),
+    QT_TRANSLATE_NOOP("zel::BatchReport", "restarting"),
+    QT_TRANSLATE_NOOP("zel::BatchReport", "done"), QT_TRANSLATE_NOOP("zel::BatchReport", "failed"),
+    QT_TRANSLATE_NOOP("zel::BatchReport", "cancelled"),
+    QT_TRANSLATE_NOOP("zel::BatchReport", "no answer") };
+constexpr int NoAnswer = int(std::size(StateWords)) - 1;
+static_assert(NoAnswer == int(BatchState::Cancelled) + 1);
+
+int resultIndex(const BatchModule &module)
+{
+    if (module.state == BatchState::Failed && module.silent)
+        return NoAnswer;
+    return int(module.finished() ? module.state : BatchState::Queued);
+}
+
 } // namespace
 
 QString stateName(BatchState state)
 {
-    switch (state) {
-    case BatchState::Queued:
-        return QStringLiteral("queued");
-    case BatchState::Reading:
-        return QStringLiteral("reading");
-    case BatchState::Writing:
-        return QStringLiteral("writing");
-    case BatchState::Verifying:
-        return QStringLiteral("verifying");
-    case BatchState::Restarting:
-        return QStringLiteral("restarting");
-    case BatchState::Done:
-        return QStringLiteral("done");
-    case BatchState::Failed:
-        return QStringLiteral("failed");
-    case BatchState::Cancelled:
-        return QStringLiteral("cancelled");
-    }
-    return {};
+    return QString::fromLatin1(StateWords[int(state)]);
 }
 
 QString resultWord(const BatchModule &module)
 {
-    if (module.state == BatchState::Failed && module.silent)
-        return QStringLiteral("no answer");
-    if (module.finished())
-        return stateName(module.state);
-    return stateName(BatchState::Queued);
+    return QString::fromLatin1(StateWords[resultIndex(module)]);
+}
+
+QString shownState(const BatchModule &module)
+{
+    const QString word
+        = Texts::tr(StateWords[module.finished() ? resultIndex(module) : int(module.state)]);
+    const QString reason = module.shownReason.isEmpty() ? module.reason : module.shownReason;
+    return reason.isEmpty() ? word : word + QLatin1String(": ") + reason;
 }
 
 QString toCsv(const QList<BatchModule> &modules)
@@ -93,7 +131,7 @@ std::optional<QList<BatchModule>> fromCsv(const QString &text, QString *error)
     if (lines.isEmpty() || lines.first().cells.value(0) != header().first()
         || lines.first().cells.value(3) != header().at(3)) {
         if (error->isEmpty())
-            *error = QStringLiteral("not a batch report (its first line is not \"%1\")")
+            *error = Texts::tr("not a batch report (its first line is not \"%1\")")
                          .arg(CsvText::row(header()));
         return std::nullopt;
     }
@@ -101,7 +139,7 @@ std::optional<QList<BatchModule>> fromCsv(const QString &text, QString *error)
     for (const CsvText::Line &line : lines.mid(1)) {
         BatchModule module = fromCells(line.cells);
         if (module.mac.isEmpty()) {
-            *error = QStringLiteral("line %1: \"%2\" is not a MAC address")
+            *error = Texts::tr("line %1: \"%2\" is not a MAC address")
                          .arg(line.number)
                          .arg(line.cells.value(0));
             return std::nullopt;
@@ -129,4 +167,6 @@ QString save(const QList<BatchModule> &modules, const QString &path)
     return WriteWholeFile(path, toCsv(modules).toUtf8());
 }
 
-} // namespace zel::BatchReport
+} // namespace BatchReport
+
+} // namespace zel

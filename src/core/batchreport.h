@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <initializer_list>
 #include <optional>
 
 namespace zel {
@@ -14,6 +15,28 @@ namespace zel {
 //   [Queued], [Reading] --cancel--> [Cancelled]
 enum class BatchState { Queued, Reading, Writing, Verifying, Restarting, Done, Failed, Cancelled };
 
+// A text of a batch twice: in English, as the report says it, and in the window's language, as
+// the module list shows it. A part said by the layers below (a verdict, a refusal) comes in the
+// language it was said in.
+//
+//   BatchText::say("zel::BatchJob", QT_TR_NOOP("no answer within %1 s"), { "60" })
+struct BatchText
+{
+    QString english;
+    QString shown;
+
+    BatchText() = default;
+    // The same in both (an address, a command, a text from below).
+    BatchText(const QString &text)
+        : english(text)
+        , shown(text)
+    { }
+    // `source` marked for `context` with QT_TR_NOOP or QT_TRANSLATE_NOOP, its %1, %2 and %3
+    // filled by `args`.
+    static BatchText say(
+        const char *context, const char *source, std::initializer_list<BatchText> args = {});
+};
+
 // One module of a batch as its report line has it.
 struct BatchModule
 {
@@ -21,8 +44,11 @@ struct BatchModule
     QString ip;
     QString moduleId;
     BatchState state = BatchState::Queued;
-    // Why it failed; for a module done, a note ("nothing to change").
+    // Why it failed; for a module done, a note ("nothing to change"). In English, as the report
+    // says it for scripts; `shownReason` is the same in the window's language (empty: a module
+    // read from a report, shown as it says).
     QString reason;
+    QString shownReason;
     // It never answered (not found, or silent on its link): reported apart from a refusal.
     bool silent = false;
     int fieldsChanged = 0;
@@ -47,10 +73,13 @@ struct BatchModule
 // resumed from it skips the modules whose result is "done".
 namespace BatchReport {
 
-// "queued", "reading", ..., the word of the state column.
+// "queued", "reading", ..., the state's word as the report says it.
 QString stateName(BatchState state);
 // The Result column's word.
 QString resultWord(const BatchModule &module);
+// What the module list's state column shows, in the window's language: the state's word (the
+// result's once it finished) and the reason.
+QString shownState(const BatchModule &module);
 
 QString toCsv(const QList<BatchModule> &modules);
 // The modules of a report; nothing, with the reason, when it is not one.

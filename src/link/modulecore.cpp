@@ -11,6 +11,7 @@
 #include "config/writerunner.h"
 #include "escapemessages.h"
 #include "rs232link.h"
+#include "serialrestarts.h"
 
 namespace zel {
 
@@ -25,6 +26,7 @@ ModuleCore::ModuleCore(ConfigCore &shared, AbstractComPort &port, Scheduler &sch
           shared.session(), *m_link, SequenceRun::Channel::Serial, shared.scanResults(), scheduler))
 {
     installConfigRows(m_link->replyParser(), shared.config(), shared.scanResults());
+    m_restarts = std::make_unique<SerialRestarts>(*m_link);
     connect(
         &writeBuilders(), &WriteBuilders::warningRequested, this, &ModuleCore::warningRequested);
     connect(m_serialReader.get(), &ConfigSequencer::informationRequested, this,

@@ -18,6 +18,7 @@ class ModuleSession;
 class Rs232Link;
 class Scheduler;
 class ScanResults;
+class SerialRestarts;
 class SettingsAccess;
 
 // The serial side, made and wired in one place: the serial link with its reply rows and its
@@ -44,6 +45,8 @@ public:
     // The window's close query on the link, and the escape messages of other programs.
     CloseQuery &closeQuery() const { return *m_closeQuery; }
     EscapeMessages &escapeMessages() const { return *m_escapeMessages; }
+    // The module's restarts sent over this link or another, and its MAC address on this port.
+    SerialRestarts &restarts() const { return *m_restarts; }
 
     static constexpr const char *NotConnectedText
         = QT_TR_NOOP("Module isn't in AT command mode or not connected    ");
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<Rs232Link> m_link;
     std::unique_ptr<CloseQuery> m_closeQuery;
     std::unique_ptr<EscapeMessages> m_escapeMessages;
+    std::unique_ptr<SerialRestarts> m_restarts;
     // Declared last: it stops its step timer as it goes, before the link.
     std::unique_ptr<ConfigSequencer> m_serialReader;
 };

@@ -161,6 +161,12 @@ public:
     // step.
     void atModeConfirmed();
     void atModeEnded(bool leftByEntm);
+    // Status bar panel 4 says `text` (news of the link that is no change of its state).
+    void setStatusText(const QString &text)
+    {
+        m_view.statusText = text;
+        publishView();
+    }
     void setSendStringEnabled(bool enabled)
     {
         m_view.sendStringEnabled = enabled;

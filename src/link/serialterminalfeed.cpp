@@ -56,12 +56,23 @@ bool SerialTerminalFeed::watchable(const QString &text) const
         && !text.trimmed().isEmpty();
 }
 
+bool SerialTerminalFeed::commandAsData(const QString &text) const
+{
+    // Only an open link that no escape, stop or close is moving: those send lines of their own.
+    return m_link.state() == Rs232Link::State::Open && !m_session.commandPending()
+        && text.trimmed().startsWith(QLatin1String("AT+"), Qt::CaseInsensitive);
+}
+
 void SerialTerminalFeed::sent(const QString &text)
 {
     if (!shownWhileRunning())
         return;
     const bool lineMode = m_port.AutoCR();
     m_log.add(Kind::Sent, text, encodeWire(text) + (lineMode ? "\r" : ""));
+    if (commandAsData(text)) {
+        m_log.addNote(tr("Not in AT mode: sent as data. \"Set AT mode\" first."));
+        return;
+    }
     if (!watchable(text))
         return;
     const bool ping = CommandName(text).compare(AtNames::Ping, Qt::CaseInsensitive) == 0;

@@ -20,7 +20,8 @@ class TerminalLog;
 //  - the link's own remarks (" - TIMEOUT") are the program's lines;
 //  - the port opening and closing (with the reason) are separator lines; the log is not cleared;
 //  - a command typed or clicked in AT mode that nobody else waits for is watched: no answer
-//    within the reply time-out, or a refusal, gets a line saying so.
+//    within the reply time-out, or a refusal, gets a line saying so; one sent while the port
+//    is open in transparent mode gets a line saying that the module takes it as data.
 //
 // The link is connected to the port before this feed, so for each received line the link has
 // decided whether to show it by the time the feed sees the port's line.
@@ -48,6 +49,7 @@ private:
     void portError(int code, const QString &desc);
     bool shownWhileRunning() const;
     bool watchable(const QString &text) const;
+    bool commandAsData(const QString &text) const;
 
     Rs232Link &m_link;
     AbstractComPort &m_port;

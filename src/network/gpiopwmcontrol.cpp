@@ -2,6 +2,7 @@
 
 #include "common/logging.h"
 #include "components/tvxtcpsrv.h"
+#include "gpioanswerwatch.h"
 #include "udplink.h"
 #include "udpprotocol.h"
 
@@ -16,9 +17,12 @@ GpioPwmControl::GpioPwmControl(
     , m_server(server)
     , m_link(link)
     , m_tmrGpioPWM(scheduler.createTimer())
+    , m_answers(std::make_unique<GpioAnswerWatch>(scheduler))
 {
     m_tmrGpioPWM->setInterval(PwmDebounce);
     m_tmrGpioPWM->setCallback([this] { tmrGpioPWMTimer(); });
+    connect(m_answers.get(), &GpioAnswerWatch::readBackUnanswered, this,
+        [this] { m_readBackIndex = 0; });
 }
 
 GpioPwmControl::~GpioPwmControl() = default;
@@ -34,12 +38,23 @@ void GpioPwmControl::sendToNetPort(const QString &text)
     m_server.SrvUdpSendTo(m_address, m_netPort, text);
 }
 
+bool GpioPwmControl::sendAndAwait(const QString &text, const char *ack, int boxIndex, bool before)
+{
+    // An empty port is sent to all the same (nothing leaves): the notice says so.
+    sendToNetPort(text);
+    if (!hasNetPort()) {
+        m_answers->notSent();
+        return false;
+    }
+    m_answers->awaitAck(text, QLatin1String(ack), boxIndex, before);
+    return true;
+}
+
 bool GpioPwmControl::SendGpioOut(int output, bool on)
 {
     if (!hasNetPort())
         return false;
-    sendToNetPort(GpioCommands::switchOutput(output, on));
-    return true;
+    return sendAndAwait(GpioCommands::switchOutput(output, on), "GPIO OK", slotOf(output), !on);
 }
 
 void GpioPwmControl::readAll()
@@ -47,6 +62,16 @@ void GpioPwmControl::readAll()
     m_readBackIndex = 1;
     for (int output : GpioCommands::Outputs)
         sendToNetPort(GpioCommands::readOutput(output));
+    if (hasNetPort())
+        m_answers->awaitStates();
+    else
+        m_answers->notSent();
+}
+
+void GpioPwmControl::cancelReadBack()
+{
+    m_readBackIndex = 0;
+    m_answers->readBackDone();
 }
 
 std::optional<GpioPwmControl::ReadBack> GpioPwmControl::takeReadBack(const QString &text)
@@ -58,20 +83,32 @@ std::optional<GpioPwmControl::ReadBack> GpioPwmControl::takeReadBack(const QStri
     return state;
 }
 
+std::optional<GpioPwmControl::ReadBack> GpioPwmControl::takeNetPortAnswer(const QString &text)
+{
+    const bool stateDue = m_readBackIndex > 0 && !m_answers->answersACommand(text);
+    m_answers->heard(text, stateDue);
+    if (!stateDue)
+        return std::nullopt;
+    const std::optional<ReadBack> state = takeReadBack(text);
+    if (m_readBackIndex == 0)
+        m_answers->readBackDone();
+    return state;
+}
+
 void GpioPwmControl::saveGpioState()
 {
+    cancelReadBack();
     for (int output : GpioCommands::Outputs)
-        sendToNetPort(GpioCommands::saveGpioState(output));
-    m_readBackIndex = 0;
+        sendAndAwait(GpioCommands::saveGpioState(output), "GPIO OK");
 }
 
 void GpioPwmControl::savePwmState()
 {
     if (m_tmrGpioPWM->isActive())
         tmrGpioPWMTimer();
+    cancelReadBack();
     for (int output : GpioCommands::Outputs)
-        sendToNetPort(GpioCommands::savePwmState(output));
-    m_readBackIndex = 0;
+        sendAndAwait(GpioCommands::savePwmState(output), "PWM OK");
 }
 
 int GpioPwmControl::slotOf(int output)
@@ -109,7 +146,7 @@ void GpioPwmControl::tmrGpioPWMTimer()
         if (command.isEmpty())
             continue;
         const QString sent = std::exchange(command, QString());
-        sendToNetPort(sent);
+        sendAndAwait(sent, "PWM OK");
         emit pwmSent(sent);
     }
 }
@@ -118,14 +155,21 @@ void GpioPwmControl::switchOn()
 {
     for (const QString &command : GpioCommands::switchOnCommands())
         m_link.sendAt(command);
-    m_readBackIndex = 0;
+    switched(true);
 }
 
 void GpioPwmControl::switchOff()
 {
     for (const QString &command : GpioCommands::switchOffCommands())
         m_link.sendAt(command);
+    switched(false);
+}
+
+void GpioPwmControl::switched(bool on)
+{
     m_readBackIndex = 0;
+    // The module takes AT commands only while its UDP command mode lasts.
+    m_answers->switched(on, m_link.UdpLinkCountdown() >= 0);
 }
 
 } // namespace zel

@@ -10,6 +10,7 @@
 
 namespace zel {
 
+class GpioAnswerWatch;
 class TvxTCPSrv;
 class UdpLink;
 
@@ -37,10 +38,11 @@ public:
 
     // SendGpioOut: false, and nothing sent, when the Net Port is empty.
     bool SendGpioOut(int output, bool on);
-    // "read all": the next three datagrams are the states of 11, 12 and 18.
+    // "read all": the next three datagrams are the states of 11, 12 and 18 (an acknowledgement
+    // of an earlier output command is none of them).
     void readAll();
     int GpioReadBackIndex() const { return m_readBackIndex; }
-    void cancelReadBack() { m_readBackIndex = 0; }
+    void cancelReadBack();
     struct ReadBack
     {
         int boxIndex; // 0, 1, 2 for GPIO 11, 12, 18
@@ -48,6 +50,11 @@ public:
     };
     // A datagram while a read-back waits: the state it gives, and the read-back moves on.
     std::optional<ReadBack> takeReadBack(const QString &text);
+    // A datagram from the module's Net Port: the answer watch hears it, and while a read-back
+    // waits it may be the state of the next output.
+    std::optional<ReadBack> takeNetPortAnswer(const QString &text);
+    // What the module's answers (or its silence) say of its mode.
+    GpioAnswerWatch &answers() const { return *m_answers; }
     // The two "save state" buttons. The PWM one first sends what still waits, so that the
     // module stores what the sliders show.
     void saveGpioState();
@@ -70,12 +77,17 @@ signals:
 
 private:
     void sendToNetPort(const QString &text);
+    // Sent to the Net Port, and its acknowledgement `ack` waited for; false when the Net Port is
+    // empty (and the notice says that nothing reached the module).
+    bool sendAndAwait(const QString &text, const char *ack, int boxIndex = -1, bool before = false);
+    void switched(bool on);
     void tmrGpioPWMTimer();
     static int slotOf(int output);
 
     TvxTCPSrv &m_server;
     UdpLink &m_link;
     std::unique_ptr<Timer> m_tmrGpioPWM;
+    std::unique_ptr<GpioAnswerWatch> m_answers;
     QString m_address;
     QString m_netPort;
     // The waiting command of GPIO 11, 12 and 18; empty when none waits.

@@ -5,8 +5,10 @@
 #include "common/settingsaccess.h"
 #include "components/tvxtcpsrv.h"
 #include "components/udpsupport.h"
+#include "config/atnames.h"
 #include "config/configcore.h"
 #include "config/configsequencer.h"
+#include "config/lastread.h"
 #include "config/modulesession.h"
 #include "config/writerunner.h"
 #include "gpiopwmcontrol.h"
@@ -54,6 +56,7 @@ NetworkCore::NetworkCore(ConfigCore &shared, Scheduler &scheduler, SettingsAcces
     connect(m_discovery.get(), &ModuleDiscovery::requestDue, this,
         [this](int, const QStringList &targets) { sendRequest(targets); });
     connect(m_link.get(), &UdpLink::serviceEcho, this, &NetworkCore::udpTerminalLine);
+    connect(m_link.get(), &UdpLink::commandSent, this, &NetworkCore::commandSent);
 }
 
 void NetworkCore::btnReadConfigByUDPClick()
@@ -230,8 +233,39 @@ void NetworkCore::rediscover(const QString &password)
 
 void NetworkCore::sendResetRequest(const QString &ip, const QString &netPort)
 {
-    m_server->SrvUdpSendTo(
-        ip, netPort.trimmed(), UdpProtocol::frameCommand(QLatin1String(UdpProtocol::ResetRequest)));
+    const QString request = QLatin1String(UdpProtocol::ResetRequest);
+    m_server->SrvUdpSendTo(ip, netPort.trimmed(), UdpProtocol::frameCommand(request));
+    emit restartSent(macAt(m_discovery->table().indexOfIp(ip)), request, ip);
+}
+
+QString NetworkCore::macAt(int tableIndex) const
+{
+    const ModuleTable &table = m_discovery->table();
+    if (tableIndex < 0 || tableIndex >= table.size())
+        return QString();
+    return canonicalMac(table.at(tableIndex).mac);
+}
+
+void NetworkCore::commandSent(const QString &command)
+{
+    const QString name = CommandName(command).toUpper();
+    if (name != AtNames::Restart && name != AtNames::FactoryDefaults)
+        return;
+    // A module takes AT commands over UDP only while its command mode lasts.
+    if (m_link->UdpLinkCountdown() < 0)
+        return;
+    emit restartSent(canonicalMac(activeModuleMac()), name, m_link->ActiveModuleIP());
+}
+
+bool NetworkCore::endLinkAfterRestart(const QString &command, const QString &portName)
+{
+    if (!m_link->countdownRunning())
+        return false;
+    m_link->endLink();
+    // Two short lines: the terminal does not wrap.
+    emit udpTerminalNote(tr("UDP link ended: %1 over RS232 (%2).").arg(command, portName));
+    emit udpTerminalNote(tr("Double-click the module in the list to open it again."));
+    return true;
 }
 
 bool NetworkCore::fromActiveModule(const QString &peerIP) const
@@ -280,9 +314,8 @@ void NetworkCore::vxTCPSrv1GetPacketUDP(
     });
     // A read or a read-back takes its answers from the selected module only: anyone else on the
     // network could otherwise write the tabs or the output boxes.
-    const bool readBackAnswer = m_gpio->GpioReadBackIndex() > 0 && fromNetPort(peerIP, peerPort);
-    if (readBackAnswer) {
-        if (const auto state = m_gpio->takeReadBack(text))
+    if (fromNetPort(peerIP, peerPort)) {
+        if (const auto state = m_gpio->takeNetPortAnswer(text))
             emit gpioStateRead(state->boxIndex, state->high);
     }
     if (m_link->readRunning()) {

@@ -86,6 +86,9 @@ public:
     void rediscover(const QString &password);
     // "Send AT+RST?" to a listed module at the Net Port.
     void sendResetRequest(const QString &ip, const QString &netPort);
+    // The module of the link was restarted over the serial link by `command` on `portName`:
+    // its UDP command mode has ended, and the UDP terminal says so. False when no link was open.
+    bool endLinkAfterRestart(const QString &command, const QString &portName);
 
     // One received datagram, whoever sent it.
     void vxTCPSrv1GetPacketUDP(const QString &packet, const QString &peerIP, quint16 peerPort);
@@ -110,12 +113,20 @@ signals:
     void gpioStateRead(int index, bool high);
     // A datagram arrived (the header's activity ticker).
     void activityTick();
+    // A restart went out to a module over UDP while the link could carry it: `command` ("AT+Z",
+    // "AT+RELD" or the Net Port's "AT+RST?") to `address`; `mac` is the module's when known
+    // (canonicalMac()).
+    void restartSent(const QString &mac, const QString &command, const QString &address);
+    // A line of the program's own for the UDP terminal.
+    void udpTerminalNote(const QString &text);
 
 private:
     void vxTCPSrv1UDPStatus(bool active, int error, const QString &errorDesc);
     bool fromActiveModule(const QString &peerIP) const;
     bool fromNetPort(const QString &peerIP, quint16 peerPort) const;
     void showInTerminals(const QString &text);
+    void commandSent(const QString &command);
+    QString macAt(int tableIndex) const;
     void startIfStopped(const QString &localItem, const QString &rxPort, const QString &netPort);
     void beginDiscovery(const QStringList &targets, const QString &password, bool byAddress);
     void sendRequest(const QStringList &targets);

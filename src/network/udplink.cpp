@@ -109,6 +109,17 @@ void UdpLink::countdownTick()
     }
 }
 
+void UdpLink::endLink()
+{
+    if (m_countdown < 0)
+        return;
+    m_rmrUdpTimeOut->stop();
+    m_countdown = -1;
+    m_keepAliveOkPending = false;
+    emit countdownChanged(0);
+    qCDebug(lcNetwork) << "udp link ended by a restart";
+}
+
 bool UdpLink::swallowKeepAliveAnswer(const QString &text)
 {
     if (!m_keepAliveOkPending || text != QLatin1String(UdpProtocol::LinkGreeting))

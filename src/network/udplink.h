@@ -63,6 +63,9 @@ public:
     // RefreshUdpLink: back to 95 seconds, unless the link has ended.
     void refreshLink();
     int UdpLinkCountdown() const { return m_countdown; }
+    // The module left its UDP command mode (it restarted): the countdown ends at once, as it
+    // would have at 0.
+    void endLink();
     bool countdownRunning() const;
     // "Maintain UDP": an "AT+" keeps the module in command mode 10 seconds before it leaves.
     void setMaintainUdp(bool maintain) { m_maintain = maintain; }

@@ -29,6 +29,10 @@ UdpTerminalFeed::UdpTerminalFeed(NetworkCore &network, TerminalLog &udpLog, Term
     TvxTCPSrv &server = network.server();
     connect(&link, &UdpLink::commandSent, this, &UdpTerminalFeed::sent);
     connect(&network, &NetworkCore::udpTerminalLine, this, &UdpTerminalFeed::shown);
+    connect(&network, &NetworkCore::udpTerminalNote, this, [this](const QString &text) {
+        flushShown();
+        m_log.addNote(text);
+    });
     connect(&server, &TvxTCPSrv::OnGetPacketUDP, this,
         [this](const QString &packet, const QString &peerIP) { datagram(packet, peerIP); });
     connect(&server, &TvxTCPSrv::OnUDPStatus, this,

@@ -1,6 +1,8 @@
 // The window by keyboard: the main buttons' mnemonics (one letter per tab, each clicking its
 // button), F5 reading the configuration from any tab, Tab going through the Terminal and GPIO
 // pages as they read, and Enter never confirming what cannot be undone.
+#include "app/batchdialog.h"
+#include "app/batchpresenter.h"
 #include "app/terminalpage.h"
 #include "app/tform1.h"
 #include "app/translations.h"
@@ -164,6 +166,26 @@ private slots:
                         qPrintable(QStringList(found.values(key)).join(QStringLiteral(", "))));
             }
         }
+    }
+
+    // The same in the batch dialog ("Apply profile to selected..."), with Qt's Close.
+    void batchDialogMnemonicsAreUnique_data() { mnemonicsAreUniquePerTab_data(); }
+    void batchDialogMnemonicsAreUnique()
+    {
+        QFETCH(UiLanguage, language);
+        const Translations translations(language);
+        KeyRig rig;
+        QVERIFY(rig.ready());
+        auto *presenter = rig.window.findChild<BatchPresenter *>();
+        QVERIFY(presenter);
+        presenter->open();
+        QVERIFY(QTest::qWaitForWindowExposed(presenter->dialog()));
+        const auto found = mnemonicsShown(*presenter->dialog());
+        QVERIFY2(found.size() >= 11, qPrintable(QString::number(found.size())));
+        for (const QKeySequence &key : found.uniqueKeys())
+            QVERIFY2(found.count(key) == 1,
+                qPrintable(key.toString() + QStringLiteral(": ")
+                    + QStringList(found.values(key)).join(QStringLiteral(", "))));
     }
 
     void f5ReadsFromEveryTab_data()

@@ -13,6 +13,7 @@
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
 #include "link/rs232link.h"
+#include "profilesfixture.h"
 #include "testenvironment.h"
 #include "windows/changelistdialog.h"
 
@@ -26,77 +27,13 @@
 
 using namespace zel;
 
-class TstProfilesPanel : public QObject
+class TstProfilesPanel : public test::ProfilesFixture
 {
     Q_OBJECT
 
-    test::IsolatedEnvironment m_env;
-    QList<FileDialogRequest> m_dialogs;
-    QStringList m_answers; // one per dialog, "" for Cancel
-    QList<MessageRequest> m_messages;
-    QList<ChangeListRequest> m_lists;
-    // The groups the change list is answered with (all offered when empty); cancel with none.
-    QStringList m_groups;
-    bool m_accept = true;
-
-    template<typename T> static T *child(const QWidget &w, const char *name)
-    {
-        auto *found = w.findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-
-    static void click(TForm1 &w, const char *button)
-    {
-        w.toolsPage();
-        child<QPushButton>(w, button)->click();
-    }
-
-    // One row for each button of the group.
-    static void addButtonRows()
-    {
-        QTest::addColumn<QString>("button");
-        QTest::newRow("Save") << "BitBtn7";
-        QTest::newRow("Load") << "BitBtn8";
-    }
-
-    QString file(const QString &name) const { return m_env.path() + u'/' + name; }
-
 private slots:
-    void init()
-    {
-        m_env.clearSettings();
-        m_dialogs.clear();
-        m_answers.clear();
-        m_messages.clear();
-        setFileDialogPresenter([this](const FileDialogRequest &request) {
-            m_dialogs << request;
-            return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
-        });
-        setMessagePresenter([this](const MessageRequest &request) {
-            m_messages << request;
-            return QMessageBox::Ok;
-        });
-        m_lists.clear();
-        m_groups.clear();
-        m_accept = true;
-        setChangeListPresenter([this](const ChangeListRequest &request) {
-            m_lists << request;
-            ChangeListAnswer answer;
-            answer.accepted = m_accept;
-            answer.groups = m_groups.isEmpty() ? request.groups : m_groups;
-            return answer;
-        });
-    }
-
-    void cleanup()
-    {
-        setFileDialogPresenter({});
-        setMessagePresenter({});
-        setChangeListPresenter({});
-        ProfilesPanel::setBackupChooser({});
-    }
+    void init() { installPresenters(); }
+    void cleanup() { removePresenters(); }
 
     void groupBetweenOptionsAndTools()
     {

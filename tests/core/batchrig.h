@@ -3,7 +3,8 @@
 // A LAN of modules for the batch engine in virtual time: each module answers, by its own
 // address, the commands its session sends (from a table of what it holds), as a module with
 // the presets of writeexpect.h would; a module may be silent, or keep its old value of one
-// command while answering "+ok" to it.
+// command while answering "+ok" to it. Each module that is up answers a search (a discovery) with
+// its address, MAC and module ID; after "AT+Z" it may come back at another address, or not at all.
 #include "core/appcore.h"
 #include "core/batchprovisioner.h"
 #include "fakecomport.h"
@@ -33,6 +34,11 @@ struct FakeModule
     // The first datagram with this command is lost on its way to the module.
     QString loseOnce;
     QStringList heard;
+    // Where it answers after its restart (empty: where it was).
+    QString movesTo;
+    // It never comes back from its restart.
+    bool staysDown = false;
+    int restarts = 0;
 };
 
 struct BatchRig
@@ -91,6 +97,12 @@ struct BatchRig
             return std::nullopt;
         }
         module.heard << command;
+        if (command == u"AT+Z" && !module.silent) {
+            ++module.restarts;
+            module.silent = module.staysDown;
+            if (!module.movesTo.isEmpty())
+                module.ip = module.movesTo;
+        }
         if (module.silent || command == u"AT+Z")
             return std::nullopt;
         if (command == u"AT+WSCAN" || command == u"AT+WALK")
@@ -117,7 +129,25 @@ struct BatchRig
                 if (const std::optional<QString> text = answer(*module, command))
                     network().vxTCPSrv1GetPacketUDP(*text, ip, 48899);
             }
+            answerSearch();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // Once per search, every module that is up answers it from where it is.
+    void answerSearch()
+    {
+        const zel::ModuleDiscovery &discovery = network().discovery();
+        if (!discovery.collecting() || discovery.refreshNumber() == answeredSearch)
+            return;
+        answeredSearch = discovery.refreshNumber();
+        ++searches;
+        for (const FakeModule &module : fleet) {
+            if (module.silent)
+                continue;
+            const QString reply = module.ip + u',' + QString(module.mac).remove(u':') + u','
+                + module.held.value(QStringLiteral("AT+MID"));
+            network().vxTCPSrv1GetPacketUDP(reply, module.ip, 48899);
         }
     }
 
@@ -148,4 +178,6 @@ struct BatchRig
     QList<FakeModule> fleet;
     QList<std::pair<QString, QString>> queue;
     int opened = 0;
+    int answeredSearch = -1;
+    int searches = 0;
 };

@@ -6,6 +6,7 @@
 #include "config/batchvalues.h"
 #include "config/moduleconfig.h"
 #include "config/modulesession.h"
+#include "core/udpfollow.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -217,6 +218,61 @@ private slots:
         QCOMPARE(rig.fleet[0].heard.count(u"AT+WMODE"), reads);
         if (reads == 1)
             QCOMPARE(rig.fleet[0].heard.count(lost), 1);
+    }
+
+    // With the restart chosen each module is restarted after its verified write and found
+    // again by its MAC, where it is now; one that does not come back is reported as not
+    // answering once the follow's searches are spent, long before the job's deadline.
+    void restartedAndFoundAgain()
+    {
+        BatchRig rig(3);
+        rig.fleet[1].movesTo = QStringLiteral("198.51.100.91");
+        rig.fleet[2].staysDown = true;
+        BatchOptions options = BatchRig::options(Template);
+        options.restart = true;
+        BatchProvisioner batch(rig.network(), rig.time.scheduler());
+        QHash<int, QList<BatchState>> states;
+        connect(&batch, &BatchProvisioner::moduleChanged, this, [&](int index) {
+            QList<BatchState> &seen = states[index];
+            if (seen.isEmpty() || seen.last() != batch.modules().at(index).state)
+                seen << batch.modules().at(index).state;
+        });
+        QVERIFY(batch.start(options, rig.targets()));
+        QVERIFY(rig.runToEnd(batch));
+        for (const FakeModule &module : rig.fleet) {
+            QCOMPARE(module.restarts, 1);
+            QCOMPARE(module.heard.last(), QStringLiteral("AT+Z"));
+        }
+        const QList<BatchState> path { BatchState::Reading, BatchState::Writing,
+            BatchState::Verifying, BatchState::Restarting };
+        QCOMPARE(states.value(0), path + QList { BatchState::Done });
+        QCOMPARE(states.value(1), path + QList { BatchState::Done });
+        QCOMPARE(states.value(2), path + QList { BatchState::Failed });
+        QCOMPARE(batch.modules().at(0).ip, rig.fleet[0].ip);
+        QCOMPARE(batch.modules().at(0).reason,
+            QStringLiteral("restarted; found again at 198.51.100.11"));
+        QCOMPARE(batch.modules().at(1).ip, QStringLiteral("198.51.100.91"));
+        QCOMPARE(batch.modules().at(1).reason,
+            QStringLiteral("restarted; found again at 198.51.100.91"));
+        QVERIFY(batch.modules().at(1).verified);
+        const BatchModule &gone = batch.modules().at(2);
+        QCOMPARE(BatchReport::resultWord(gone), QStringLiteral("no answer"));
+        QVERIFY2(gone.reason.contains(u"did not answer on the network after its restart"),
+            qPrintable(gone.reason));
+        // Its write was verified before the restart: the report keeps that.
+        QVERIFY(gone.verified);
+        const qint64 searching = UdpFollow::ModuleRestartTime.count()
+            + UdpFollow::Attempts
+                * (UdpFollow::RetryInterval + ModuleDiscovery::CollectWindow
+                    + ModuleDiscovery::QuietGap)
+                      .count();
+        QVERIFY2(gone.elapsedMs - batch.modules().at(0).elapsedMs <= searching,
+            qPrintable(QString::number(gone.elapsedMs)));
+        QVERIFY(gone.elapsedMs < BatchJob::Deadline.count());
+        // The modules followed at once share their searches.
+        QVERIFY2(
+            rig.searches <= UdpFollow::Attempts + 1, qPrintable(QString::number(rig.searches)));
+        QVERIFY(batch.summaryText().startsWith(u"2 of 3 done and verified, 1 did not answer"));
     }
 
     void notFoundFailsAtOnce()

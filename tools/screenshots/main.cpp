@@ -24,6 +24,7 @@
 #include "common/scheduler.h"
 #include "config/modulesession.h"
 #include "config/sequencerun.h"
+#include "core/appcore.h"
 #include "core/networktime.h"
 #include "link/modulecore.h"
 #include "link/rs232link.h"
@@ -31,6 +32,7 @@
 #include "network/modulediscovery.h"
 #include "network/networkcore.h"
 #include "network/udplink.h"
+#include "shotsupport.h"
 #include "simulatedcomport.h"
 #include "udphost.h"
 #include "udpresponder.h"
@@ -44,6 +46,7 @@
 #include <QCommandLineParser>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -90,13 +93,8 @@ void shoot(zel::TForm1 &window, const QDir &out, const QSize &size, const QStrin
     }
 }
 
-// Lets the window's timers run for a while (real time: this tool is not a test).
-void runFor(int ms, const std::function<bool()> &done = {})
-{
-    QDeadlineTimer deadline(ms);
-    while (!deadline.hasExpired() && !(done && done()))
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
+using shots::control;
+using shots::runFor;
 
 void playSession(zel::TForm1 &window, const QString &portName)
 {
@@ -117,17 +115,10 @@ void playSession(zel::TForm1 &window, const QString &portName)
     runFor(300);
 }
 
-template<typename T> T *control(zel::TForm1 &window, const char *name)
+// The module on loopback only (`host`): nothing leaves this machine. Returns false (and the UDP
+// tab keeps its first-start look) when another program holds the module's port.
+bool playUdpSession(zel::TForm1 &window, zel::UdpHost &host)
 {
-    return window.findChild<T *>(QString::fromLatin1(name));
-}
-
-// The module on loopback only: nothing leaves this machine. Returns false (and the UDP tab
-// keeps its first-start look) when another program holds the module's port.
-bool playUdpSession(zel::TForm1 &window, zel::ModuleSimulator &module)
-{
-    zel::UdpResponder responder(module);
-    zel::UdpHost host(module, responder, {});
     QString why;
     if (!host.open(&why)) {
         QTextStream(stderr) << "no UDP session: " << why << Qt::endl;
@@ -151,57 +142,14 @@ bool playUdpSession(zel::TForm1 &window, zel::ModuleSimulator &module)
         runFor(600);
     }
     control<QTabWidget>(window, "pcUdp")->setCurrentIndex(1);
+    // The module is in its serial mode: the page says the box went unanswered.
     control<QCheckBox>(window, "cbxGpio12")->click();
-    runFor(400);
+    runFor(2500);
     control<QCheckBox>(window, "cbxGpioPWM")->click();
     control<QSlider>(window, "TrackBar1")->setValue(30);
     runFor(600);
     control<QTabWidget>(window, "pcUdp")->setCurrentIndex(0);
     return true;
-}
-
-// A write as the user sees it: the change list before it, then the verdict in the progress
-// dialog. The module keeps its old SSID after "+ok", so that the verdict has a difference to
-// name. Both dialogs are windows of their own: they are taken from the screen.
-void shootWrite(zel::TForm1 &window, zel::ModuleSimulator &module, const QDir &out)
-{
-    zel::SimFaults habits = module.faults();
-    habits.keepCommands = { QStringLiteral("AT+WSSSID") };
-    module.setFaults(habits);
-    control<QTabWidget>(window, "PC")->setCurrentIndex(zel::TForm1::TabSta);
-    control<QLineEdit>(window, "edSSID")->setText(QStringLiteral("Workshop-2"));
-    const auto save = [&out](QWidget *dialog, const char *name) {
-        dialog->screen()
-            ->grabWindow(0, dialog->frameGeometry().x(), dialog->frameGeometry().y(),
-                dialog->frameGeometry().width(), dialog->frameGeometry().height())
-            .save(out.filePath(QLatin1String(name)));
-        QTextStream(stdout) << out.filePath(QLatin1String(name)) << Qt::endl;
-    };
-    // The change list is modal: it is taken and answered from the event loop it runs.
-    QTimer answer;
-    answer.setInterval(100);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        auto *changed = dialog ? dialog->findChild<QPushButton *>(QStringLiteral("btnChanged"))
-                               : nullptr;
-        if (!changed)
-            return;
-        answer.stop();
-        save(dialog, "write-changes.png");
-        changed->click();
-    });
-    answer.start();
-    control<QPushButton>(window, "Button28")->click();
-    runFor(30000, [&] {
-        const zel::SequenceRun *run = window.core().session().run();
-        return run && !run->running() && run->writeMode();
-    });
-    runFor(300);
-    if (zel::TfrmProgressBar *dialog = zel::TfrmProgressBar::current())
-        save(dialog, "write-verdict.png");
-    if (zel::SequenceRun *run = window.core().session().run(); run && run->isOpen())
-        run->dismiss();
-    module.setFaults(zel::SimFaults {});
 }
 
 // The UDP tab's second page, which the tab-by-tab shots never show.
@@ -379,10 +327,15 @@ void shootAll(const Options &options)
         delete port;
     window.show();
     QApplication::processEvents();
+    zel::UdpResponder responder(module);
+    zel::UdpHost host(module, responder, {});
+    bool udpPlayed = false;
     if (options.session) {
         playSession(window, options.portName);
-        playUdpSession(window, module);
-        shootWrite(window, module, out);
+        udpPlayed = playUdpSession(window, host);
+        if (udpPlayed)
+            shots::shootBatch(window, out);
+        shots::shootWrite(window, module, out);
     }
     for (const QSize &size : options.sizes) {
         shoot(window, out, size, QString());
@@ -399,6 +352,9 @@ void shootAll(const Options &options)
     service.show();
     QApplication::processEvents();
     service.grab().save(out.filePath(QStringLiteral("service.png")));
+    service.close();
+    if (udpPlayed)
+        shots::shootEndings(window, out, options.sizes.front());
 }
 
 } // namespace
