@@ -71,8 +71,8 @@ int main(int argc, char *argv[])
     print(QStringLiteral("single seconds=%1 runs=%2")
               .arg(lab.singleSeconds())
               .arg(qMin(3, int(lab.macs().size()))));
-    const bool ran = window ? runWindowBatch(lab, args.at(3).toInt(), &error)
-                            : runCliBatch(lab, args.at(3));
+    const bool ran
+        = window ? runWindowBatch(lab, args.at(3).toInt(), &error) : runCliBatch(lab, args.at(3));
     if (!ran)
         std::fprintf(stderr, "bench-batch: %s\n", qPrintable(error));
     print(lab.fleetFigures());

@@ -30,8 +30,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 
 BatchLab::BatchLab(const QDir &folder)
     : m_folder(folder)
-{
-}
+{ }
 
 bool BatchLab::setUp(
     int namespaces, int perNamespace, const QStringList &fleetOptions, QString *error)
@@ -66,9 +65,9 @@ BatchLab::CliRun BatchLab::runCli(const QStringList &arguments) const
 
 QStringList BatchLab::discoverMacs() const
 {
-    const CliRun run = runCli({ QStringLiteral("discover"), QStringLiteral("--local-ip"),
-        NetworkLab::fleetPcAddress(), QStringLiteral("--wait"), QStringLiteral("3000"),
-        QStringLiteral("--json") });
+    const CliRun run = runCli(
+        { QStringLiteral("discover"), QStringLiteral("--local-ip"), NetworkLab::fleetPcAddress(),
+            QStringLiteral("--wait"), QStringLiteral("3000"), QStringLiteral("--json") });
     QStringList macs;
     for (const QJsonValue &row : run.json.value(QStringLiteral("modules")).toArray())
         macs << row.toObject().value(QStringLiteral("mac")).toString();

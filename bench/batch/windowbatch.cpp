@@ -87,8 +87,8 @@ ReportCount countReport()
 {
     const QDir folder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
         + QLatin1String("/zelwifi-config/batches"));
-    const QStringList reports = folder.entryList({ QStringLiteral("batch-*.csv") }, QDir::Files,
-        QDir::Time);
+    const QStringList reports
+        = folder.entryList({ QStringLiteral("batch-*.csv") }, QDir::Files, QDir::Time);
     ReportCount count;
     QFile report(reports.isEmpty() ? QString() : folder.filePath(reports.first()));
     if (!report.open(QIODevice::ReadOnly))
@@ -116,10 +116,10 @@ bool runWindowBatch(const BatchLab &lab, int parallel, QString *error)
     const auto refresh = window.ask(
         QStringLiteral("refresh %1 %2").arg(NetworkLab::fleetPcAddress()).arg(lab.macs().size()));
     const auto selected = window.ask(QStringLiteral("select"));
-    const auto batch = window.ask(QStringLiteral("batch %1 %2 %3")
-                                      .arg(lab.path(QStringLiteral("template.ini")),
-                                          lab.path(QStringLiteral("modules.csv")))
-                                      .arg(parallel),
+    const auto batch = window.ask(
+        QStringLiteral("batch %1 %2 %3")
+            .arg(lab.path(QStringLiteral("template.ini")), lab.path(QStringLiteral("modules.csv")))
+            .arg(parallel),
         BatchAnswerMs);
     const auto after = window.ask(QStringLiteral("memory"));
     window.quit();
@@ -132,8 +132,8 @@ bool runWindowBatch(const BatchLab &lab, int parallel, QString *error)
     print(QStringLiteral("window listed=%1 selected=%2 refresh_ms=%3 refresh_stall_ms=%4 "
                          "seconds=%5 stall_ms=%6 beats=%7 rss_before_kib=%8 rss_after_kib=%9 "
                          "hwm_kib=%10 report_lines=%11 report_verified=%12")
-              .arg(refresh.value("listed"), selected.value("selected"),
-                  refresh.value("refresh_ms"), refresh.value("stall_ms"))
+              .arg(refresh.value("listed"), selected.value("selected"), refresh.value("refresh_ms"),
+                  refresh.value("stall_ms"))
               .arg(batch.value("batch_ms").toDouble() / 1000.0)
               .arg(batch.value("stall_ms"), batch.value("beats"), before.value("rss_kib"),
                   after.value("rss_kib"), after.value("hwm_kib"))

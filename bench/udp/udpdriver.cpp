@@ -45,8 +45,7 @@ class Driver : public QObject
 public:
     Driver()
         : m_input([this](const QByteArray &command) { run(command); })
-    {
-    }
+    { }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
