@@ -8,8 +8,9 @@
 //                          listed and the Refresh says it has ended:
 //                          listed=<rows> refresh_ms=<ms> stall_ms=<longest stall meanwhile>
 //   select                 "Select all shown": selected=<ticked, as the list's count says>
-//   batch PROFILE CSV N    "Apply profile to selected...", the template and the CSV in their
-//                          boxes, N at once, "Start", until the dialog can start again:
+//   batch PROFILE CSV N    "Apply profile to selected...", the template and the CSV (paths
+//                          without spaces) in their boxes, N at once, "Start", until the
+//                          dialog can start again:
 //                          ok=<1 when it ran to its end> batch_ms=<click to end>
 //                          stall_ms=<longest main-thread stall from the click to the end>
 //                          beats=<n> summary=<the dialog's summary line, to the line's end>
