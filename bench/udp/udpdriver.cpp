@@ -22,47 +22,30 @@
 //   quit        closes the window as its close button does
 //
 // It uses nothing of the program but its widgets' names.
-#include <QApplication>
+#include "benchdriver.h"
+
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSocketNotifier>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTest>
-#include <QTimer>
-#include <cstdio>
-#include <functional>
-#include <unistd.h>
 
 namespace {
 
-constexpr int Patience = 60000;
-constexpr const char *UploadEnd = "---- UDP Config upload end -----";
-constexpr int BeatMs = 10;
+using namespace zel::bench;
 
-void reply(const QString &line)
-{
-    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
-    std::fflush(stdout);
-}
+constexpr const char *UploadEnd = "---- UDP Config upload end -----";
 
 class Driver : public QObject
 {
 public:
     Driver()
-        : m_input(STDIN_FILENO, QSocketNotifier::Read)
-    {
-        connect(&m_input, &QSocketNotifier::activated, this, [this] { readCommands(); });
-        m_beat.setTimerType(Qt::PreciseTimer);
-        m_beat.setInterval(BeatMs);
-        connect(&m_beat, &QTimer::timeout, this, [this] { beat(); });
-    }
+        : m_input([this](const QByteArray &command) { run(command); })
+    { }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -99,23 +82,6 @@ protected:
     }
 
 private:
-    void readCommands()
-    {
-        char buffer[256];
-        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-        if (n <= 0) {
-            m_input.setEnabled(false);
-            return;
-        }
-        m_pending.append(buffer, int(n));
-        qsizetype end;
-        while ((end = m_pending.indexOf('\n')) >= 0) {
-            const QByteArray command = m_pending.left(end).trimmed();
-            m_pending.remove(0, end + 1);
-            run(command);
-        }
-    }
-
     void run(const QByteArray &command)
     {
         if (command == "window")
@@ -130,34 +96,16 @@ private:
             write();
         else if (command.startsWith("pacing "))
             pacing(command.mid(7) == "classic");
-        else if (command == "beat-on")
-            beatOn();
-        else if (command == "beat-off")
-            reply(QStringLiteral("stall_ms=%1 beats=%2")
-                      .arg(double(m_longestGapNs) / 1e6 - BeatMs, 0, 'f', 1)
-                      .arg(m_beats));
-        else if (command == "quit")
-            window()->close();
+        else if (command == "beat-on") {
+            m_beat.start();
+            reply(QStringLiteral("beat=on"));
+        } else if (command == "beat-off") {
+            m_beat.stop();
+            reply(m_beat.figures());
+        } else if (command == "quit")
+            mainWindow()->close();
         else
             reply(QStringLiteral("error=unknown command"));
-        if (command == "beat-off")
-            m_beat.stop();
-    }
-
-    static QWidget *window()
-    {
-        const auto tops = QApplication::topLevelWidgets();
-        for (QWidget *w : tops) {
-            if (w->objectName() == QLatin1String("Form1"))
-                return w;
-        }
-        return nullptr;
-    }
-
-    template<typename T> static T *control(const char *name)
-    {
-        QWidget *w = window();
-        return w ? w->findChild<T *>(QLatin1String(name)) : nullptr;
     }
 
     static QString shown(const char *name)
@@ -166,20 +114,10 @@ private:
         return label ? label->text() : QStringLiteral("?");
     }
 
-    static bool waitForWindow()
-    {
-        return waitFor([] { return window() && window()->isVisible(); });
-    }
-
     static QString text(const char *name)
     {
         const auto *edit = control<QLineEdit>(name);
         return edit ? edit->text() : QStringLiteral("?");
-    }
-
-    static bool waitFor(const std::function<bool()> &done)
-    {
-        return QTest::qWaitFor(done, Patience);
     }
 
     void open()
@@ -325,26 +263,7 @@ private:
                   .arg(box ? (box->isChecked() ? "classic" : "answers") : "?"));
     }
 
-    void beatOn()
-    {
-        m_longestGapNs = 0;
-        m_lastBeatNs = 0;
-        m_beats = 0;
-        m_beatClock.start();
-        m_beat.start();
-        reply(QStringLiteral("beat=on"));
-    }
-
-    void beat()
-    {
-        const qint64 now = m_beatClock.nsecsElapsed();
-        m_longestGapNs = qMax(m_longestGapNs, now - m_lastBeatNs);
-        m_lastBeatNs = now;
-        ++m_beats;
-    }
-
-    QSocketNotifier m_input;
-    QByteArray m_pending;
+    CommandInput m_input;
     bool m_reading = false;
     bool m_writing = false;
     bool m_verified = false;
@@ -353,20 +272,12 @@ private:
     int m_endLinesBefore = 0;
     int m_sequences = 0;
     QElapsedTimer m_readClock;
-    QTimer m_beat;
-    QElapsedTimer m_beatClock;
-    qint64 m_lastBeatNs = 0;
-    qint64 m_longestGapNs = 0;
-    int m_beats = 0;
+    Heartbeat m_beat;
 };
 
 void startDriver()
 {
-    // Called while the application object is still being built: start once its loop runs.
-    QTimer::singleShot(0, [] {
-        if (qobject_cast<QApplication *>(QCoreApplication::instance()))
-            new Driver; // lives as long as the process
-    });
+    whenTheLoopRuns([] { new Driver; }); // lives as long as the process
 }
 
 } // namespace
