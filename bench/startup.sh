@@ -22,10 +22,14 @@ if [ -z "${ZEL_BENCH_IN_XVFB:-}" ]; then
 fi
 # A user of its own: settings, run-time and temporary files in a fresh folder.
 user="$(mktemp -d)"
-trap 'rm -rf "$user"' EXIT
-mkdir -p "$user/config" "$user/runtime" "$user/tmp"
-chmod 700 "$user/runtime"
-export XDG_CONFIG_HOME="$user/config" XDG_RUNTIME_DIR="$user/runtime" TMPDIR="$user/tmp"
+trap 'rm -rf "$user" "${runtime:-}"' EXIT
+mkdir -p "$user/config" "$user/tmp"
+# The run-time folder is a tmpfs on a desktop (/run/user/UID), where the single-instance lock
+# lives; /dev/shm stands in for it when there is one.
+runtime="$(mktemp -d -p /dev/shm 2>/dev/null || echo "$user/runtime")"
+mkdir -p "$runtime"
+chmod 700 "$runtime"
+export XDG_CONFIG_HOME="$user/config" XDG_RUNTIME_DIR="$runtime" TMPDIR="$user/tmp"
 # Network time runs as for any user, but asks a port on this PC instead of public servers.
 printf '[General]\nTimeServerList=127.0.0.1:11123\n' > "$user/config/ZEL-WiFi.conf"
 
@@ -37,7 +41,7 @@ if [ -n "$ads" ]; then
     printf '[General]\nAdsPageAddress=%s\n' "$address" >"$user/config/ZEL-WiFi.conf"
     echo "ads page: $address"
 fi
-trap '[ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$user"' EXIT
+trap '[ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$user" "$runtime"' EXIT
 
 prog=("$bin/zelwifi-config")
 bare=("$bin/bench-bare-window")
