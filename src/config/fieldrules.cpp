@@ -96,7 +96,8 @@ QVector<FieldRule> buildTable()
         choice(F::cbxNTPEN, QT_TRANSLATE_NOOP("zel::FieldRules", "NTP")),
         address(F::edNtpSer, QT_TRANSLATE_NOOP("zel::FieldRules", "NTP server")),
     };
-    QVector<FieldRule> table(int(Field::Count));
+    QVector<FieldRule> table;
+    table.resize(int(Field::Count));
     for (int i = 0; i < table.size(); ++i)
         table[i] = { Field(i), "", V::Derived, 0, 0, false, S::Exact, false };
     for (const FieldRule &row : std::as_const(sent))
