@@ -18,17 +18,6 @@ namespace {
 // One search round: three requests, then until 400 ms pass without an answer.
 constexpr Millis SearchTime { 0 };
 
-QList<WriteGroup> groupsOf(const QStringList &names)
-{
-    QList<WriteGroup> groups;
-    for (const QString &name : names) {
-        groups << (name == QLatin1String("AP")    ? WriteGroup::Ap
-                : name == QLatin1String("COMMON") ? WriteGroup::Common
-                                                  : WriteGroup::Sta);
-    }
-    return groups;
-}
-
 QString moduleLine(const BatchModule &module)
 {
     QString line = QStringLiteral("%1  %2  %3  %4")
@@ -98,7 +87,7 @@ Outcome BatchCommand::load()
     }
     if (m_wanted.isEmpty() && !options.all && m_options.csv)
         m_wanted = m_options.csv->macs;
-    m_options.groups = groupsOf(options.groups);
+    m_options.groups = writeGroups(options.groups);
     m_options.parallel = options.parallel;
     m_options.restart = options.restart;
     m_options.password

@@ -285,4 +285,15 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments)
     return parseSubcommand(*subcommand, arguments.mid(1));
 }
 
+QList<WriteGroup> writeGroups(const QStringList &sections)
+{
+    QList<WriteGroup> groups;
+    for (const QString &section : sections) {
+        groups << (section == u"AP"    ? WriteGroup::Ap
+                : section == u"COMMON" ? WriteGroup::Common
+                                       : WriteGroup::Sta);
+    }
+    return groups;
+}
+
 } // namespace zel::cli

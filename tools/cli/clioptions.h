@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clistatus.h"
+#include "config/writebuilders.h"
 
 #include <QSet>
 #include <QString>
@@ -73,5 +74,8 @@ ParsedCommandLine parseCommandLine(const QStringList &arguments);
 
 // The subcommand's name as typed.
 QString subcommandName(Subcommand subcommand);
+
+// The sections of --groups ("STA", "AP", "COMMON") as the core's write groups.
+QList<WriteGroup> writeGroups(const QStringList &sections);
 
 } // namespace zel::cli

@@ -20,18 +20,6 @@ QSet<QString> asSet(const QStringList &list)
     return QSet<QString>(list.cbegin(), list.cend());
 }
 
-// "STA", "AP", "COMMON" as the write groups of the core.
-QList<WriteGroup> groupsOf(const QStringList &names)
-{
-    QList<WriteGroup> groups;
-    for (const QString &name : names) {
-        groups << (name == u"AP"    ? WriteGroup::Ap
-                : name == u"COMMON" ? WriteGroup::Common
-                                    : WriteGroup::Sta);
-    }
-    return groups;
-}
-
 SequenceRun::Channel linkOf(const LinkOptions &link)
 {
     return link.kind == LinkOptions::Kind::Udp ? SequenceRun::Channel::Udp
@@ -84,7 +72,7 @@ Outcome WriteCommand::plan()
     AppCore &core = m_context.cli.core();
     m_expected = ConfigDifferences::snapshot(core.config());
     m_changes = ConfigDifferences::between(m_module, m_expected, asSet(options.groups));
-    m_plan = core.writer().plan(linkOf(options.link), groupsOf(options.groups));
+    m_plan = core.writer().plan(linkOf(options.link), writeGroups(options.groups));
     if (const Outcome checked = m_profile.check(m_plan); !checked.ok())
         return checked;
     m_lines = m_plan.setLines(options.changedOnly ? WriteLines::Changed : WriteLines::All);

@@ -88,8 +88,7 @@ void shoot(zel::TForm1 &window, const QDir &out, const QSize &size, const QStrin
                                  .arg(size.width())
                                  .arg(size.height())
                                  .arg(suffix);
-        window.grab().save(out.filePath(name));
-        QTextStream(stdout) << out.filePath(name) << Qt::endl;
+        shots::save(window.grab(), out, name);
     }
 }
 
@@ -161,8 +160,7 @@ void shootGpioPage(zel::TForm1 &window, const QDir &out, const QSize &size)
     pages->setCurrentIndex(1);
     QApplication::processEvents();
     const QString name = QStringLiteral("udp-gpio-%1x%2.png").arg(size.width()).arg(size.height());
-    window.grab().save(out.filePath(name));
-    QTextStream(stdout) << out.filePath(name) << Qt::endl;
+    shots::save(window.grab(), out, name);
     pages->setCurrentIndex(0);
 }
 
@@ -186,12 +184,8 @@ void shootGroupChoice(zel::TForm1 &window, const QDir &out, const QSize &size)
     runFor(300);
     // The window and the list, which may reach below it.
     const QRect area = window.frameGeometry().united(box->view()->window()->geometry());
-    const QString name
-        = QStringLiteral("udp-groups-%1x%2.png").arg(size.width()).arg(size.height());
-    window.screen()
-        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-        .save(out.filePath(name));
-    QTextStream(stdout) << out.filePath(name) << Qt::endl;
+    shots::save(shots::screenArea(window, area), out,
+        QStringLiteral("udp-groups-%1x%2.png").arg(size.width()).arg(size.height()));
     box->hidePopup();
     tick(); // back as it was
     box->setEnabled(enabled);

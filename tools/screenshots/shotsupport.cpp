@@ -42,6 +42,11 @@ void save(const QPixmap &picture, const QDir &out, const QString &name)
     QTextStream(stdout) << out.filePath(name) << Qt::endl;
 }
 
+QPixmap screenArea(const QWidget &widget, const QRect &area)
+{
+    return widget.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+}
+
 namespace {
 
 QString sized(const char *what, const QSize &size)
@@ -69,8 +74,7 @@ void shootProfileSave(zel::TForm1 &window, const QDir &out, const QSize &size)
     menu->popup(recent->mapToGlobal(QPoint(0, recent->height())));
     runFor(300);
     const QRect area = window.frameGeometry().united(menu->geometry());
-    save(window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()), out,
-        sized("tools-recent", size));
+    save(screenArea(window, area), out, sized("tools-recent", size));
     menu->hide();
 }
 
@@ -87,9 +91,7 @@ void shootWrite(zel::TForm1 &window, zel::ModuleSimulator &module, const QDir &o
     control<QTabWidget>(window, "PC")->setCurrentIndex(zel::TForm1::TabSta);
     control<QLineEdit>(window, "edSSID")->setText(QStringLiteral("Workshop-2"));
     const auto saveDialog = [&out](QWidget *dialog, const char *name) {
-        const QRect frame = dialog->frameGeometry();
-        save(dialog->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()),
-            out, QLatin1String(name));
+        save(screenArea(*dialog, dialog->frameGeometry()), out, QLatin1String(name));
     };
     // The change list is modal: it is taken and answered from the event loop it runs.
     QTimer answer;
@@ -141,9 +143,7 @@ void shootBatch(zel::TForm1 &window, const QDir &out)
     dialog->findChild<QPushButton *>(QStringLiteral("btnBatchStart"))->click();
     runFor(30000, [&] { return !window.appCore().batch().running(); });
     runFor(300);
-    const QRect frame = dialog->frameGeometry();
-    save(dialog->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()),
-        out, QStringLiteral("batch-dialog.png"));
+    save(screenArea(*dialog, dialog->frameGeometry()), out, QStringLiteral("batch-dialog.png"));
     dialog->hide();
     // The state column is the list's last: scrolled to, as the user would.
     auto *list = control<QTableView>(window, "lvUDP");

@@ -24,6 +24,9 @@ template<typename T> T *control(zel::TForm1 &window, const char *name)
 
 // Saves `picture` as `name` in `out` and says where.
 void save(const QPixmap &picture, const QDir &out, const QString &name);
+// The pixels of `area` on the screen `widget` is on: a popup or dialog is a window of its own,
+// which a grab of the main window leaves out.
+QPixmap screenArea(const QWidget &widget, const QRect &area);
 
 // A write as the user sees it: the change list, then the verdict (write-changes.png and
 // write-verdict.png).
